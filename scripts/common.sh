@@ -1,0 +1,35 @@
+# Shared by scripts/run, scripts/test and scripts/bench: packages and the build.
+set -euo pipefail
+QAVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+QAVO_BUILD="${QAVO_BUILD:-$QAVO_ROOT/build}"
+
+# Debian packages the program, its tests and its tools need.
+QAVO_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  postgresql postgresql-contrib
+  fonts-noto-cjk xvfb xauth
+)
+
+qavo_install_packages() {
+  local missing=()
+  for p in "${QAVO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "Missing packages. Run:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+qavo_build() {
+  cmake -S "$QAVO_ROOT" -B "$QAVO_BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QAVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  cmake --build "$QAVO_BUILD" -j "$(nproc)"
+}

@@ -1,0 +1,223 @@
+#include "connection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qavo {
+
+DbConnection::DbConnection(const DbLocation& location, const QString& name) : m_location(location), m_name(name) {}
+
+std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, const QString& name, QString* error)
+{
+    std::unique_ptr<DbConnection> c(new DbConnection(location, name));
+    const bool sqlite = location.dialect == Dialect::Sqlite;
+    if (QSqlDatabase::contains(name))
+        QSqlDatabase::removeDatabase(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+    if (!db.isValid()) {
+        if (error)
+            *error = QStringLiteral("没有可用的数据库驱动 %1").arg(db.driverName());
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        return nullptr;
+    }
+    db.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (sqlite) {
+        const QFileInfo fi(location.path);
+        QDir().mkpath(fi.absolutePath());
+        db.setDatabaseName(location.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(StatementTimeoutSeconds * 1000));
+    } else {
+        db.setHostName(location.host);
+        db.setPort(location.port);
+        db.setUserName(location.user);
+        db.setPassword(location.password);
+        db.setDatabaseName(location.databaseName);
+        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    }
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        db = QSqlDatabase();
+        c.reset();
+        QSqlDatabase::removeDatabase(name);
+        return nullptr;
+    }
+    db = QSqlDatabase();
+    QString e;
+    if (sqlite) {
+        // WAL: readers never wait for the writer; commits survive a crash of the program.
+        if (!c->run(QStringLiteral("PRAGMA journal_mode=WAL"), &e) || !c->run(QStringLiteral("PRAGMA synchronous=NORMAL"), &e)) {
+            if (error)
+                *error = e;
+            return nullptr;
+        }
+    } else if (!c->run(QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutSeconds * 1000), &e)) {
+        if (error)
+            *error = e;
+        return nullptr;
+    }
+    return c;
+}
+
+DbConnection::~DbConnection()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (db.isOpen()) {
+            if (m_depth > 0)
+                run(QStringLiteral("ROLLBACK"), nullptr);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+QSqlDatabase DbConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool DbConnection::run(const QString& sql, QString* error)
+{
+    QSqlQuery q(database());
+    if (q.exec(sql))
+        return true;
+    if (error)
+        *error = q.lastError().text();
+    return false;
+}
+
+bool DbConnection::begin(QString* error)
+{
+    if (m_depth > 0) {
+        ++m_depth;
+        return true;
+    }
+    // A deferred SQLite transaction that reads and then writes fails at once under contention;
+    // an immediate one waits for the write lock within the busy time-out.
+    const QString sql = dialect() == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    if (!run(sql, error))
+        return false;
+    m_depth = 1;
+    m_doomed = false;
+    return true;
+}
+
+bool DbConnection::commit(QString* error)
+{
+    if (m_depth == 0) {
+        if (error)
+            *error = QStringLiteral("没有进行中的事务");
+        return false;
+    }
+    if (m_depth > 1) {
+        --m_depth;
+        return !m_doomed;
+    }
+    if (m_doomed) {
+        rollback();
+        if (error)
+            *error = QStringLiteral("事务已回滚");
+        return false;
+    }
+    QString e;
+    if (!run(QStringLiteral("COMMIT"), &e)) {
+        if (error)
+            *error = e;
+        rollback();
+        return false;
+    }
+    m_depth = 0;
+    return true;
+}
+
+void DbConnection::rollback()
+{
+    if (m_depth == 0)
+        return;
+    if (m_depth > 1) {
+        --m_depth;
+        m_doomed = true;
+        return;
+    }
+    run(QStringLiteral("ROLLBACK"), nullptr);
+    m_depth = 0;
+    m_doomed = false;
+}
+
+TDataConnPool& TDataConnPool::instance()
+{
+    // Closed while the application object is torn down, before Qt SQL's own globals go.
+    static TDataConnPool* pool = [] {
+        qAddPostRoutine([] { TDataConnPool::instance().close(); });
+        return new TDataConnPool;
+    }();
+    return *pool;
+}
+
+bool TDataConnPool::open(const DbLocation& location, QString* error)
+{
+    m_main.reset();
+    m_main = DbConnection::open(location, QStringLiteral("qavo_main"), error);
+    return bool(m_main);
+}
+
+void TDataConnPool::close()
+{
+    m_main.reset();
+}
+
+namespace {
+thread_local DbConnection* threadConnection = nullptr;
+}
+
+DbConnection* currentConnection()
+{
+    return threadConnection ? threadConnection : TDataConnPool::instance().main();
+}
+
+ScopedConnection::ScopedConnection(DbConnection* connection) : m_previous(threadConnection)
+{
+    threadConnection = connection;
+}
+
+ScopedConnection::~ScopedConnection()
+{
+    threadConnection = m_previous;
+}
+
+Transaction::Transaction(DbConnection* connection) : m_connection(connection ? connection : currentConnection())
+{
+    if (!m_connection)
+        m_error = QStringLiteral("数据库未连接");
+    else
+        m_started = m_connection->begin(&m_error);
+}
+
+Transaction::~Transaction()
+{
+    if (m_started && !m_finished)
+        m_connection->rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_started || m_finished)
+        return false;
+    m_finished = true;
+    return m_connection->commit(&m_error);
+}
+
+void Transaction::rollback()
+{
+    if (!m_started || m_finished)
+        return;
+    m_finished = true;
+    m_connection->rollback();
+}
+
+} // namespace qavo

@@ -1,0 +1,105 @@
+#include "dbpool.h"
+
+#include "sqlerror.h"
+#include "tpublic.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace qavo {
+namespace {
+
+class TDBQuery final : public IDBQuery {
+public:
+    explicit TDBQuery(DbConnection* c) : m_connection(c) {}
+
+    void Open(const QString& sql, const QStringList& params) override { run(sql, named(sql, params), true); }
+    void Exec(const QString& sql, const QStringList& params) override { run(sql, named(sql, params), false); }
+    void OpenWith(const QString& sql, const QVariantList& values) override { run(sql, values, true); }
+    void ExecWith(const QString& sql, const QVariantList& values) override { run(sql, values, false); }
+    void Close() override
+    {
+        m_result = SqlResult();
+        m_state = State::Inactive;
+    }
+    const SqlResult& DataSet() const override { return m_result; }
+    State state() const override { return m_state; }
+
+private:
+    // Values for ":name" parameters in order of appearance; an absent name gives an empty text.
+    static QVariantList named(const QString& sql, const QStringList& params)
+    {
+        QVariantList values;
+        if (params.isEmpty())
+            return values;
+        static const QRegularExpression re(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+        auto it = re.globalMatch(sql);
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            QString value;
+            for (const QString& p : params) {
+                const int eq = int(p.indexOf(QLatin1Char('=')));
+                if (eq > 0 && p.left(eq) == name)
+                    value = p.mid(eq + 1);
+            }
+            values << value;
+        }
+        return values;
+    }
+
+    void run(const QString& sql, const QVariantList& values, bool wantRows)
+    {
+        Close();
+        DbConnection* c = m_connection ? m_connection : currentConnection();
+        if (!c)
+            throw SqlException(QStringLiteral("数据库未连接"), sql, QSqlError());
+        QSqlQuery q(c->database());
+        q.setForwardOnly(true);
+        bool ok;
+        if (values.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            if (ok) {
+                for (const QVariant& v : values)
+                    q.addBindValue(bindable(v));
+                ok = q.exec();
+            }
+        }
+        if (ok && wantRows) {
+            m_result = SqlResult::read(q);
+            ok = !q.lastError().isValid();
+        }
+        if (!ok)
+            throw SqlException(q.lastError().text(), sql, q.lastError());
+        if (wantRows)
+            m_state = State::Browsing;
+    }
+
+    DbConnection* m_connection;
+    SqlResult m_result;
+    State m_state = State::Inactive;
+};
+
+} // namespace
+
+TDBPool::TDBPool(DbConnection* connection) : m_connection(connection) {}
+
+TDBPool::~TDBPool() = default;
+
+IDBQueryPtr TDBPool::GetQuery()
+{
+    for (const auto& q : m_queries) {
+        // Only the pool refers to it: released by its last user, so idle again.
+        if (q.use_count() == 1) {
+            q->Close();
+            return q;
+        }
+    }
+    auto q = std::make_shared<TDBQuery>(m_connection);
+    if (int(m_queries.size()) < MaxPooled)
+        m_queries.push_back(q);
+    return q;
+}
+
+} // namespace qavo

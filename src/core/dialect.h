@@ -1,0 +1,5 @@
+#pragma once
+
+namespace qavo {
+enum class Dialect { Sqlite, Postgres };
+}

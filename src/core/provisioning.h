@@ -1,0 +1,49 @@
+#pragma once
+// First-start provisioning: the database, its 29 tables and indexes, the administrator, the grants
+// and the root department, all or nothing. Later starts cost one existence query.
+#include "connection.h"
+#include "tpublic.h"
+
+namespace qavo {
+
+class TDataBaseObj {
+public:
+    explicit TDataBaseObj(DbConnection* connection = nullptr);
+
+    // How many of the schema's tables the database holds.
+    int CountSchemaTables();
+    bool DatabaseExists() { return CountSchemaTables() == int(schemaTableCount()); }
+    bool CreateTables();
+    bool AddAdministrator();
+    qint64 GetFirstManagerId();
+    bool GrantAllFunctions(qint64 operatorId);
+    bool AddRootDepartment();
+
+    QString lastError() const { return m_runner.lastError().text(); }
+    static qsizetype schemaTableCount();
+
+private:
+    TPublic m_runner;
+};
+
+struct ProvisionResult {
+    enum Outcome { AlreadyProvisioned, Provisioned, Failed } outcome = Failed;
+    QString title;   // box title when it failed
+    QString message; // the fixed failure text
+    QString reason;  // what went wrong, for the details
+};
+
+// Creates the PostgreSQL database when it is missing, opens the main connection and provisions it.
+ProvisionResult provisionDatabase(const DbLocation& location);
+// Provisions over a connection that is already open.
+ProvisionResult provisionSchema(DbConnection* connection);
+
+namespace ProvisionText {
+inline const QString LoadFailed = QStringLiteral("数据库加载失败！");
+inline const QString TablesFailed = QStringLiteral("创建数据库表结构失败！");
+inline const QString SeedFailed = QStringLiteral("初始化数据失败！");
+inline const QString TitleWarning = QStringLiteral("警告");
+inline const QString TitleReminder = QStringLiteral("提醒");
+}
+
+} // namespace qavo

@@ -1,0 +1,106 @@
+#include "tpublic.h"
+
+#include "sqlerror.h"
+
+#include <QSqlQuery>
+
+namespace qavo {
+
+const QString TPublic::QueryErrorText = QStringLiteral("您输入的SQL语句查询出错！");
+const QString TPublic::ExecErrorText = QStringLiteral("您输入的SQL语句出错！");
+
+QVariant bindable(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QDateTime: return sqlDateTime(value.toDateTime());
+    case QMetaType::QDate: return sqlDate(value.toDate());
+    default: return value;
+    }
+}
+
+TPublic::TPublic(DbConnection* connection) : m_connection(connection) {}
+
+Dialect TPublic::dialect() const
+{
+    DbConnection* c = connection();
+    return c ? c->dialect() : Dialect::Sqlite;
+}
+
+void TPublic::ResetQuery()
+{
+    m_result = SqlResult();
+    m_rowsAffected = 0;
+}
+
+bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText)
+{
+    m_used = true;
+    m_lastError = QSqlError();
+    m_rowsAffected = 0;
+    DbConnection* c = connection();
+    bool ok = false;
+    if (!c) {
+        m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
+    } else {
+        QSqlQuery q(c->database());
+        q.setForwardOnly(true);
+        if (params.isEmpty()) {
+            ok = q.exec(sql);
+        } else if (q.prepare(sql)) {
+            for (const QVariant& v : params)
+                q.addBindValue(bindable(v));
+            ok = q.exec();
+        }
+        if (ok) {
+            m_rowsAffected = q.numRowsAffected();
+            if (wantRows && into)
+                *into = SqlResult::read(q);
+            // A statement that fails while its rows are read shows up here.
+            if (q.lastError().isValid()) {
+                ok = false;
+                m_lastError = q.lastError();
+            }
+        } else {
+            m_lastError = q.lastError();
+        }
+    }
+    if (!ok && !m_quiet)
+        reportSqlError({QStringLiteral("错误"), errorText, sql, m_lastError.text()});
+    return ok;
+}
+
+bool TPublic::OpenQuery(const QString& sql, const QVariantList& params)
+{
+    ResetQuery();
+    SqlResult r;
+    const bool ok = run(sql, params, true, &r, QueryErrorText);
+    if (ok)
+        m_result = std::move(r);
+    return ok;
+}
+
+bool TPublic::ExecSql(const QString& sql, const QVariantList& params)
+{
+    ResetQuery();
+    return run(sql, params, false, nullptr, ExecErrorText);
+}
+
+std::unique_ptr<SqlResult> TPublic::OpenNewQuery(const QString& sql, const QVariantList& params)
+{
+    auto r = std::make_unique<SqlResult>();
+    if (!run(sql, params, true, r.get(), QueryErrorText))
+        return nullptr;
+    return r;
+}
+
+qint64 TPublic::InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn)
+{
+    ResetQuery();
+    SqlResult r;
+    if (!run(insertSql + QStringLiteral(" RETURNING ") + keyColumn, params, true, &r, ExecErrorText))
+        return 0;
+    m_rowsAffected = r.RecordCount();
+    return r.scalar().toLongLong();
+}
+
+} // namespace qavo

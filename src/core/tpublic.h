@@ -1,0 +1,55 @@
+#pragma once
+// The SQL runner: runs one statement with bound values on the current connection, reads the
+// result whole and reports a failure through the installed reporter. It never throws.
+#include "connection.h"
+#include "sqlresult.h"
+
+#include <QSqlError>
+#include <QVariantList>
+
+#include <memory>
+
+namespace qavo {
+
+class TPublic {
+public:
+    explicit TPublic(DbConnection* connection = nullptr);
+
+    // Rows are then read through result(). False (and an empty result) on failure.
+    bool OpenQuery(const QString& sql, const QVariantList& params = {});
+    bool ExecSql(const QString& sql, const QVariantList& params = {});
+    // A result the caller keeps; null on failure.
+    std::unique_ptr<SqlResult> OpenNewQuery(const QString& sql, const QVariantList& params = {});
+    // Runs "INSERT ... RETURNING key" and gives the new key; 0 on failure.
+    qint64 InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn);
+    void ResetQuery();
+
+    const SqlResult& result() const { return m_result; }
+    int RecordCount() const { return m_result.RecordCount(); }
+    int rowsAffected() const { return m_rowsAffected; }
+    const QSqlError& lastError() const { return m_lastError; }
+    bool used() const { return m_used; }
+
+    // Expected failures (such as a unique index refusing a row) are left to the caller to word.
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
+    DbConnection* connection() const { return m_connection ? m_connection : currentConnection(); }
+    Dialect dialect() const;
+
+    static const QString QueryErrorText; // "您输入的SQL语句查询出错！"
+    static const QString ExecErrorText;  // "您输入的SQL语句出错！"
+
+private:
+    bool run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText);
+    DbConnection* m_connection;
+    SqlResult m_result;
+    QSqlError m_lastError;
+    int m_rowsAffected = 0;
+    bool m_used = false;
+    bool m_quiet = false;
+};
+
+// Binds values: date-times as "yyyy-MM-dd HH:mm:ss" text, dates as "yyyy-MM-dd".
+QVariant bindable(const QVariant& value);
+
+} // namespace qavo

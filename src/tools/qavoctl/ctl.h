@@ -1,0 +1,32 @@
+#pragma once
+// The administrators' command-line tool: commands and what they share.
+#include "core/dblocation.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <vector>
+
+namespace qavo::ctl {
+
+struct Context {
+    DbLocation location;
+    QStringList args; // after the command name
+    QTextStream& out;
+    QTextStream& err;
+};
+
+struct Command {
+    const char* name;
+    const char* usage;   // arguments, for the help text
+    const char* summary;
+    int (*run)(Context&);
+};
+
+// Each command file defines its table; main() joins them.
+const std::vector<Command>& coreCommands();
+
+// Opens the database, provisioning it when needed; prints the failure and returns false.
+bool openProvisioned(Context& c);
+
+} // namespace qavo::ctl

@@ -1,0 +1,114 @@
+// init, info, passwd.
+#include "ctl.h"
+
+#include "core/cipher.h"
+#include "core/gbk.h"
+#include "core/provisioning.h"
+#include "core/schema.h"
+
+#include <QFile>
+
+namespace qavo::ctl {
+
+bool openProvisioned(Context& c)
+{
+    const ProvisionResult r = provisionDatabase(c.location);
+    if (r.outcome == ProvisionResult::Failed) {
+        c.err << r.message << ' ' << c.location.describe() << '\n' << r.reason << '\n';
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+int init(Context& c)
+{
+    const ProvisionResult r = provisionDatabase(c.location);
+    switch (r.outcome) {
+    case ProvisionResult::Failed:
+        c.err << r.message << ' ' << c.location.describe() << '\n' << r.reason << '\n';
+        return 1;
+    case ProvisionResult::AlreadyProvisioned:
+        c.out << "数据库已就绪，无需初始化: " << c.location.describe() << '\n';
+        return 0;
+    case ProvisionResult::Provisioned:
+        c.out << "已创建数据库: " << c.location.describe() << '\n'
+              << "  " << TDataBaseObj::schemaTableCount() << " 张表, 管理员登录名 \"" << SeedLogin << "\", 初始密码 \""
+              << SeedPassword << "\", " << functionNames().size() << " 项功能权限, 根部门 " << RootDepartmentCode << '\n';
+        return 0;
+    }
+    return 1;
+}
+
+int info(Context& c)
+{
+    if (!openProvisioned(c))
+        return 1;
+    TDataBaseObj db;
+    TPublic q;
+    if (!q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB")))
+        return 1;
+    c.out << "数据库: " << (c.location.dialect == Dialect::Sqlite ? "SQLite" : "PostgreSQL") << '\n'
+          << "位置: " << c.location.describe() << '\n'
+          << "表: " << db.CountSchemaTables() << " / " << TDataBaseObj::schemaTableCount() << '\n'
+          << "操作员: " << q.result().scalar().toLongLong() << '\n';
+    return 0;
+}
+
+int passwd(Context& c)
+{
+    if (c.args.size() != 1) {
+        c.err << "用法: qavoctl passwd 登录名   (新密码从标准输入读一行)\n";
+        return 2;
+    }
+    const QString login = c.args.first();
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) {
+        c.err << "无法读取标准输入\n";
+        return 1;
+    }
+    QString password = QString::fromUtf8(in.readLine());
+    while (password.endsWith(QLatin1Char('\n')) || password.endsWith(QLatin1Char('\r')))
+        password.chop(1);
+    if (password.trimmed().isEmpty()) {
+        c.err << "密码不能为空\n";
+        return 1;
+    }
+    if (toGbk(password).size() > MaxPasswordBytes) {
+        c.err << "密码太长: 最多 " << MaxPasswordBytes << " 个字节（一个汉字占两个字节）\n";
+        return 1;
+    }
+    if (!openProvisioned(c))
+        return 1;
+    Transaction tx;
+    TPublic q;
+    if (!tx.started()
+        || !q.ExecSql(QStringLiteral("UPDATE VIP_MANAGER_TAB SET VIP_MANAGER_PASSWORD_CRYPT = ? WHERE VIP_MANAGER_USERID = ?"),
+                      {Encipher(password, PasswordKey), login}))
+        return 1;
+    if (q.rowsAffected() == 0) {
+        c.err << "没有登录名为 \"" << login << "\" 的操作员\n";
+        return 1;
+    }
+    if (!tx.commit()) {
+        c.err << "保存密码失败: " << tx.error() << '\n';
+        return 1;
+    }
+    c.out << "已修改 \"" << login << "\" 的密码\n";
+    return 0;
+}
+
+} // namespace
+
+const std::vector<Command>& coreCommands()
+{
+    static const std::vector<Command> commands = {
+        {"init", "", "创建并初始化数据库（已存在时不做任何改动）", init},
+        {"info", "", "显示数据库类型、位置、表数和操作员人数", info},
+        {"passwd", "登录名", "从标准输入读新密码并加密保存（最多 9 个字节）", passwd},
+    };
+    return commands;
+}
+
+} // namespace qavo::ctl

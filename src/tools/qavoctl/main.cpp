@@ -1,0 +1,83 @@
+#include "ctl.h"
+
+#include "core/sqlerror.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace qavo;
+
+namespace {
+
+std::vector<ctl::Command> allCommands()
+{
+    std::vector<ctl::Command> all;
+    for (const auto* table : {&ctl::coreCommands()})
+        all.insert(all.end(), table->begin(), table->end());
+    return all;
+}
+
+void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
+{
+    s << "用法: qavoctl [--database 位置] 命令 [参数]\n"
+         "  位置: 文件路径、sqlite:路径 或 postgresql://用户:密码@主机:端口/qavodatabase\n"
+         "        (缺省取环境变量 QAVO_DATABASE，再缺省为 "
+      << DbLocation::defaultSqlitePath() << ")\n命令:\n";
+    for (const auto& c : commands)
+        s << "  " << QString::fromUtf8(c.name) << ' ' << QString::fromUtf8(c.usage) << "\n      " << QString::fromUtf8(c.summary)
+          << '\n';
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qavo"));
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const auto commands = allCommands();
+
+    QStringList args = app.arguments().mid(1);
+    QString database;
+    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
+        const QString opt = args.takeFirst();
+        if (opt == QLatin1String("--database") && !args.isEmpty()) {
+            database = args.takeFirst();
+        } else if (opt.startsWith(QLatin1String("--database="))) {
+            database = opt.mid(11);
+        } else if (opt == QLatin1String("--help")) {
+            usage(out, commands);
+            return 0;
+        } else {
+            err << "未知选项: " << opt << '\n';
+            usage(err, commands);
+            return 2;
+        }
+    }
+    if (args.isEmpty()) {
+        usage(err, commands);
+        return 2;
+    }
+    const QString name = args.takeFirst();
+    for (const auto& c : commands) {
+        if (name != QString::fromUtf8(c.name))
+            continue;
+        // Failed statements go to standard error rather than a box.
+        setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n'; err.flush(); });
+        ctl::Context ctx{DbLocation(), args, out, err};
+        QString error;
+        if (!DbLocation::resolve(database, &ctx.location, &error)) {
+            err << error << '\n';
+            return 2;
+        }
+        const int rc = c.run(ctx);
+        out.flush();
+        err.flush();
+        return rc;
+    }
+    err << "未知命令: " << name << '\n';
+    usage(err, commands);
+    return 2;
+}

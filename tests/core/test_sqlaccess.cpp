@@ -1,0 +1,183 @@
+#include "core/dayparts.h"
+#include "core/dbpool.h"
+#include "core/schema.h"
+#include "support/testdb.h"
+
+#include <QTest>
+#include <QThread>
+
+using namespace qavo;
+using qavo::test::scalar;
+
+namespace {
+const QString insertCard = QStringLiteral("INSERT INTO CARD(CARD_NAME, CREATE_DATE, STATE) VALUES(?, ?, ?)");
+}
+
+class TestSqlAccess : public QObject {
+    Q_OBJECT
+private slots:
+    void quotesAreData_data() { test::addBackendColumn(); }
+    void quotesAreData()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const QString name = QStringLiteral("O'Brien'); DROP TABLE CARD; --");
+        QVERIFY(q.ExecSql(insertCard, {name, QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        QCOMPARE(scalar(QStringLiteral("SELECT CARD_NAME FROM CARD WHERE CARD_NAME = ?"), {name}).toString(), name);
+    }
+
+    void failuresAreReported_data() { test::addBackendColumn(); }
+    void failuresAreReported()
+    {
+        QAVO_OPEN_FRESH_DB();
+        test::ReportedErrors errors;
+        TPublic q;
+        QVERIFY(!q.OpenQuery(QStringLiteral("SELECT NO_SUCH_COLUMN FROM CARD")));
+        QCOMPARE(q.RecordCount(), 0);
+        QVERIFY(!q.ExecSql(QStringLiteral("UPDATE NO_SUCH_TABLE SET X = 1")));
+        QVERIFY(!q.OpenNewQuery(QStringLiteral("SELECT * FROM NOWHERE")));
+        QCOMPARE(errors.reports.size(), 3);
+        QCOMPARE(errors.reports[0].message, QStringLiteral("您输入的SQL语句查询出错！"));
+        QCOMPARE(errors.reports[0].title, QStringLiteral("错误"));
+        QCOMPARE(errors.reports[0].sql, QStringLiteral("SELECT NO_SUCH_COLUMN FROM CARD"));
+        QCOMPARE(errors.reports[1].message, QStringLiteral("您输入的SQL语句出错！"));
+        QCOMPARE(errors.reports[2].message, QStringLiteral("您输入的SQL语句查询出错！"));
+
+        // Quiet runners leave the wording to their caller.
+        q.setQuiet(true);
+        QVERIFY(!q.ExecSql(QStringLiteral("UPDATE NO_SUCH_TABLE SET X = 1")));
+        QCOMPARE(errors.reports.size(), 3);
+        QVERIFY(q.lastError().isValid());
+    }
+
+    void emptyResult_data() { test::addBackendColumn(); }
+    void emptyResult()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT CARD_ID, CARD_NAME FROM CARD WHERE CARD_ID = ?"), {42}));
+        QCOMPARE(q.RecordCount(), 0);
+        QCOMPARE(q.result().fields.size(), 2);
+        QVERIFY(!q.result().scalar().isValid());
+    }
+
+    // Date-times are stored as sortable text and day filters are half-open ranges.
+    void dateTimesAndRanges_data() { test::addBackendColumn(); }
+    void dateTimesAndRanges()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const QDate day(2026, 12, 12);
+        for (const QTime t : {QTime(0, 0), QTime(15, 59, 59), QTime(16, 0), QTime(23, 59, 59)})
+            QVERIFY(q.ExecSql(insertCard, {t.toString(), QDateTime(day, t), QStringLiteral("G0A")}));
+        QVERIFY(q.ExecSql(insertCard, {QStringLiteral("next"), QDateTime(day.addDays(1), QTime(0, 0)), QStringLiteral("G0A")}));
+        const auto count = [&](const TimeRange& r) {
+            return scalar(QStringLiteral("SELECT COUNT(*) FROM CARD WHERE CREATE_DATE >= ? AND CREATE_DATE < ?"), {r.start, r.end}).toInt();
+        };
+        QCOMPARE(count(dayRange(day)), 4);
+        QCOMPARE(count(dayPartRange(day, DayPart::Noon)), 2);
+        QCOMPARE(count(dayPartRange(day, DayPart::Evening)), 2);
+        QCOMPARE(count(monthRange(2026, 12)), 5);
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT CREATE_DATE FROM CARD WHERE CARD_NAME = ?"), {QStringLiteral("16:00:00")}));
+        QCOMPARE(q.result().scalar().toString(), QStringLiteral("2026-12-12 16:00:00"));
+    }
+
+    void caseInsensitiveColumns_data() { test::addBackendColumn(); }
+    void caseInsensitiveColumns()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME, UNIT, UNIT_CHARGE, RESOURCE_GROUP_ID, CREATE_DATE, STATE_TIME, "
+                                         "STATE, FEE_FLAG, CB_CHARGE, QUICK_KEY) VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                          {QStringLiteral("鱼"), QStringLiteral("条"), 12.5, 1, QDateTime::currentDateTime(), QDateTime::currentDateTime(),
+                           QStringLiteral("G0A"), QStringLiteral("是"), 6.25, QStringLiteral("Yu")}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE WHERE QUICK_KEY = ?"), {QStringLiteral("YU")}).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT UNIT_CHARGE FROM RESOURCE")).toDouble(), 12.5);
+        // Case-sensitive elsewhere.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE WHERE UNIT = ?"), {QStringLiteral("X条")}).toInt(), 0);
+    }
+
+    void newKeysComeBack_data() { test::addBackendColumn(); }
+    void newKeysComeBack()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const qint64 a = q.InsertReturning(insertCard, {QStringLiteral("a"), QDateTime::currentDateTime(), QStringLiteral("G0A")},
+                                           QStringLiteral("CARD_ID"));
+        const qint64 b = q.InsertReturning(insertCard, {QStringLiteral("b"), QDateTime::currentDateTime(), QStringLiteral("G0A")},
+                                           QStringLiteral("CARD_ID"));
+        QCOMPARE(a, 1);
+        QCOMPARE(b, 2);
+    }
+
+    void transactions_data() { test::addBackendColumn(); }
+    void transactions()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const auto cards = [] { return scalar(QStringLiteral("SELECT COUNT(*) FROM CARD")).toInt(); };
+        {
+            Transaction tx;
+            QVERIFY(tx.started());
+            QVERIFY(q.ExecSql(insertCard, {QStringLiteral("x"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        } // not committed
+        QCOMPARE(cards(), 0);
+        {
+            Transaction outer;
+            QVERIFY(q.ExecSql(insertCard, {QStringLiteral("x"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+            {
+                Transaction inner;
+                QVERIFY(inner.started());
+                inner.rollback();
+            }
+            // An inner roll-back dooms the whole.
+            QVERIFY(!outer.commit());
+        }
+        QCOMPARE(cards(), 0);
+        {
+            Transaction outer;
+            Transaction inner;
+            QVERIFY(q.ExecSql(insertCard, {QStringLiteral("x"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+            QVERIFY(inner.commit());
+            QVERIFY(outer.commit());
+        }
+        QCOMPARE(cards(), 1);
+    }
+
+    void overlongTextIsRefused_data() { test::addBackendColumn(); }
+    void overlongTextIsRefused()
+    {
+        QAVO_OPEN_FRESH_DB();
+        test::ReportedErrors errors;
+        TPublic q;
+        QVERIFY(!q.ExecSql(QStringLiteral("UPDATE VIP_MANAGER_TAB SET VIP_MANAGER_PASSWORD_CRYPT = ?"), {QString(31, QLatin1Char('1'))}));
+        QCOMPARE(errors.reports.size(), 1);
+    }
+
+    void pool_data() { test::addBackendColumn(); }
+    void pool()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TDBPool pool;
+        std::vector<IDBQueryPtr> held;
+        for (int i = 0; i < 12; ++i)
+            held.push_back(pool.GetQuery());
+        QCOMPARE(pool.pooledCount(), 10);
+        held[0]->Open(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION"));
+        QCOMPARE(held[0]->DataSet().scalar().toInt(), 43);
+        IDBQuery* first = held[0].get();
+        held.clear();
+        // Released queries are idle again and reused, closed.
+        IDBQueryPtr again = pool.GetQuery();
+        QCOMPARE(again.get(), first);
+        QCOMPARE(again->state(), IDBQuery::State::Inactive);
+        QCOMPARE(pool.pooledCount(), 10);
+        // Named parameters from "name=value" entries.
+        again->Open(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB WHERE VIP_MANAGER_USERID = :login"), {QStringLiteral("login=0")});
+        QCOMPARE(again->DataSet().scalar().toInt(), 1);
+        QVERIFY_THROWS_EXCEPTION(SqlException, again->Exec(QStringLiteral("DELETE FROM NOWHERE")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSqlAccess)
+#include "test_sqlaccess.moc"
