@@ -23,8 +23,12 @@ struct Command {
     int (*run)(Context&);
 };
 
-// Each command file defines its table; main() joins them.
-const std::vector<Command>& coreCommands();
+// Every command file registers its commands with a static Registrar; they are compiled into the
+// executable itself, so none is dropped by the linker.
+std::vector<Command>& commands();
+struct Registrar {
+    explicit Registrar(std::initializer_list<Command> list) { commands().insert(commands().end(), list); }
+};
 
 // Opens the database, provisioning it when needed; prints the failure and returns false.
 bool openProvisioned(Context& c);

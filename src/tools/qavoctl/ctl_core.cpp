@@ -99,16 +99,12 @@ int passwd(Context& c)
     return 0;
 }
 
-} // namespace
+const Registrar registrar{
+    {"init", "", "创建并初始化数据库（已存在时不做任何改动）", init},
+    {"info", "", "显示数据库类型、位置、表数和操作员人数", info},
+    {"passwd", "登录名", "从标准输入读新密码并加密保存（最多 9 个字节）", passwd},
+};
 
-const std::vector<Command>& coreCommands()
-{
-    static const std::vector<Command> commands = {
-        {"init", "", "创建并初始化数据库（已存在时不做任何改动）", init},
-        {"info", "", "显示数据库类型、位置、表数和操作员人数", info},
-        {"passwd", "登录名", "从标准输入读新密码并加密保存（最多 9 个字节）", passwd},
-    };
-    return commands;
-}
+} // namespace
 
 } // namespace qavo::ctl

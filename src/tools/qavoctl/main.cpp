@@ -10,13 +10,6 @@ using namespace qavo;
 
 namespace {
 
-std::vector<ctl::Command> allCommands()
-{
-    std::vector<ctl::Command> all;
-    for (const auto* table : {&ctl::coreCommands()})
-        all.insert(all.end(), table->begin(), table->end());
-    return all;
-}
 
 void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
 {
@@ -31,13 +24,19 @@ void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
 
 } // namespace
 
+std::vector<ctl::Command>& ctl::commands()
+{
+    static std::vector<Command> list;
+    return list;
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qavo"));
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const auto commands = allCommands();
+    const auto& commands = ctl::commands();
 
     QStringList args = app.arguments().mid(1);
     QString database;

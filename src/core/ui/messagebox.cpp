@@ -1,0 +1,77 @@
+#include "messagebox.h"
+
+#include "core/sqlerror.h"
+
+#include <QApplication>
+
+namespace qavo {
+namespace {
+bool testMode = false;
+bool nextAnswer = true;
+} // namespace
+
+QList<MessageBox::Shown>& MessageBox::shown()
+{
+    static QList<Shown> list;
+    return list;
+}
+
+QString MessageBox::lastText()
+{
+    return shown().isEmpty() ? QString() : shown().last().text;
+}
+
+void MessageBox::setTestMode(bool on)
+{
+    testMode = on;
+    shown().clear();
+}
+
+void MessageBox::setNextAnswer(bool yes)
+{
+    nextAnswer = yes;
+}
+
+bool MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                      QMessageBox::StandardButtons buttons)
+{
+    shown() << Shown{icon, title, text};
+    if (testMode) {
+        const bool answer = nextAnswer;
+        nextAnswer = true;
+        return answer;
+    }
+    QMessageBox box(icon, title, text, buttons, parent);
+    const int r = box.exec();
+    return r == QMessageBox::Yes || r == QMessageBox::Ok;
+}
+
+void MessageBox::information(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Information, title, text, QMessageBox::Ok);
+}
+
+void MessageBox::warning(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Warning, title, text, QMessageBox::Ok);
+}
+
+void MessageBox::critical(QWidget* parent, const QString& title, const QString& text)
+{
+    show(parent, QMessageBox::Critical, title, text, QMessageBox::Ok);
+}
+
+bool MessageBox::question(QWidget* parent, const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                          QMessageBox::Icon icon)
+{
+    return show(parent, icon, title, text, buttons);
+}
+
+void installSqlErrorBox()
+{
+    setSqlErrorReporter([](const SqlErrorReport& r) {
+        MessageBox::critical(QApplication::activeWindow(), r.title, r.text() + QStringLiteral("\n\n") + r.reason);
+    });
+}
+
+} // namespace qavo
