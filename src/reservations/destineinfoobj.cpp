@@ -1,0 +1,244 @@
+#include "destineinfoobj.h"
+
+#include "roominfo.h"
+
+#include "core/codes.h"
+#include "core/sqlerror.h"
+
+namespace qavo {
+namespace {
+
+// Qt binds a null QString as NULL; the original wrote empty texts as ''.
+QVariant text(const QString& s)
+{
+    return s.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(s);
+}
+
+QVariant dateTime(const QDateTime& t)
+{
+    return t.isValid() ? QVariant(t) : QVariant();
+}
+
+// Columns of the reservation detail listing up to 容量; the two listings differ in the columns after it.
+const QString detailColumns = QStringLiteral(
+    "SELECT A.DESTINE_ID AS \"预定档案编号\", A.DESTINE_NBR AS \"来电号码\", A.SERV_ID AS \"客户编号\", "
+    "CASE A.SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", A.BIRTHDAY AS \"生日\", A.CARD_ID AS \"卡号ID\", "
+    "E.CARD_NAME AS \"所持卡\", A.ADDRESS AS \"地址\", A.WORK_UNIT AS \"单位\", A.WORK_FUNCTION AS \"职务\", "
+    "A.FAVOURITE AS \"喜好\", A.RECOMMEND_ID AS \"客源ID\", A.RECOMMEND_NAME AS \"客源名称\", A.MANAGER_ID AS \"操作员\", "
+    "A.PLACE AS \"登记位置\", A.PEC_RECORD AS \"备注\", A.CREATE_DATE AS \"CREATE_DATE\", A.STATE AS \"STATE\", "
+    "CASE A.DESTINE_FLAG WHEN '0' THEN '来电预定' ELSE '前台预定' END AS \"预定标志\", "
+    "A.DEPICTION AS \"DEPICTION\", B.CARD_NAME AS \"CARD_NAME\", A.ROOM_ID AS \"客房编号\", A.ROOM_TYPE_ID AS \"客房类型\", "
+    "F.POST_NBR AS \"邮编\", F.CAR_NBR AS \"车牌号\", A.SERV_NAME AS \"姓名\", D.ROOM_TYPE_NAME AS \"客房类型名称\", "
+    "A.ROOM_NAME AS \"客房名称\", A.PHONE_TIME AS \"预定时间\", A.PREPARE_TIME AS \"开始时间\", C.COMPACITY AS \"容量\", ");
+
+const QString useStateLive = QStringLiteral(
+    "CASE C.USE_STATE WHEN '0' THEN '空闲' WHEN '1' THEN '预占' ELSE '占用' END AS \"使用状态\", ");
+
+// Unsettled: anything but "JF4", an empty or missing state included (as the slot index counts it).
+const QString unsettled = QStringLiteral("(PAY_STATE IS NULL OR PAY_STATE <> 'JF4')");
+
+} // namespace
+
+TDestineInfoObj::TDestineInfoObj(DbConnection* connection) : m_query(connection) {}
+
+const QString insertDestine = QStringLiteral(
+        "INSERT INTO DESTINE(DESTINE_NBR, PHONE_TIME, PREPARE_TIME, SERV_ID, SERV_NAME, SEX, BIRTHDAY, CARD_ID, ADDRESS, "
+        "WORK_UNIT, WORK_FUNCTION, FAVOURITE, RECOMMEND_ID, RECOMMEND_NAME, MANAGER_ID, PLACE, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID, "
+        "PEC_RECORD, CREATE_DATE, STATE, DESTINE_FLAG, DEPICTION, PAY_STATE) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
+
+qint64 TDestineInfoObj::AddDestine(const TDestine& d)
+{
+    // The birthday keeps its date only.
+    const QVariant birthday = d.Birthday.isValid() ? QVariant(QDateTime(d.Birthday, QTime(0, 0))) : QVariant();
+    return m_query.InsertReturning(insertDestine,
+                                   {text(d.DestineNbr), dateTime(d.PhoneTime), dateTime(d.PrepareTime), d.ServId, text(d.ServName),
+                                    text(d.Sex), birthday, d.CardId, text(d.Address), text(d.WorkUnit), text(d.WorkFunction),
+                                    text(d.Favourite), d.RecommendId, text(d.RecommendName), d.ManagerId, text(d.Place), d.RoomId,
+                                    text(d.RoomName), d.RoomTypeId, text(d.PecRecord), dateTime(d.CreateDate), text(d.State),
+                                    text(d.DestineFlag), text(d.Depiction), text(d.PayState)},
+                                   QStringLiteral("DESTINE_ID"));
+}
+
+bool TDestineInfoObj::DeleteDestine(qint64 destineId)
+{
+    return m_query.ExecSql(QStringLiteral("DELETE FROM DESTINE WHERE DESTINE_ID = ?"), {destineId});
+}
+
+bool TDestineInfoObj::SetPayState(qint64 destineId, const QString& payState)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = ? WHERE DESTINE_ID = ?"), {text(payState), destineId});
+}
+
+bool TDestineInfoObj::IsPayState(qint64 destineId, const QString& payState)
+{
+    if (!m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE DESTINE_ID = ? AND PAY_STATE = ?"),
+                           {destineId, text(payState)}))
+        return false;
+    return m_query.result().scalar().toLongLong() > 0;
+}
+
+BookingMessage TDestineInfoObj::CheckDestineTime(qint64 roomId, const QString& roomName, const QDateTime& start, const QDateTime& now)
+{
+    const QDate today = now.date();
+    if (start.date() < today)
+        return bookingMessage(BookingVerdict::PastDay, roomName);
+    const TimeRange r = dayPartRange(start.date(), dayPartOf(start));
+    m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND PREPARE_TIME >= ? AND PREPARE_TIME < ? AND ")
+                          + unsettled + QStringLiteral(" LIMIT 1"),
+                      {roomId, r.start, r.end});
+    return bookingMessage(bookingVerdict(start, today, !m_query.result().isEmpty()), roomName);
+}
+
+bool TDestineInfoObj::IsRoomDestined(qint64 roomId, int hour, const QDate& date)
+{
+    const TimeRange r = dayPartRange(date, dayPartOfHour(hour));
+    m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND PREPARE_TIME >= ? AND PREPARE_TIME < ? LIMIT 1"),
+                      {roomId, r.start, r.end});
+    return !m_query.result().isEmpty();
+}
+
+DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDateTime& now)
+{
+    DestineRecordOutcome out;
+    const auto fail = [&out] {
+        out = DestineRecordOutcome();
+        out.kind = DestineRecordOutcome::Failed;
+        out.title = QStringLiteral("提示");
+        out.text = QStringLiteral("保存数据失败！");
+        return out;
+    };
+    if (!d.PrepareTime.isValid())
+        return fail();
+    if (d.PrepareTime < now) {
+        out.kind = DestineRecordOutcome::StartInPast;
+        out.title = QStringLiteral("提醒");
+        out.text = QStringLiteral("预定时间不能小于当前时间！");
+        out.warning = true;
+        return out;
+    }
+    const auto refuse = [&out](const BookingMessage& m) {
+        out.kind = DestineRecordOutcome::Refused;
+        out.title = m.title;
+        out.text = m.text;
+        out.warning = m.warning;
+        return out;
+    };
+
+    // The check runs inside the transaction; the slot index settles a race the check cannot see.
+    Transaction tx(m_query.connection());
+    if (!tx.started())
+        return fail();
+    const BookingMessage check = CheckDestineTime(d.RoomId, d.RoomName, d.PrepareTime, now);
+    if (m_query.lastError().isValid())
+        return fail();
+    if (!check.allowed())
+        return refuse(check);
+
+    m_query.setQuiet(true);
+    const qint64 id = AddDestine(d);
+    m_query.setQuiet(false);
+    if (id <= 0) {
+        if (isUniqueViolation(m_query.lastError()))
+            return refuse(bookingMessage(takenVerdict(d.PrepareTime, now.date()), d.RoomName));
+        reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, insertDestine, m_query.lastError().text()});
+        return fail();
+    }
+    const bool hold = isInCurrentDayPart(d.PrepareTime, now);
+    if (hold) {
+        try {
+            TRoomInfo rooms;
+            rooms.SetUseState(d.RoomId, RoomUse::Held);
+        } catch (const SqlException& e) {
+            reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, e.sql, e.error.text()});
+            return fail();
+        }
+    }
+    if (!tx.commit())
+        return fail();
+    out.kind = DestineRecordOutcome::Recorded;
+    out.destineId = id;
+    out.roomHeld = hold;
+    out.title = QStringLiteral("提示");
+    out.text = QStringLiteral("处理成功！");
+    return out;
+}
+
+SqlResult TDestineInfoObj::QueryDestine(qint64 destineId, const QDate& date)
+{
+    const TimeRange r = dayRange(date);
+    m_query.OpenQuery(detailColumns + useStateLive
+                          + QStringLiteral(
+                              "CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' ELSE '已结账' END AS \"消费状态\" "
+                              "FROM DESTINE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID LEFT JOIN ROOM C ON A.ROOM_ID = C.ROOM_ID "
+                              "LEFT JOIN ROOM_TYPE D ON A.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID "
+                              "LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
+                              "WHERE A.DESTINE_ID = ? AND A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ? ORDER BY A.DESTINE_ID"),
+                      {destineId, r.start, r.end});
+    return m_query.result();
+}
+
+SqlResult TDestineInfoObj::QueryDayDestine(const QString& roomTypeId, const QString& dayPart, const QDate& date, QString* countLabel,
+                                           const QDate& today)
+{
+    const TimeRange r = slotRange(date, dayPart);
+    // A later day's bookings always show as held, whatever the room's flag says now.
+    QString sql = detailColumns + (date > today ? QStringLiteral("'预占' AS \"使用状态\", ") : useStateLive)
+                  + QStringLiteral(
+                      "CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' WHEN 'JF4' THEN '已结账' ELSE '未消费' END "
+                      "AS \"消费状态\" "
+                      "FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID "
+                      "LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID "
+                      "LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
+                      "WHERE A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ?");
+    QVariantList params{r.start, r.end};
+    if (!roomTypeId.trimmed().isEmpty()) {
+        sql += QStringLiteral(" AND D.ROOM_TYPE_ID = ?");
+        params << roomTypeId.trimmed().toLongLong();
+    }
+    sql += QStringLiteral(" ORDER BY D.ROOM_TYPE_NAME, C.ROOM_NAME, A.DESTINE_ID");
+    m_query.OpenQuery(sql, params);
+    const SqlResult& res = m_query.result();
+    if (countLabel) {
+        const int n = res.value(0, 0).toLongLong() > 0 ? res.RecordCount() : 0;
+        *countLabel = QStringLiteral("当前占用客房数:") + QString::number(n);
+    }
+    return res;
+}
+
+SqlResult TDestineInfoObj::QueryRoomState(const QString& roomTypeId, const QString& dayPart, const QDate& date,
+                                          const QString& roomTypeSwitch, QString* countLabel)
+{
+    const TimeRange r = slotRange(date, dayPart);
+    // A room takes the state of its unsettled reservation in the slot (the latest one when the
+    // slot is the whole day); without one it is free.
+    QString sql = QStringLiteral(
+        "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
+        "CASE (SELECT S.PAY_STATE FROM DESTINE S WHERE S.ROOM_ID = R.ROOM_ID AND S.PREPARE_TIME >= ? AND S.PREPARE_TIME < ? "
+        "AND (S.PAY_STATE IS NULL OR S.PAY_STATE <> 'JF4') ORDER BY S.PREPARE_TIME DESC, S.DESTINE_ID DESC LIMIT 1) "
+        "WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R");
+    QVariantList params{r.start, r.end};
+    if (roomTypeSwitch == QLatin1String("0")) {
+        sql += QStringLiteral(" WHERE R.ROOM_TYPE_ID = ?");
+        params << roomTypeId.trimmed().toLongLong();
+    }
+    sql += QStringLiteral(" ORDER BY R.ROOM_TYPE_ID, R.ROOM_NAME");
+    m_query.OpenQuery(sql, params);
+    const SqlResult& res = m_query.result();
+    if (countLabel) {
+        const bool any = !res.value(0, 0).toString().isEmpty();
+        *countLabel = QStringLiteral("客房数:") + QString::number(any ? res.RecordCount() : 0);
+    }
+    return res;
+}
+
+int TDestineInfoObj::MarkDueRooms(const QDateTime& now)
+{
+    const TimeRange r = dayPartRange(now.date(), dayPartOf(now));
+    if (!m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = '1' WHERE USE_STATE = '0' AND ROOM_ID IN ("
+                                        "SELECT ROOM_ID FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? AND PAY_STATE = 'JF0')"),
+                         {r.start, r.end}))
+        return -1;
+    return m_query.rowsAffected();
+}
+
+} // namespace qavo

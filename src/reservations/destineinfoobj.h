@@ -1,0 +1,68 @@
+#pragma once
+// Reservations (table DESTINE): insert, delete, state tests and changes, the booking check,
+// recording a reservation, and the listings of the reservation list and the room status board.
+// Statements go through a TPublic runner: a failure is reported there and the operation returns
+// false / an empty result. Listings return a result the result grid loads as it is (no hidden
+// columns, no totals).
+#include "bookingrules.h"
+#include "records.h"
+
+#include "core/tpublic.h"
+
+namespace qavo {
+
+// What recording a reservation ended in, and the box the window shows.
+struct DestineRecordOutcome {
+    enum Kind { Recorded, StartInPast, Refused, Failed };
+    Kind kind = Failed;
+    qint64 destineId = 0;   // the new reservation when Recorded
+    bool roomHeld = false;  // the room was set to "1" (start in the current day part)
+    QString title;
+    QString text;           // "处理成功！", "预定时间不能小于当前时间！", a booking message or "保存数据失败！"
+    bool warning = false;
+    bool ok() const { return kind == Recorded; }
+};
+
+class TDestineInfoObj {
+public:
+    explicit TDestineInfoObj(DbConnection* connection = nullptr);
+
+    // Inserts the record (its DestineId is ignored) and gives the new id; 0 on failure.
+    qint64 AddDestine(const TDestine& destine);
+    bool DeleteDestine(qint64 destineId);
+    bool SetPayState(qint64 destineId, const QString& payState);
+    bool IsPayState(qint64 destineId, const QString& payState);
+
+    // The booking check: Allowed, a past day, or the slot already held by an unsettled
+    // reservation. The window shows the returned message; nothing is shown here.
+    BookingMessage CheckDestineTime(qint64 roomId, const QString& roomName, const QDateTime& start,
+                                    const QDateTime& now = QDateTime::currentDateTime());
+    // Any reservation of the room on that date in the day part of hour, settled ones included.
+    bool IsRoomDestined(qint64 roomId, int hour, const QDate& date);
+
+    // Records a reservation in one transaction: start not in the past, the booking check, the
+    // insert, and the room held ("1") when the start is in the current day part. Two workstations
+    // booking the same slot at once: one records, the other gets the slot's booking message.
+    DestineRecordOutcome RecordDestine(const TDestine& destine, const QDateTime& now = QDateTime::currentDateTime());
+
+    // The reservation detail listing for one reservation on a date.
+    SqlResult QueryDestine(qint64 destineId, const QDate& date);
+    // Reservations of a date, optionally of one room type and day part ("0", "1", else whole day).
+    // countLabel gets "当前占用客房数:" + the number of listed reservations.
+    SqlResult QueryDayDestine(const QString& roomTypeId, const QString& dayPart, const QDate& date, QString* countLabel = nullptr,
+                              const QDate& today = QDate::currentDate());
+    // Every room with its state in a slot: columns room_type_id, room_id, 客房名称, 使用状态.
+    // roomTypeSwitch "0" lists only roomTypeId's rooms. countLabel gets "客房数:" + the row count.
+    SqlResult QueryRoomState(const QString& roomTypeId, const QString& dayPart, const QDate& date, const QString& roomTypeSwitch,
+                             QString* countLabel = nullptr);
+    // Holds ("1") every free room with an unconsumed reservation in the current day part of
+    // today, in one statement. Gives the number of rooms held, -1 on failure.
+    int MarkDueRooms(const QDateTime& now = QDateTime::currentDateTime());
+
+    TPublic& runner() { return m_query; }
+
+private:
+    TPublic m_query;
+};
+
+} // namespace qavo
