@@ -2,6 +2,7 @@
 
 #include "cipher.h"
 #include "codes.h"
+#include "pfunctioninfoobj.h"
 #include "schema.h"
 
 #include <QRegularExpression>
@@ -61,12 +62,20 @@ qint64 TDataBaseObj::GetFirstManagerId()
 
 bool TDataBaseObj::GrantAllFunctions(qint64 operatorId)
 {
-    const QString now = sqlDateTime(QDateTime::currentDateTime());
+    // The same grant statement the permission store issues.
+    TPFunctionInfoObj store(m_runner.connection());
+    store.setQuiet(true);
+    TPFunction grant;
+    grant.OperatorId = operatorId;
+    grant.ReadFlag = ReadFlag::Change;
+    grant.CreateDate = QDateTime::currentDateTime();
+    grant.State = State::Valid;
     for (const QString& name : functionNames()) {
-        if (!m_runner.ExecSql(QStringLiteral("INSERT INTO VIP_MANAGER_FUNCTION(VIP_MANAGER_ID,FUNCTION_NAME,READ_FLAG,CREATE_DATE,STATE) "
-                                             "VALUES(?,?,?,?,?)"),
-                              {operatorId, name, ReadFlag::Change, now, State::Valid}))
+        grant.FunctionName = name;
+        if (!store.AddFunction(grant)) {
+            m_grantError = store.lastError();
             return false;
+        }
     }
     return true;
 }

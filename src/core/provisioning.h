@@ -19,11 +19,12 @@ public:
     bool GrantAllFunctions(qint64 operatorId);
     bool AddRootDepartment();
 
-    QString lastError() const { return m_runner.lastError().text(); }
+    QString lastError() const { return m_grantError.isEmpty() ? m_runner.lastError().text() : m_grantError; }
     static qsizetype schemaTableCount();
 
 private:
     TPublic m_runner;
+    QString m_grantError;
 };
 
 struct ProvisionResult {
