@@ -1,0 +1,155 @@
+#include "billaccountinfo.h"
+
+#include "sqlpieces.h"
+
+namespace qavo {
+
+using billing_detail::Statement;
+
+namespace {
+
+const QString lineSelect = QStringLiteral(
+    "SELECT A.RESOURCE_ID, A.RESOURCE_NUM, B.PAY_TYPE, C.UNIT_CHARGE, A.FEE_CHARGE, A.SERV_CHARGE FROM BILL A");
+
+const QString headA = lineSelect + QStringLiteral(
+    " LEFT JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
+    " LEFT JOIN DO_METHOD B ON A.DO_METHOD=B.DO_METHOD"
+    " LEFT JOIN RESOURCE C ON A.RESOURCE_ID=C.RESOURCE_ID");
+
+const QString headB = lineSelect + QStringLiteral(
+    " LEFT JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
+    " LEFT JOIN CONSUME E ON A.BILL_ID=E.BILL_ID"
+    " LEFT JOIN DESTINE F ON E.DESTINE_ID=F.DESTINE_ID"
+    " LEFT JOIN DO_METHOD B ON A.DO_METHOD=B.DO_METHOD"
+    " LEFT JOIN RESOURCE C ON A.RESOURCE_ID=C.RESOURCE_ID");
+
+const QString headC = headB + QStringLiteral(" LEFT JOIN PAY_BILL G ON A.BILL_ID=G.BILL_ID");
+
+// Settled reservations started within the days, with the optional room type, room and customer.
+Statement periodStatement(const QString& head, const BillFilter& f)
+{
+    Statement s;
+    s.add(head).add(QStringLiteral(" WHERE F.PAY_STATE='JF4'"));
+    s.range(QStringLiteral("F.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
+    s.optionalId(QStringLiteral(" AND F.ROOM_TYPE_ID = ?"), f.roomType);
+    s.optionalId(QStringLiteral(" AND F.ROOM_ID = ?"), f.room);
+    s.optionalId(QStringLiteral(" AND F.SERV_ID = ?"), f.customer);
+    return s;
+}
+
+} // namespace
+
+bool TBillAccountInfoObj::AddBillAccount(const TBillAccount& a)
+{
+    return m_query.ExecSql(
+        QStringLiteral("INSERT INTO BILL_ACCOUNT(BILL_ID, BILL_ACCOUNT, CREATE_DATE, STATE, GROUP_FLAG) VALUES(?, ?, ?, ?, ?)"),
+        {a.BILL_ID, a.BILL_ACCOUNT, a.CREATE_DATE, a.STATE, a.GROUP_FLAG});
+}
+
+qint64 TBillAccountInfoObj::NextAccountNumber(bool* ok)
+{
+    bool good = true;
+    // Two workstations opening bills at once must not draw the same number; SQLite's
+    // BEGIN IMMEDIATE already serialises writers.
+    if (m_query.dialect() == Dialect::Postgres)
+        good = m_query.ExecSql(QStringLiteral("SELECT pg_advisory_xact_lock(74110301)"));
+    qint64 next = 0;
+    if (good) {
+        good = m_query.OpenQuery(QStringLiteral("SELECT MAX(BILL_ACCOUNT) FROM BILL_ACCOUNT"));
+        next = m_query.result().scalar().toLongLong() + 1;
+    }
+    if (ok)
+        *ok = good;
+    return good ? next : 0;
+}
+
+bool TBillAccountInfoObj::IsMergedBill(qint64 billId)
+{
+    return m_query.OpenQuery(QStringLiteral("SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1'"), {billId})
+        && m_query.RecordCount() > 0;
+}
+
+GridListing TBillAccountInfoObj::ListMergedBills(qint64 account)
+{
+    GridListing g;
+    g.hidden = {QStringLiteral("房间编号")};
+    g.ok = m_query.OpenQuery(QStringLiteral("SELECT A.BILL_ID AS \"帐单流水号\", B.ROOM_ID AS \"房间编号\", B.SERV_NAME AS \"客户\","
+                                            " B.ROOM_NAME AS \"房间名称\" FROM BILL_ACCOUNT A LEFT JOIN CONSUME B ON A.BILL_ID=B.BILL_ID"
+                                            " WHERE A.BILL_ACCOUNT = ? AND A.GROUP_FLAG='1' ORDER BY A.BILL_ID"),
+                             {account});
+    g.data = m_query.result();
+    return g;
+}
+
+int TBillAccountInfoObj::GetRoomCapacity(qint64 destineId)
+{
+    if (!m_query.OpenQuery(QStringLiteral("SELECT A.COMPACITY FROM ROOM A, DESTINE B WHERE A.ROOM_ID=B.ROOM_ID AND B.DESTINE_ID = ?"),
+                           {destineId}))
+        return 0;
+    return m_query.result().scalar().toInt();
+}
+
+LineTotals TBillAccountInfoObj::totals(const QString& sql, const QVariantList& params)
+{
+    m_ok = m_query.OpenQuery(sql, params);
+    QVector<LineRow> rows;
+    const SqlResult& r = m_query.result();
+    rows.reserve(r.RecordCount());
+    for (const QVariantList& row : r.rows)
+        rows.append({row.value(1).toDouble(), row.value(3).toDouble(), row.value(2).toString()});
+    return lineTotals(rows);
+}
+
+LineTotals TBillAccountInfoObj::SumAccount(qint64 account)
+{
+    return totals(headA + QStringLiteral(" WHERE D.BILL_ACCOUNT = ?"), {account});
+}
+
+LineTotals TBillAccountInfoObj::SumBill(qint64 billId)
+{
+    return totals(headA + QStringLiteral(" WHERE D.BILL_ID = ?"), {billId});
+}
+
+LineTotals TBillAccountInfoObj::SumByDate(const BillFilter& f)
+{
+    const Statement s = periodStatement(headB, f);
+    return totals(s.sql, s.params);
+}
+
+LineTotals TBillAccountInfoObj::SumByEarnManager(const BillFilter& f, const QString& staffId)
+{
+    Statement s = periodStatement(headC, f);
+    s.optionalId(QStringLiteral(" AND G.EARN_MANAGER = ?"), staffId);
+    return totals(s.sql, s.params);
+}
+
+LineTotals TBillAccountInfoObj::SumByCashier(const BillFilter& f, const QString& cashierId)
+{
+    Statement s = periodStatement(headC, f);
+    s.optionalId(QStringLiteral(" AND G.SY_MAN = ?"), cashierId);
+    return totals(s.sql, s.params);
+}
+
+LineTotals TBillAccountInfoObj::SumByPayMethod(const BillFilter& f, const QString& methodId)
+{
+    Statement s = periodStatement(headC, f);
+    s.optionalId(QStringLiteral(" AND G.PAY_METHOD = ?"), methodId);
+    return totals(s.sql, s.params);
+}
+
+LineTotals TBillAccountInfoObj::SumByMonth(const QString& month)
+{
+    Statement s;
+    s.add(headB).add(QStringLiteral(" WHERE F.PAY_STATE='JF4'"));
+    s.range(QStringLiteral("F.PREPARE_TIME"), billing_detail::monthBounds(month));
+    return totals(s.sql, s.params);
+}
+
+LineTotals TBillAccountInfoObj::SumByItem(const QString& itemId, const BillFilter& f)
+{
+    Statement s = periodStatement(headB, f);
+    s.add(QStringLiteral(" AND A.RESOURCE_ID = ?"), billing_detail::idValue(itemId));
+    return totals(s.sql, s.params);
+}
+
+} // namespace qavo

@@ -1,0 +1,87 @@
+#pragma once
+// The bill actions of the reservation list and the checkout: each runs in one transaction that
+// commits everything or nothing, and says which box the window shows.
+#include "checkout.h"
+
+#include <QString>
+#include <optional>
+
+namespace qavo {
+
+enum class BillMessage {
+    None,            // nothing to show
+    AlreadySettled,  // "已经结过账！"
+    OpenFailed,      // "点单失败！"
+    CancelAsk,       // "已经开始消费,确定撤消吗!" (ask, then call again confirmed)
+    CancelDone,      // "撤消成功!"
+    CancelFailed,    // "撤消失败！"
+    AlreadyMerged,   // "已经被合并!" (title "提醒")
+    MergeDone,       // "合并成功！"
+    MergeFailed,     // "合并失败！"
+    TransferDone,    // "转换成功！"
+    TransferFailed,  // "转换失败！"
+    NoConsumption,   // "注意客户没有消费！" (title "注意")
+    SettleDone,      // "结账成功！"
+    SettleFailed,    // "结账失败！"
+    NotSettled,      // "已经还原或未结账！"
+    UndoDone,        // "还原成功！"
+    UndoFailed,      // "还原失败！"
+    UndoRoomTaken,   // "还原失败！请检查客房编号:" {room} "是否已被占用!"
+    MergedCheckout,  // "该客户已被合并买单，不必单独买单！"
+};
+
+struct BillActionResult {
+    BillMessage message = BillMessage::None;
+    QString text;          // exact box text, empty for None
+    QString title;         // box title
+    bool changed = false;  // the transaction committed
+    bool openOrdering = false; // open bill: the ordering window opens next
+    qint64 billId = 0;
+    qint64 account = 0;
+    qint64 roomId = 0;     // the room an undo found taken
+    CheckoutAmounts amounts; // settle and compute: the figures used
+};
+
+QString billMessageText(BillMessage m, qint64 roomId = 0);
+QString billMessageTitle(BillMessage m);
+
+// The checkout window's settlement fields.
+struct CheckoutFields {
+    double card = 0;
+    double roomFee = 0;
+    double wholeDiscount = 0;
+    double rate = 0;
+    double servicePercent = 0; // 0 when none is chosen
+    std::optional<double> paid;
+};
+
+struct SettleRequest {
+    qint64 destineId = 0;
+    CheckoutFields fields;
+    int payMethod = 0;
+    qint64 earnManager = 0;
+    QString earnManagerName;
+    qint64 cashier = 0;
+    QString cashierName;
+    QString remark;
+};
+
+// "点单": a reservation "JF0" gets its consumption header, an account numbered largest + 1, its
+// room occupied and state "JF1"; one already "JF1" just goes on to ordering.
+BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId);
+// "撤消预约": with an open bill, the bill rows go too once confirmed.
+BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill);
+// "合并": the reservation's open bill (and whatever was merged into it) joins the target bill's account.
+BillActionResult MergeBill(qint64 destineId, qint64 targetBillId);
+// "转换": the reservation and its consumption header move to a free room.
+BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId);
+// "结帐" on the list: refused for a bill merged into another account.
+BillActionResult CheckoutAllowed(qint64 destineId);
+// "计算金额" over the reservation's whole account.
+BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields);
+// "确认帐单": every bill of the account settled with the account's amounts.
+BillActionResult SettleAccount(const SettleRequest& request);
+// "还原帐单": the whole account back to open, or nothing when any of its rooms is taken.
+BillActionResult UndoSettlement(qint64 destineId);
+
+} // namespace qavo

@@ -1,0 +1,307 @@
+#include "billinfo.h"
+
+#include "sqlpieces.h"
+
+namespace qavo {
+
+using billing_detail::Statement;
+
+namespace {
+
+const QString discountColumn = QStringLiteral(
+    " CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END AS \"折扣费\"");
+
+const QString lineColumns = QStringLiteral(
+    "SELECT A.ROW_ID AS \"记录号\", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID AS \"编号\", A.RESOURCE_NAME AS \"消费项目\","
+    " B.UNIT_CHARGE AS \"单价\", A.RESOURCE_NUM AS \"数量\", A.DO_METHOD_NAME AS \"类别\", A.SERV_MANAGER_NAME AS \"服务员\","
+    " A.DEPICTION AS \"手写名称\",") + discountColumn + QStringLiteral(", A.SERV_CHARGE AS \"手写金额\"");
+
+// The period listings' head; payAlias names the joined payment record.
+QString lineHead(const QString& payAlias)
+{
+    return lineColumns
+        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\""
+                         " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+                         " LEFT JOIN DESTINE D ON C.DESTINE_ID=D.DESTINE_ID"
+                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                         " LEFT JOIN PAY_BILL %1 ON A.BILL_ID=%1.BILL_ID")
+              .arg(payAlias);
+}
+
+const QStringList lineHidden = {QStringLiteral("记录号"), QStringLiteral("BILL_ID"), QStringLiteral("服务员"),
+                                QStringLiteral("手写名称"), QStringLiteral("预定编号"), QStringLiteral("RESOURCE_GROUP_ID")};
+
+const QString costHead = QStringLiteral(
+    "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+    " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
+    " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\",") + discountColumn + QStringLiteral(
+    ", A.SERV_CHARGE AS \"手写金额\""
+    " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+    " LEFT JOIN DESTINE D ON C.DESTINE_ID=D.DESTINE_ID"
+    " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+    " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID"
+    " LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+    " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
+
+const QString settledOnly = QStringLiteral(" WHERE D.PAY_STATE='JF4'");
+
+// Settled reservations started within the days, then room type, room and customer when given.
+Statement& settledInPeriod(Statement& s, const BillFilter& f)
+{
+    s.add(settledOnly).range(QStringLiteral("D.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
+    s.optionalId(QStringLiteral(" AND D.ROOM_TYPE_ID = ?"), f.roomType);
+    s.optionalId(QStringLiteral(" AND D.ROOM_ID = ?"), f.room);
+    s.optionalId(QStringLiteral(" AND D.SERV_ID = ?"), f.customer);
+    return s;
+}
+
+const QString byName = QStringLiteral(" ORDER BY A.RESOURCE_NAME");
+
+GridListing runListing(TPublic& q, const Statement& s, const QStringList& hidden)
+{
+    GridListing g;
+    g.hidden = hidden;
+    g.ok = q.OpenQuery(s.sql, s.params);
+    g.data = q.result();
+    return g;
+}
+
+GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiece, const QString& key)
+{
+    Statement s;
+    s.add(lineHead(QStringLiteral("G")));
+    settledInPeriod(s, f);
+    s.add(keyPiece, billing_detail::idValue(key)).add(byName);
+    return runListing(q, s, lineHidden);
+}
+
+} // namespace
+
+QStringList GridListing::visibleColumns() const
+{
+    QStringList out;
+    for (const QString& f : data.fields) {
+        bool hide = false;
+        for (const QString& h : hidden)
+            hide = hide || f.compare(h, Qt::CaseInsensitive) == 0;
+        if (!hide)
+            out << f;
+    }
+    return out;
+}
+
+qint64 TBillInfoObj::lookup(const QString& sql, qint64 key)
+{
+    if (!m_query.OpenQuery(sql, {key}))
+        return 0;
+    return m_query.result().scalar().toLongLong();
+}
+
+bool TBillInfoObj::DeleteBillLine(qint64 rowId)
+{
+    return m_query.ExecSql(QStringLiteral("DELETE FROM BILL WHERE ROW_ID = ?"), {rowId});
+}
+
+qint64 TBillInfoObj::GetBillAccount(qint64 billId)
+{
+    return lookup(QStringLiteral("SELECT BILL_ACCOUNT FROM BILL_ACCOUNT WHERE BILL_ID = ?"), billId);
+}
+
+QList<qint64> TBillInfoObj::AccountBills(qint64 account)
+{
+    QList<qint64> out;
+    if (!m_query.OpenQuery(QStringLiteral("SELECT BILL_ID FROM BILL_ACCOUNT WHERE BILL_ACCOUNT = ? ORDER BY ROW_ID"), {account}))
+        return out;
+    for (const QVariantList& row : m_query.result().rows)
+        out << row.value(0).toLongLong();
+    return out;
+}
+
+void TBillInfoObj::GetAccountBills(qint64 account, QStringList& bills)
+{
+    bills.clear();
+    for (qint64 b : AccountBills(account))
+        bills << QString::number(b);
+}
+
+qint64 TBillInfoObj::GetBillOfDestine(qint64 destineId)
+{
+    return lookup(QStringLiteral("SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?"), destineId);
+}
+
+QStringList TBillInfoObj::ListMonths()
+{
+    const QString month = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(CREATE_DATE, 'YYYY-MM')")
+                                                                 : QStringLiteral("substr(CREATE_DATE, 1, 7)");
+    QStringList out;
+    if (m_query.OpenQuery(QStringLiteral("SELECT DISTINCT %1 AS STAMONTH FROM BILL ORDER BY STAMONTH DESC").arg(month)))
+        for (const QVariantList& row : m_query.result().rows)
+            out << row.value(0).toString();
+    return out;
+}
+
+bool TBillInfoObj::MergeBillInto(qint64 billId, qint64 targetBillId)
+{
+    const qint64 account = GetBillAccount(targetBillId);
+    if (account == 0)
+        return false;
+    return m_query.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET BILL_ACCOUNT = ?, GROUP_FLAG = '1' WHERE BILL_ID = ?"),
+                           {account, billId})
+        && m_query.rowsAffected() > 0;
+}
+
+bool TBillInfoObj::AddBillLine(const TBill& b)
+{
+    return m_query.ExecSql(
+        QStringLiteral("INSERT INTO BILL(BILL_ID, RESOURCE_ID, RESOURCE_NAME, RESOURCE_NUM, RESOURCE_GROUP_ID, FEE_CHARGE, "
+                       "SERV_CHARGE, EARN_MANAGER, EARN_MANAGER_NAME, SERV_MANAGER, SERV_MANAGER_NAME, DO_METHOD, DO_METHOD_NAME, "
+                       "CREATE_DATE, STATE, STA_FLAG, DEPICTION) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {b.BILL_ID, b.RESOURCE_ID, b.RESOURCE_NAME, b.RESOURCE_NUM, b.RESOURCE_GROUP_ID, b.FEE_CHARGE, b.SERV_CHARGE,
+         b.EARN_MANAGER, b.EARN_MANAGER_NAME, b.SERV_MANAGER, b.SERV_MANAGER_NAME, b.DO_METHOD, b.DO_METHOD_NAME,
+         b.CREATE_DATE, b.STATE, b.STA_FLAG, b.DEPICTION});
+}
+
+bool TBillInfoObj::IsDiscountable(qint64 resourceId)
+{
+    if (!m_query.OpenQuery(QStringLiteral("SELECT FEE_FLAG FROM RESOURCE WHERE RESOURCE_ID = ?"), {resourceId}))
+        return false;
+    return m_query.result().scalar().toString() == QStringLiteral("是");
+}
+
+QSet<qint64> TBillInfoObj::DiscountableItemsOfAccount(qint64 account)
+{
+    QSet<qint64> out;
+    if (m_query.OpenQuery(QStringLiteral("SELECT DISTINCT R.RESOURCE_ID FROM BILL_ACCOUNT D INNER JOIN BILL A ON A.BILL_ID=D.BILL_ID"
+                                         " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
+                                         " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = '是'"),
+                          {account}))
+        for (const QVariantList& row : m_query.result().rows)
+            out.insert(row.value(0).toLongLong());
+    return out;
+}
+
+bool TBillInfoObj::ApplyDiscountRate(qint64 billId, double rate)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE BILL SET FEE_CHARGE = ? WHERE BILL_ID = ? AND RESOURCE_ID IN "
+                                          "(SELECT RESOURCE_ID FROM RESOURCE WHERE FEE_FLAG = '是')"),
+                           {rate, billId});
+}
+
+bool TBillInfoObj::SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET ROOM_ID = ?, ROOM_NAME = ?, ROOM_TYPE_ID = ? WHERE DESTINE_ID = ?"),
+                           {roomId, roomName, roomTypeId, destineId});
+}
+
+GridListing TBillInfoObj::ListLinesByDate(const BillFilter& f)
+{
+    Statement s;
+    s.add(lineHead(QStringLiteral("E")));
+    settledInPeriod(s, f).add(byName);
+    return runListing(m_query, s, lineHidden);
+}
+
+GridListing TBillInfoObj::ListLinesByEarnManager(const BillFilter& f, const QString& staffId)
+{
+    return linesWithKey(m_query, f, QStringLiteral(" AND G.EARN_MANAGER = ?"), staffId);
+}
+
+GridListing TBillInfoObj::ListLinesByCashier(const BillFilter& f, const QString& cashierId)
+{
+    return linesWithKey(m_query, f, QStringLiteral(" AND G.SY_MAN = ?"), cashierId);
+}
+
+GridListing TBillInfoObj::ListLinesByPayMethod(const BillFilter& f, const QString& methodId)
+{
+    return linesWithKey(m_query, f, QStringLiteral(" AND G.PAY_METHOD = ?"), methodId);
+}
+
+GridListing TBillInfoObj::ListLinesByMonth(const QString& month)
+{
+    Statement s;
+    s.add(lineHead(QStringLiteral("E"))).add(settledOnly);
+    s.range(QStringLiteral("D.PREPARE_TIME"), billing_detail::monthBounds(month)).add(byName);
+    return runListing(m_query, s, lineHidden);
+}
+
+GridListing TBillInfoObj::ListLinesByItem(const QString& itemId, const BillFilter& f)
+{
+    Statement s;
+    s.add(lineHead(QStringLiteral("E"))).add(QStringLiteral(" WHERE B.RESOURCE_ID = ? AND D.PAY_STATE='JF4'"), billing_detail::idValue(itemId));
+    s.range(QStringLiteral("D.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
+    s.optionalId(QStringLiteral(" AND D.ROOM_TYPE_ID = ?"), f.roomType);
+    s.optionalId(QStringLiteral(" AND D.ROOM_ID = ?"), f.room);
+    s.optionalId(QStringLiteral(" AND D.SERV_ID = ?"), f.customer);
+    s.add(byName);
+    return runListing(m_query, s, lineHidden);
+}
+
+GridListing TBillInfoObj::ListCostByDate(const BillFilter& f)
+{
+    Statement s;
+    s.add(costHead);
+    settledInPeriod(s, f).add(QStringLiteral(" ORDER BY G.GROUP_NAME, A.RESOURCE_NAME"));
+    return runListing(m_query, s, {});
+}
+
+GridListing TBillInfoObj::ListCostByGroup(const BillFilter& f, const QString& categoryId)
+{
+    Statement s;
+    s.add(costHead);
+    settledInPeriod(s, f).optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    s.add(QStringLiteral(" ORDER BY G.GROUP_NAME, A.RESOURCE_NAME"));
+    return runListing(m_query, s,
+                      {QStringLiteral("消费项目"), QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")});
+}
+
+GridListing TBillInfoObj::ListPayMethodSummary(const QDate& from, const QDate& to)
+{
+    Statement s;
+    s.add(QStringLiteral("SELECT A.PAY_METHOD AS \"PAY_METHOD\", B.PAY_METHOD_NAME AS \"名称\", C.ROOM_NAME AS \"使用单位\","
+                         " SUM(A.DUE_CHARGE) AS \"金额\", COUNT(*) AS \"数量\""
+                         " FROM PAY_BILL A LEFT JOIN PAY_METHOD B ON A.PAY_METHOD=B.PAY_METHOD"
+                         " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID WHERE 1=1"));
+    s.range(QStringLiteral("A.CREATE_DATE"), billing_detail::dayBounds(from, to));
+    s.add(QStringLiteral(" GROUP BY A.PAY_METHOD, B.PAY_METHOD_NAME, C.ROOM_NAME ORDER BY A.PAY_METHOD, B.PAY_METHOD_NAME"));
+    return runListing(m_query, s, {QStringLiteral("PAY_METHOD")});
+}
+
+GridListing TBillInfoObj::ListAccountLines(qint64 account)
+{
+    Statement s;
+    s.add(lineColumns
+              + QStringLiteral(", CASE D.GROUP_FLAG WHEN '0' THEN '本台' ELSE '合并' END AS \"来源\""
+                               " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+                               " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                               " INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
+                               " WHERE D.BILL_ACCOUNT = ? ORDER BY D.BILL_ID, A.ROW_ID"),
+          account);
+    return runListing(m_query, s, {QStringLiteral("记录号"), QStringLiteral("BILL_ID")});
+}
+
+GridListing TBillInfoObj::ListDestineLines(qint64 destineId)
+{
+    Statement s;
+    s.add(lineColumns
+              + QStringLiteral(" FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+                               " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                               " WHERE C.DESTINE_ID = ? ORDER BY A.ROW_ID"),
+          destineId);
+    return runListing(m_query, s, {QStringLiteral("记录号"), QStringLiteral("BILL_ID")});
+}
+
+SqlResult TBillInfoObj::ListMergeTargets(qint64 roomId, const QDate& today)
+{
+    Statement s;
+    s.add(QStringLiteral("SELECT A.DESTINE_ID AS \"DESTINE_ID\", B.ROOM_NAME AS \"ROOM_NAME\" FROM DESTINE A, ROOM B"
+                         " WHERE A.STATE='G0A' AND A.PAY_STATE='JF1' AND B.USE_STATE='2' AND A.ROOM_ID=B.ROOM_ID"));
+    s.range(QStringLiteral("A.PREPARE_TIME"), dayRange(today));
+    s.add(QStringLiteral(" AND B.ROOM_ID <> ? AND B.ROOM_ID NOT IN (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID IN"
+                         " (SELECT BILL_ID FROM BILL_ACCOUNT WHERE GROUP_FLAG='1'"),
+          roomId);
+    s.range(QStringLiteral("CREATE_DATE"), dayRange(today)).add(QStringLiteral("))"));
+    m_query.OpenQuery(s.sql, s.params);
+    return m_query.result();
+}
+
+} // namespace qavo

@@ -1,0 +1,41 @@
+#include "sqlpieces.h"
+
+namespace qavo::billing_detail {
+
+QVariant idValue(const QString& text)
+{
+    bool ok = false;
+    const qint64 id = text.trimmed().toLongLong(&ok);
+    return ok ? QVariant(id) : QVariant(text);
+}
+
+Statement& Statement::range(const QString& column, const TimeRange& r)
+{
+    sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
+    params << QVariant(r.start) << QVariant(r.end);
+    return *this;
+}
+
+Statement& Statement::optionalId(const QString& piece, const QString& idText)
+{
+    if (!idText.trimmed().isEmpty())
+        add(piece, idValue(idText));
+    return *this;
+}
+
+TimeRange dayBounds(const QDate& from, const QDate& to)
+{
+    return daysRange(from, to);
+}
+
+TimeRange monthBounds(const QString& month)
+{
+    const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+    if (!first.isValid()) {
+        const QDateTime epoch(QDate(1900, 1, 1), QTime(0, 0));
+        return {epoch, epoch};
+    }
+    return monthRange(first.year(), first.month());
+}
+
+} // namespace qavo::billing_detail
