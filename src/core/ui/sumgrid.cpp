@@ -1,0 +1,690 @@
+#include "sumgrid.h"
+
+#include "core/gbk.h"
+#include "core/ui/messagebox.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace qavo {
+
+const QString TSumGrid::TotalsCaption = QStringLiteral(" 合计");
+
+QString plainNumber(double value)
+{
+    // Fifteen significant digits, as money sums were always shown: 0.1 + 0.2 reads 0.3.
+    const double rounded = QString::number(value, 'g', 15).toDouble();
+    if (rounded == 0)
+        return QStringLiteral("0");
+    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+}
+
+namespace {
+
+bool isNumericType(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString cellText(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
+        return plainNumber(v.toDouble());
+    if (v.metaType().id() == QMetaType::QByteArray)
+        return QStringLiteral("(BLOB)");
+    return v.toString();
+}
+
+struct KeyValue {
+    QString name;
+    QString value;
+};
+
+// Restores the cursor whatever way the sort ends.
+struct BusyCursor {
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+// The string grid behind the view. Model row r is grid row r + 1; the header is grid row 0.
+class SumGridModel : public QAbstractTableModel {
+public:
+    explicit SumGridModel(TSumGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
+
+    QStringList headers{QString(), QString()};
+    QVector<QStringList> rows{QStringList{QString(), QString()}};
+    QVector<QVector<KeyValue>> keys; // per data row; empty when no key fields
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(headers.size()); }
+
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers.size())
+            return headers[section];
+        return QAbstractTableModel::headerData(section, o, role);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (index.column() == 0 && markable(index.row() + 1))
+            f |= Qt::ItemIsUserCheckable;
+        return f;
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        const int row = index.row() + 1;
+        const int col = index.column();
+        switch (role) {
+        case Qt::DisplayRole:
+            return rows[index.row()].value(col);
+        case Qt::CheckStateRole:
+            if (col == 0 && markable(row))
+                return m_grid->IsRowMarked(row) ? Qt::Checked : Qt::Unchecked;
+            return {};
+        case Qt::ForegroundRole:
+            return m_grid->textColor(col, row);
+        case Qt::BackgroundRole: {
+            const QColor c = m_grid->background(col, row);
+            return c.isValid() ? QVariant(c) : QVariant();
+        }
+        case Qt::FontRole:
+            if (m_grid->linkCell(col, row)) {
+                QFont f = m_grid->font();
+                f.setUnderline(true);
+                return f;
+            }
+            return {};
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return {};
+        }
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (role != Qt::CheckStateRole || index.column() != 0 || !markable(index.row() + 1))
+            return false;
+        m_grid->SetRowMark(index.row() + 1, value.toInt() == Qt::Checked);
+        return true;
+    }
+
+    bool markable(int row) const
+    {
+        return !m_grid->m_isEmpty && row >= 1 && row <= m_grid->DataRowCount();
+    }
+
+    void reset(const std::function<void()>& change)
+    {
+        beginResetModel();
+        change();
+        endResetModel();
+    }
+
+    void appendRow(const QStringList& line)
+    {
+        beginInsertRows({}, int(rows.size()), int(rows.size()));
+        rows << line;
+        endInsertRows();
+    }
+
+    void rowsChanged(int first, int last)
+    {
+        if (rows.isEmpty() || first > last)
+            return;
+        emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
+    }
+
+private:
+    TSumGrid* m_grid;
+};
+
+namespace {
+// The current cell shows red text instead of the selection colours.
+class SumGridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_Selected) {
+            option->state &= ~QStyle::State_Selected;
+            option->palette.setColor(QPalette::Text, QColor(0xFF, 0, 0));
+            option->palette.setBrush(QPalette::Text, QColor(0xFF, 0, 0));
+        }
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+} // namespace
+
+TSumGrid::TSumGrid(QWidget* parent) : QTableView(parent), m_model(new SumGridModel(this))
+{
+    setModel(m_model);
+    setItemDelegate(new SumGridDelegate(this));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setMouseTracking(true);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    buildMenu();
+
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit OnClick(i.column(), i.row() + 1); });
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        m_dblCliCol = i.column();
+        m_dblCliRow = i.row() + 1;
+        emit OnDblClick(m_dblCliCol, m_dblCliRow);
+    });
+}
+
+TSumGrid::~TSumGrid() = default;
+
+void TSumGrid::buildMenu()
+{
+    m_menu = new QMenu(this);
+    m_menu->addAction(QStringLiteral("降  序"), this, [this] { SortByColumn(Col(), false); });
+    m_menu->addAction(QStringLiteral("升  序"), this, [this] { SortByColumn(Col(), true); });
+    m_menu->addSeparator();
+    m_menu->addAction(QStringLiteral("选   择"), this, [this] { markSelection(true); });
+    m_menu->addAction(QStringLiteral("全选"), this, [this] { MarkAll(true); });
+    m_menu->addAction(QStringLiteral("取消选择"), this, [this] {
+        if (Row() > 0)
+            SetRowMark(Row(), false);
+    });
+    m_menu->addAction(QStringLiteral("全部取消"), this, [this] { MarkAll(false); });
+    m_menu->addSeparator();
+    m_menu->addAction(QString());
+}
+
+// --- loading ---------------------------------------------------------------------------------
+
+void TSumGrid::setDataSet(const SqlResult& result)
+{
+    m_dataSet = result;
+}
+
+void TSumGrid::LoadData(const SqlResult& result, int maxRows, const QSet<int>& linkCols, const QSet<int>& keyFields)
+{
+    setDataSet(result);
+    LoadData(maxRows, linkCols, keyFields);
+}
+
+void TSumGrid::ClearGrid()
+{
+    m_model->reset([this] {
+        m_model->headers = {QString(), QString()};
+        m_model->rows = {QStringList{QString(), QString()}};
+        m_model->keys.clear();
+        m_marks.fill(false, 2);
+        m_currentSelect = 0;
+    });
+    m_isEmpty = true;
+    m_hasTotals = false;
+    m_sumCols.clear();
+}
+
+void TSumGrid::LoadData(int maxRows, const QSet<int>& linkCols, const QSet<int>& keyFields)
+{
+    m_isEmpty = false;
+    m_hasTotals = false;
+    m_sumCols.clear();
+    m_linkCols = linkCols;
+    m_keyFields = keyFields;
+    m_textCols.clear();
+    m_weights.clear();
+    if (m_dataSet.isEmpty()) {
+        m_linkCols.clear();
+        ClearGrid();
+        m_isEmpty = true;
+        return;
+    }
+    setEnabled(false);
+    const int n = std::min<qsizetype>(std::max(maxRows, 0), m_dataSet.RecordCount());
+    const QStringList& fields = m_dataSet.fields;
+
+    // Visible fields and how they compare: a field is numeric when every value it holds is a
+    // number; dates, codes and names sort as text.
+    QVector<int> visible;
+    for (int f = 0; f < fields.size(); ++f)
+        if (!keyFields.contains(f + 1))
+            visible << f;
+    QStringList headers{QStringLiteral("序号")};
+    for (int j = 0; j < visible.size(); ++j) {
+        const int f = visible[j];
+        headers << fields[f];
+        bool numeric = false, text = false;
+        int widest = 0;
+        for (int r = 0; r < n; ++r) {
+            const QVariant& v = m_dataSet.rows[r].value(f);
+            if (v.isNull())
+                continue;
+            (isNumericType(v) ? numeric : text) = true;
+            widest = std::max(widest, gbkLength(cellText(v)));
+        }
+        const bool isText = text || !numeric;
+        if (isText)
+            m_textCols.insert(j + 1);
+        int weight = isText ? std::min(std::max(widest, 4), 20) : (numeric ? std::max(widest, 9) : 9);
+        weight = std::max(weight, gbkLength(fields[f]));
+        m_weights << weight;
+    }
+
+    QVector<QStringList> rows;
+    rows.reserve(n);
+    QVector<QVector<KeyValue>> keys;
+    if (!keyFields.isEmpty())
+        keys.resize(n);
+    for (int r = 0; r < n; ++r) {
+        const QVariantList& rec = m_dataSet.rows[r];
+        QStringList line;
+        line.reserve(visible.size() + 1);
+        line << QString::number(r + 1);
+        for (int f = 0; f < fields.size(); ++f) {
+            const QString value = cellText(rec.value(f));
+            if (keyFields.contains(f + 1))
+                keys[r].append({fields[f].trimmed(), value});
+            else
+                line << value;
+        }
+        rows << line;
+    }
+    if (rows.isEmpty()) // a maximum of 0 rows
+        rows << QStringList(headers.size(), QString());
+
+    m_model->reset([&] {
+        m_model->headers = headers;
+        m_model->rows = std::move(rows);
+        m_model->keys = std::move(keys);
+        m_marks.fill(false, int(m_model->rows.size()) + 1);
+        m_currentSelect = 0;
+    });
+    fitColumns();
+    setEnabled(true);
+}
+
+bool TSumGrid::numericCell(const QString& text, int col, int row, double* value) const
+{
+    bool ok = false;
+    *value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok)
+        return true;
+    MessageBox::critical(const_cast<TSumGrid*>(this), QStringLiteral("错误"),
+                         QStringLiteral("第%1行“%2”列的内容“%3”不是有效的数字！").arg(row).arg(Cells(col, 0).trimmed(), text));
+    return false;
+}
+
+bool TSumGrid::AddTotals(const QSet<int>& sumCols)
+{
+    if (m_isEmpty || m_hasTotals)
+        return true; // nothing to total, or totalled already
+    const int last = DataRowCount();
+    QMap<int, double> totals;
+    for (int c : sumCols) {
+        if (c < 1 || c >= ColCount())
+            continue;
+        double total = 0;
+        for (int r = 1; r <= last; ++r) {
+            const QString text = Cells(c, r).trimmed();
+            double v = 0;
+            if (text.isEmpty())
+                continue;
+            if (!numericCell(text, c, r, &v))
+                return false;
+            total += v;
+        }
+        totals[c] = total;
+    }
+    QStringList line{QString(), TotalsCaption};
+    for (int c = 2; c < ColCount(); ++c)
+        line << (totals.contains(c) ? plainNumber(totals[c]) : QStringLiteral(" "));
+    m_sumCols = sumCols;
+    m_hasTotals = true;
+    m_marks.resize(int(m_model->rows.size()) + 2);
+    m_model->appendRow(line);
+    fitColumns();
+    return true;
+}
+
+// --- reading ---------------------------------------------------------------------------------
+
+int TSumGrid::RowCount() const
+{
+    return int(m_model->rows.size()) + 1;
+}
+
+int TSumGrid::ColCount() const
+{
+    return int(m_model->headers.size());
+}
+
+int TSumGrid::DataRowCount() const
+{
+    if (m_isEmpty)
+        return 0;
+    return int(m_model->rows.size()) - (HasTotals() ? 1 : 0);
+}
+
+QString TSumGrid::Cells(int col, int row) const
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return {};
+    return row == 0 ? m_model->headers[col] : m_model->rows[row - 1].value(col);
+}
+
+QString TSumGrid::GetKeyValue(const QString& fieldName, int row) const
+{
+    if (row < 1 || row > m_model->keys.size())
+        return {};
+    const QString name = fieldName.trimmed();
+    for (const KeyValue& k : m_model->keys[row - 1])
+        if (k.name.compare(name, Qt::CaseInsensitive) == 0)
+            return k.value;
+    return {};
+}
+
+int TSumGrid::ColumnOf(const QString& caption) const
+{
+    const QString wanted = caption.trimmed();
+    for (int c = 0; c < ColCount(); ++c)
+        if (m_model->headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
+}
+
+QString TSumGrid::GetCellText(int row, const QString& caption) const
+{
+    const int c = ColumnOf(caption);
+    return Cells(c < 0 ? 0 : c, row).trimmed();
+}
+
+int TSumGrid::Row() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+int TSumGrid::Col() const
+{
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : 0;
+}
+
+void TSumGrid::setCurrentCell(int col, int row)
+{
+    setCurrentIndex(m_model->index(row - 1, col));
+}
+
+// --- row marks -------------------------------------------------------------------------------
+
+void TSumGrid::ensureMarks()
+{
+    if (m_marks.size() != RowCount())
+        m_marks.fill(false, RowCount());
+}
+
+void TSumGrid::MarkRow(int row, bool selected)
+{
+    ensureMarks();
+    if (row < 1 || row >= RowCount())
+        return;
+    if (selected) {
+        if (!m_muitSelect && m_currentSelect > 0 && m_currentSelect != row && m_currentSelect < m_marks.size()) {
+            m_marks[m_currentSelect] = false;
+            m_model->rowsChanged(m_currentSelect, m_currentSelect);
+        }
+        m_marks[row] = true;
+        m_currentSelect = row;
+    } else {
+        m_marks[row] = false;
+    }
+    m_model->rowsChanged(row, row);
+}
+
+void TSumGrid::SetRowMark(int row, bool selected)
+{
+    MarkRow(row, selected);
+    emit OnSelectRow(row, selected);
+}
+
+void TSumGrid::MarkAll(bool selected)
+{
+    ensureMarks();
+    const int last = DataRowCount();
+    for (int r = 1; r <= last; ++r)
+        m_marks[r] = selected;
+    m_model->rowsChanged(1, last);
+}
+
+bool TSumGrid::IsRowMarked(int row) const
+{
+    return row >= 1 && row < m_marks.size() && row <= DataRowCount() && m_marks[row];
+}
+
+bool TSumGrid::HasSelectEd() const
+{
+    return !MarkedRows().isEmpty();
+}
+
+QList<int> TSumGrid::MarkedRows() const
+{
+    QList<int> out;
+    for (int r = 1; r <= DataRowCount(); ++r)
+        if (IsRowMarked(r))
+            out << r;
+    return out;
+}
+
+void TSumGrid::markSelection(bool selected)
+{
+    int top = RowCount(), bottom = 0;
+    for (const QModelIndex& i : selectionModel()->selectedIndexes()) {
+        top = std::min(top, i.row() + 1);
+        bottom = std::max(bottom, i.row() + 1);
+    }
+    if (bottom == 0 && Row() > 0)
+        top = bottom = Row();
+    for (int r = top; r <= bottom; ++r)
+        if (r <= DataRowCount())
+            SetRowMark(r, selected);
+}
+
+// --- sorting ---------------------------------------------------------------------------------
+
+bool TSumGrid::SortByColumn(int col, bool ascending)
+{
+    const int n = DataRowCount();
+    if (col < 1 || col >= ColCount() || n < 2)
+        return true;
+    BusyCursor busy;
+    struct Entry {
+        int index;
+        QByteArray text;
+        double number;
+        bool empty;
+    };
+    const bool asText = IsTextColumn(col);
+    QVector<Entry> entries;
+    entries.reserve(n);
+    for (int r = 1; r <= n; ++r) {
+        const QString cell = Cells(col, r);
+        Entry e{r - 1, {}, 0, false};
+        if (asText) {
+            e.text = toGbk(cell);
+        } else if (cell.trimmed().isEmpty()) {
+            e.empty = true;
+        } else if (!numericCell(cell, col, r, &e.number)) {
+            return false;
+        }
+        entries << e;
+    }
+    const auto less = [asText](const Entry& a, const Entry& b) {
+        if (asText)
+            return a.text < b.text;
+        if (a.empty || b.empty)
+            return a.empty && !b.empty;
+        return a.number < b.number;
+    };
+    if (ascending)
+        std::stable_sort(entries.begin(), entries.end(), less);
+    else
+        std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
+
+    // Cells and keys move with the row; the row number in column 0 and the marks stay put.
+    QVector<QStringList> rows = m_model->rows;
+    QVector<QVector<KeyValue>> keys = m_model->keys;
+    for (int i = 0; i < n; ++i) {
+        QStringList line = m_model->rows[entries[i].index];
+        line[0] = m_model->rows[i].value(0);
+        rows[i] = line;
+        if (!keys.isEmpty())
+            keys[i] = m_model->keys[entries[i].index];
+    }
+    m_model->rows = std::move(rows);
+    m_model->keys = std::move(keys);
+    m_model->rowsChanged(1, n);
+    return true;
+}
+
+// --- look ------------------------------------------------------------------------------------
+
+void TSumGrid::setStretchCol(bool on)
+{
+    m_stretchCol = on;
+    fitColumns();
+}
+
+void TSumGrid::setRowColor(bool on)
+{
+    m_rowColor = on;
+    viewport()->update();
+}
+
+void TSumGrid::setOnDrowRowColor(DrowRowColorHandler handler)
+{
+    m_drowRowColor = std::move(handler);
+    viewport()->update();
+}
+
+bool TSumGrid::linkCell(int col, int row) const
+{
+    if (!m_linkCols.contains(col) || row < 1 || row > DataRowCount())
+        return false;
+    const QString first = Cells(1, row);
+    return !first.contains(QStringLiteral("小计")) && !first.contains(QStringLiteral("合计"));
+}
+
+QColor TSumGrid::textColor(int col, int row) const
+{
+    QColor c = palette().color(QPalette::Text);
+    if (linkCell(col, row))
+        c = QColor(0, 0, 0xFF);
+    if (HasTotals() && row == RowCount() - 1)
+        c = QColor(0, 0x80, 0x80);
+    if (col == 0 && IsRowMarked(row))
+        c = QColor(0xFF, 0, 0);
+    if (m_drowRowColor) {
+        QColor custom(Qt::black);
+        m_drowRowColor(row, custom);
+        c = custom;
+    }
+    return c;
+}
+
+QColor TSumGrid::background(int col, int row) const
+{
+    if (!m_rowColor || row < 1)
+        return {};
+    if (col != 0 && Cells(1, row).contains(QStringLiteral("小计")))
+        return QColor(0xF3, 0xDD, 0xFB);
+    return row % 2 ? QColor(0xFE, 0xFF, 0xD9) : QColor(0xF5, 0xFA, 0xFA);
+}
+
+void TSumGrid::fitColumns()
+{
+    if (m_stretchCol) {
+        stretchColumns();
+        return;
+    }
+    resizeColumnsToContents();
+    for (int c = 0; c < ColCount(); ++c)
+        if (columnWidth(c) > 300)
+            setColumnWidth(c, 300);
+}
+
+void TSumGrid::stretchColumns()
+{
+    if (m_weights.isEmpty())
+        return;
+    resizeColumnToContents(0);
+    setColumnWidth(0, std::max(columnWidth(0), 50));
+    int sum = 0;
+    for (int w : m_weights)
+        sum += w;
+    const int room = std::max(viewport()->width() - columnWidth(0) - 50, 0);
+    for (int j = 0; j < m_weights.size() && j + 1 < ColCount(); ++j)
+        setColumnWidth(j + 1, std::max(int(std::lround(double(m_weights[j]) * room / std::max(sum, 1))), 20));
+}
+
+void TSumGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    if (m_stretchCol)
+        stretchColumns();
+}
+
+void TSumGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex i = indexAt(event->position().toPoint());
+    viewport()->setCursor(i.isValid() && m_linkCols.contains(i.column()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTableView::mouseMoveEvent(event);
+}
+
+void TSumGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    const QModelIndex i = indexAt(event->pos());
+    if (i.isValid() && !selectionModel()->isSelected(i))
+        setCurrentIndex(i);
+    m_menu->popup(event->globalPos());
+}
+
+} // namespace qavo
