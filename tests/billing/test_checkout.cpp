@@ -1,0 +1,134 @@
+#include "billing/checkout.h"
+
+#include <QTest>
+
+using namespace qavo;
+
+class TestCheckout : public QObject {
+    Q_OBJECT
+private slots:
+    void lineTotalsByCode_data()
+    {
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<double>("charged");
+        QTest::addColumn<double>("refund");
+        // First line always 3 x 20 "收费"; the second 1 x 20 with this code.
+        QTest::newRow("refund") << QStringLiteral("2") << 60.0 << 20.0;
+        QTest::newRow("charged") << QStringLiteral("0") << 80.0 << 0.0;
+        QTest::newRow("free") << QStringLiteral("1") << 60.0 << 0.0;
+        QTest::newRow("method gone") << QString() << 60.0 << 0.0;
+        QTest::newRow("padded code") << QStringLiteral(" 2 ") << 60.0 << 20.0;
+    }
+    void lineTotalsByCode()
+    {
+        QFETCH(QString, secondCode);
+        QFETCH(double, charged);
+        QFETCH(double, refund);
+        const LineTotals t = lineTotals({{3, 20, QStringLiteral("0")}, {1, 20, secondCode}});
+        QCOMPARE(t.charged, charged);
+        QCOMPARE(t.refund, refund);
+        QCOMPARE(t.goods(), charged - refund);
+    }
+
+    void allFreeLinesCountNothing()
+    {
+        const LineTotals t = lineTotals({{2, 50, QStringLiteral("1")}, {1, 10, QStringLiteral("1")}});
+        QCOMPARE(t.charged, 0.0);
+        QCOMPARE(t.refund, 0.0);
+    }
+
+    void halfToEven_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("214.5") << 214.5 << 214.0;
+        QTest::newRow("215.5") << 215.5 << 216.0;
+        QTest::newRow("0.5") << 0.5 << 0.0;
+        QTest::newRow("1.5") << 1.5 << 2.0;
+        QTest::newRow("214.49") << 214.49 << 214.0;
+        QTest::newRow("214.51") << 214.51 << 215.0;
+        QTest::newRow("-2.5") << -2.5 << -2.0;
+        QTest::newRow("-3.5") << -3.5 << -4.0;
+        QTest::newRow("-0.4") << -0.4 << 0.0;
+    }
+    void halfToEven()
+    {
+        QFETCH(double, value);
+        QFETCH(double, rounded);
+        QCOMPARE(roundHalfEven(value) + 0.0, rounded); // + 0.0 folds -0 into 0
+    }
+
+    void checkout_data()
+    {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("service");
+        QTest::addColumn<bool>("paidGiven");
+        QTest::addColumn<double>("due");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<double>("serviceFee");
+        // The worked example: goods 80, hand-written 10, card 5, room 98, one discountable row 2 x 40.
+        QTest::newRow("worked example") << 0.5 << 50.0 << true << 214.0 << 86.0 << 214 / 1.5 * 0.5;
+        QTest::newRow("rate zero: no reduction") << 0.0 << 50.0 << true << 274.0 << 26.0 << 274 / 1.5 * 0.5;
+        QTest::newRow("negative rate: no reduction") << -0.5 << 50.0 << true << 274.0 << 26.0 << 274 / 1.5 * 0.5;
+        QTest::newRow("no service") << 0.5 << 0.0 << true << 143.0 << 157.0 << 0.0;
+        QTest::newRow("nothing paid") << 0.5 << 50.0 << false << 214.0 << -214.0 << 214 / 1.5 * 0.5;
+    }
+    void checkout()
+    {
+        QFETCH(double, rate);
+        QFETCH(double, service);
+        QFETCH(bool, paidGiven);
+        QFETCH(double, due);
+        QFETCH(double, change);
+        QFETCH(double, serviceFee);
+        CheckoutInput in;
+        in.goods = 80 + 30 - 30;
+        in.handwritten = 10;
+        in.card = 5;
+        in.roomFee = 98;
+        in.rate = rate;
+        in.rows = {{40, 2, true}, {30, 1, false}, {30, 1, false}};
+        in.servicePercent = service;
+        if (paidGiven)
+            in.paid = 300;
+        const CheckoutAmounts a = computeCheckout(in);
+        QCOMPARE(a.beforeRate, 183.0);
+        QCOMPARE(a.due, due);
+        QCOMPARE(a.change, change);
+        QCOMPARE(a.serviceFee, serviceFee);
+    }
+
+    // Rounding happens once, on the total: 143 + 71.5 would give 215 if the service part were rounded first.
+    void roundsOnlyTheTotal()
+    {
+        CheckoutInput in;
+        in.goods = 143;
+        in.servicePercent = 50;
+        QCOMPARE(computeCheckout(in).due, 214.0);
+        in.goods = 143.0001;
+        QCOMPARE(computeCheckout(in).due, 215.0);
+    }
+
+    // The rate applies to every discountable row, refunded or not, and to nothing else.
+    void rateCoversDiscountableRowsOnly()
+    {
+        CheckoutInput in;
+        in.goods = 100;
+        in.rate = 0.8;
+        in.rows = {{50, 2, true}, {10, 1, true}, {200, 1, false}};
+        const CheckoutAmounts a = computeCheckout(in);
+        QCOMPARE(a.rateReduction, 50 * 2 * 0.2 + 10 * 0.2);
+        QCOMPARE(a.due, 78.0);
+    }
+
+    void paidIsRounded()
+    {
+        CheckoutInput in;
+        in.goods = 100;
+        in.paid = 150.5;
+        QCOMPARE(computeCheckout(in).change, 50.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCheckout)
+#include "test_checkout.moc"
