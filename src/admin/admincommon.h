@@ -1,0 +1,46 @@
+#pragma once
+// What the administration data objects hand back to their windows.
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+namespace qavo {
+
+// Outcome of a change. A refusal is a text for the user, given before anything was written; a
+// failed statement has been reported by the SQL runner already and leaves refusal empty.
+struct WriteResult {
+    bool ok = false;
+    QString refusal;
+    static WriteResult done() { return {true, {}}; }
+    static WriteResult refused(const QString& text) { return {false, text}; }
+    static WriteResult failed() { return {false, {}}; }
+};
+
+struct DeleteResult {
+    enum Outcome { Deleted, Referenced, Failed } outcome = Failed;
+    int referencedIndex = -1; // into the keys given, when Referenced
+};
+
+namespace admin {
+
+// Text for a value wider than its column (GBK bytes), naming the field and its limit; empty when it fits.
+QString widthRefusal(const QString& table, const QString& column, const QString& caption, const QString& text);
+// The first refusal of several (table, column, caption, text) checks.
+struct WidthCheck {
+    const char* table;
+    const char* column;
+    QString caption;
+    QString text;
+};
+QString firstWidthRefusal(const QList<WidthCheck>& checks);
+
+// Creation dates are days: today at midnight.
+QDateTime today();
+
+// "?,?,?" for n values.
+QString placeholders(qsizetype n);
+QVariantList keyParams(const QList<qint64>& keys);
+
+} // namespace admin
+} // namespace qavo

@@ -1,0 +1,242 @@
+#include "referenceobjs.h"
+
+#include "core/codes.h"
+#include "core/connection.h"
+
+namespace qavo {
+
+using admin::firstWidthRefusal;
+using admin::today;
+
+namespace {
+
+QString probe(const char* table, const char* column, bool validOnly)
+{
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column));
+    if (validOnly)
+        sql += QStringLiteral(" AND STATE = 'G0A'");
+    return sql + QStringLiteral(" LIMIT 1");
+}
+
+} // namespace
+
+TRefTableObj::TRefTableObj(Def def) : m_def(std::move(def)) {}
+
+SqlResult TRefTableObj::List()
+{
+    if (!m_runner.OpenQuery(m_def.listSql))
+        return {};
+    return m_runner.result();
+}
+
+WriteResult TRefTableObj::exec(const QString& sql, const QVariantList& params)
+{
+    return m_runner.ExecSql(sql, params) ? WriteResult::done() : WriteResult::failed();
+}
+
+DeleteResult TRefTableObj::Delete(const QList<qint64>& keys)
+{
+    DeleteResult r;
+    if (keys.isEmpty()) {
+        r.outcome = DeleteResult::Deleted;
+        return r;
+    }
+    // Probe and delete together, so a row cannot become used between the two.
+    Transaction t;
+    if (!t.started())
+        return r;
+    for (int i = 0; i < keys.size(); ++i) {
+        for (const QString& sql : m_def.probes) {
+            if (!m_runner.OpenQuery(sql, {keys[i]}))
+                return r;
+            if (!m_runner.result().isEmpty()) {
+                r.outcome = DeleteResult::Referenced;
+                r.referencedIndex = i;
+                return r;
+            }
+        }
+    }
+    if (!m_runner.ExecSql(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(m_def.table, m_def.keyColumn, admin::placeholders(keys.size())),
+                          admin::keyParams(keys)))
+        return r;
+    if (!t.commit())
+        return r;
+    r.outcome = DeleteResult::Deleted;
+    return r;
+}
+
+TNamedRefObj::TNamedRefObj(Def def, Names names) : TRefTableObj(std::move(def)), m_names(std::move(names)) {}
+
+WriteResult TNamedRefObj::Add(const QString& name, const QString& state)
+{
+    const QString refusal = admin::widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    if (m_names.hasCreateDate)
+        return exec(QStringLiteral("INSERT INTO %1(%2,CREATE_DATE,STATE) VALUES(?,?,?)").arg(m_def.table, m_names.nameColumn),
+                    {name, today(), state});
+    return exec(QStringLiteral("INSERT INTO %1(%2,STATE) VALUES(?,?)").arg(m_def.table, m_names.nameColumn), {name, state});
+}
+
+WriteResult TNamedRefObj::Modify(qint64 key, const QString& name, const QString& state)
+{
+    const QString refusal = admin::widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("UPDATE %1 SET %2 = ?, STATE = ? WHERE %3 = ?").arg(m_def.table, m_names.nameColumn, m_def.keyColumn),
+                {name, state, key});
+}
+
+TRoomTypeInfoObj::TRoomTypeInfoObj()
+    : TNamedRefObj({QStringLiteral("ROOM_TYPE"), QStringLiteral("ROOM_TYPE_ID"),
+                    QStringLiteral("SELECT ROOM_TYPE_ID, ROOM_TYPE_NAME AS \"客房类别\", CREATE_DATE AS \"录入时间\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM ROOM_TYPE ORDER BY ROOM_TYPE_ID"),
+                    // Rooms of the type would drop out of the room list with it.
+                    {probe("DESTINE", "ROOM_TYPE_ID", true), probe("ROOM", "ROOM_TYPE_ID", false)}},
+                   {QStringLiteral("ROOM_TYPE_NAME"), QStringLiteral("房台大类名称")})
+{
+}
+
+TCardInfoObj::TCardInfoObj()
+    : TNamedRefObj({QStringLiteral("CARD"), QStringLiteral("CARD_ID"),
+                    QStringLiteral("SELECT CARD_ID, CARD_NAME AS \"卡类别\", CREATE_DATE AS \"录入时间\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM CARD ORDER BY CARD_ID"),
+                    {probe("SERVICE", "CARD_ID", true)}},
+                   {QStringLiteral("CARD_NAME"), QStringLiteral("卡类型")})
+{
+}
+
+TPayMethodInfoObj::TPayMethodInfoObj()
+    : TNamedRefObj({QStringLiteral("PAY_METHOD"), QStringLiteral("PAY_METHOD"),
+                    QStringLiteral("SELECT PAY_METHOD, PAY_METHOD_NAME AS \"付款方式\", CREATE_DATE AS \"录入时间\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM PAY_METHOD ORDER BY PAY_METHOD"),
+                    {probe("PAY_BILL", "PAY_METHOD", true)}},
+                   {QStringLiteral("PAY_METHOD_NAME"), QStringLiteral("付款方式")})
+{
+}
+
+TResourceGroupInfoObj::TResourceGroupInfoObj()
+    : TNamedRefObj({QStringLiteral("RESOURCE_GROUP"), QStringLiteral("RESOURCE_GROUP_ID"),
+                    QStringLiteral("SELECT RESOURCE_GROUP_ID, GROUP_NAME AS \"资源类别\", CREATE_DATE AS \"录入时间\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM RESOURCE_GROUP "
+                                   "ORDER BY RESOURCE_GROUP_ID"),
+                    // Its sub-groups, and their items, would vanish from the menu.
+                    {probe("RESOUCE_GROUP_NEXT", "RESOURCE_GROUP_ID", false)}},
+                   {QStringLiteral("GROUP_NAME"), QStringLiteral("酒菜大类名称")})
+{
+}
+
+TManagerLeveInfoObj::TManagerLeveInfoObj()
+    : TNamedRefObj({QStringLiteral("VIP_MANAGER_LEVE"), QStringLiteral("LEVE_ID"),
+                    QStringLiteral("SELECT LEVE_ID, LEVE_NAME AS \"级别名称\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM VIP_MANAGER_LEVE ORDER BY LEVE_ID"),
+                    {probe("VIP_MANAGER_TAB", "LEVE_ID", false)}},
+                   {QStringLiteral("LEVE_NAME"), QStringLiteral("人员级别"), false})
+{
+}
+
+TRoomInfoObj::TRoomInfoObj()
+    : TRefTableObj({QStringLiteral("ROOM"), QStringLiteral("ROOM_ID"),
+                    QStringLiteral("SELECT B.ROOM_TYPE_NAME AS \"客房类型\", A.ROOM_ID, A.ROOM_NAME AS \"客房名称\", A.COMPACITY AS \"客房容量\", "
+                                   "A.CREATE_DATE AS \"录入时间\", "
+                                   "CASE A.USE_STATE WHEN '0' THEN '空闲' WHEN '1' THEN '预占' ELSE '占用' END AS \"使用状态\", "
+                                   "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" "
+                                   "FROM ROOM A, ROOM_TYPE B WHERE A.ROOM_TYPE_ID = B.ROOM_TYPE_ID ORDER BY B.ROOM_TYPE_NAME, A.ROOM_ID"),
+                    {probe("DESTINE", "ROOM_ID", true)}})
+{
+}
+
+SqlResult TRoomInfoObj::RoomTypes()
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT ROOM_TYPE_NAME, ROOM_TYPE_ID FROM ROOM_TYPE ORDER BY ROOM_TYPE_ID")))
+        return {};
+    return m_runner.result();
+}
+
+WriteResult TRoomInfoObj::Add(const TRoom& room)
+{
+    const QString refusal = admin::widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("INSERT INTO ROOM(ROOM_NAME,ROOM_TYPE_ID,COMPACITY,CREATE_DATE,STATE,USE_STATE) VALUES(?,?,?,?,?,?)"),
+                {room.name, room.roomTypeId, room.capacity, today(), room.state, RoomUse::Free});
+}
+
+WriteResult TRoomInfoObj::Modify(qint64 key, const TRoom& room)
+{
+    const QString refusal = admin::widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("UPDATE ROOM SET ROOM_TYPE_ID = ?, ROOM_NAME = ?, COMPACITY = ?, STATE = ? WHERE ROOM_ID = ?"),
+                {room.roomTypeId, room.name, room.capacity, room.state, key});
+}
+
+TDoMethodInfoObj::TDoMethodInfoObj()
+    : TRefTableObj({QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD"),
+                    QStringLiteral("SELECT DO_METHOD, DO_METHOD_NAME AS \"点单方式\", CREATE_DATE AS \"录入时间\", "
+                                   "CASE PAY_TYPE WHEN '0' THEN '收费' WHEN '1' THEN '不收费' ELSE '退费' END AS \"收费处理\", "
+                                   "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM DO_METHOD ORDER BY DO_METHOD"),
+                    {probe("BILL", "DO_METHOD", true)}})
+{
+}
+
+WriteResult TDoMethodInfoObj::Add(const QString& name, const QString& payType, const QString& state)
+{
+    const QString refusal =
+        admin::widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("INSERT INTO DO_METHOD(DO_METHOD_NAME,PAY_TYPE,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
+                {name, payType, today(), state});
+}
+
+WriteResult TDoMethodInfoObj::Modify(qint64 key, const QString& name, const QString& payType, const QString& state)
+{
+    const QString refusal =
+        admin::widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("UPDATE DO_METHOD SET DO_METHOD_NAME = ?, PAY_TYPE = ?, STATE = ? WHERE DO_METHOD = ?"),
+                {name, payType, state, key});
+}
+
+TResourceGroupNextInfoObj::TResourceGroupNextInfoObj()
+    : TRefTableObj({QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("RESOURCE_GROUP_NEXT_ID"),
+                    QStringLiteral("SELECT A.RESOURCE_GROUP_NEXT_ID, A.RESOURCE_GROUP_ID, A.GROUP_NEXT_NAME AS \"二级资源类别\", "
+                                   "B.GROUP_NAME AS \"一级资源类别\", A.CREATE_DATE AS \"录入时间\", "
+                                   "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" "
+                                   "FROM RESOUCE_GROUP_NEXT A, RESOURCE_GROUP B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_ID "
+                                   "ORDER BY A.RESOURCE_GROUP_NEXT_ID"),
+                    // Its items would vanish from the menu.
+                    {probe("RESOURCE", "RESOURCE_GROUP_ID", false)}})
+{
+}
+
+SqlResult TResourceGroupNextInfoObj::Groups()
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT GROUP_NAME, RESOURCE_GROUP_ID FROM RESOURCE_GROUP ORDER BY RESOURCE_GROUP_ID")))
+        return {};
+    return m_runner.result();
+}
+
+WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, const QString& state)
+{
+    const QString refusal = admin::widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
+                                                QStringLiteral("酒菜类别名称"), name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("INSERT INTO RESOUCE_GROUP_NEXT(RESOURCE_GROUP_ID,GROUP_NEXT_NAME,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
+                {groupId, name, today(), state});
+}
+
+WriteResult TResourceGroupNextInfoObj::Modify(qint64 key, const QString& name, const QString& state)
+{
+    const QString refusal = admin::widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
+                                                QStringLiteral("酒菜类别名称"), name);
+    if (!refusal.isEmpty())
+        return WriteResult::refused(refusal);
+    return exec(QStringLiteral("UPDATE RESOUCE_GROUP_NEXT SET GROUP_NEXT_NAME = ?, STATE = ? WHERE RESOURCE_GROUP_NEXT_ID = ?"),
+                {name, state, key});
+}
+
+} // namespace qavo

@@ -1,0 +1,111 @@
+#pragma once
+// Data objects of the reference-table windows: room types, rooms, card types, payment methods,
+// ordering methods, menu groups and sub-groups, staff levels. Each lists its table with the
+// captions the windows read cells by, adds, modifies, and deletes keys unless a probe finds one
+// still in use.
+#include "admincommon.h"
+
+#include "core/sqlresult.h"
+#include "core/tpublic.h"
+
+namespace qavo {
+
+class TRefTableObj {
+public:
+    struct Def {
+        QString table;
+        QString keyColumn;
+        QString listSql;
+        // One "?" for the key; a returned row means the key is still in use. Empty: never in use.
+        QStringList probes;
+    };
+    explicit TRefTableObj(Def def);
+    virtual ~TRefTableObj() = default;
+
+    // The whole table, key fields first; empty on failure (reported).
+    SqlResult List();
+    // Probes every key first; nothing is deleted while any of them is in use.
+    DeleteResult Delete(const QList<qint64>& keys);
+    const Def& def() const { return m_def; }
+
+protected:
+    WriteResult exec(const QString& sql, const QVariantList& params);
+    TPublic m_runner;
+    Def m_def;
+};
+
+// Tables of a name and a state.
+class TNamedRefObj : public TRefTableObj {
+public:
+    struct Names {
+        QString nameColumn;
+        QString caption;      // names the field in refusals
+        bool hasCreateDate = true;
+    };
+    TNamedRefObj(Def def, Names names);
+    WriteResult Add(const QString& name, const QString& state);
+    WriteResult Modify(qint64 key, const QString& name, const QString& state);
+
+private:
+    Names m_names;
+};
+
+class TRoomTypeInfoObj : public TNamedRefObj {
+public:
+    TRoomTypeInfoObj();
+};
+
+class TCardInfoObj : public TNamedRefObj {
+public:
+    TCardInfoObj();
+};
+
+class TPayMethodInfoObj : public TNamedRefObj {
+public:
+    TPayMethodInfoObj();
+};
+
+class TResourceGroupInfoObj : public TNamedRefObj {
+public:
+    TResourceGroupInfoObj();
+};
+
+class TManagerLeveInfoObj : public TNamedRefObj {
+public:
+    TManagerLeveInfoObj();
+};
+
+struct TRoom {
+    QString name;
+    qint64 roomTypeId = 0;
+    int capacity = 0;
+    QString state;
+};
+
+class TRoomInfoObj : public TRefTableObj {
+public:
+    TRoomInfoObj();
+    // Every room type, valid or not: ROOM_TYPE_NAME, ROOM_TYPE_ID.
+    SqlResult RoomTypes();
+    WriteResult Add(const TRoom& room);
+    WriteResult Modify(qint64 key, const TRoom& room);
+};
+
+class TDoMethodInfoObj : public TRefTableObj {
+public:
+    TDoMethodInfoObj();
+    WriteResult Add(const QString& name, const QString& payType, const QString& state);
+    WriteResult Modify(qint64 key, const QString& name, const QString& payType, const QString& state);
+};
+
+class TResourceGroupNextInfoObj : public TRefTableObj {
+public:
+    TResourceGroupNextInfoObj();
+    // Every first-level group: GROUP_NAME, RESOURCE_GROUP_ID.
+    SqlResult Groups();
+    WriteResult Add(qint64 groupId, const QString& name, const QString& state);
+    // The first-level group of a sub-group is never changed.
+    WriteResult Modify(qint64 key, const QString& name, const QString& state);
+};
+
+} // namespace qavo

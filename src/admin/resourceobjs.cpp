@@ -1,0 +1,203 @@
+#include "resourceobjs.h"
+
+#include "core/codes.h"
+#include "core/connection.h"
+
+namespace qavo {
+
+namespace {
+
+const QString ItemListSql = QStringLiteral(
+    "SELECT B.GROUP_NEXT_NAME AS \"资源归属组类型\", A.RESOURCE_ID, A.RESOURCE_NAME AS \"资源名称\", A.UNIT AS \"单位\", "
+    "A.UNIT_CHARGE AS \"单价\", A.CREATE_DATE AS \"录入时间\", A.STATE_TIME AS \"修改时间\", "
+    "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\", A.FEE_FLAG AS \"是否打折\", "
+    "A.CB_CHARGE AS \"成本价\", A.QUICK_KEY AS \"快捷键\" "
+    "FROM RESOURCE A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID");
+
+const QString SubGroupSql =
+    QStringLiteral("SELECT GROUP_NEXT_NAME, RESOURCE_GROUP_NEXT_ID FROM RESOUCE_GROUP_NEXT ORDER BY RESOURCE_GROUP_NEXT_ID");
+
+SqlResult open(TPublic& runner, const QString& sql, const QVariantList& params = {})
+{
+    if (!runner.OpenQuery(sql, params))
+        return {};
+    return runner.result();
+}
+
+QString likePrefix(const QString& prefix)
+{
+    QString p = prefix;
+    p.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('%'), QStringLiteral("\\%")).replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return p + QLatin1Char('%');
+}
+
+} // namespace
+
+const QString TResourceInfoObj::QuickKeyUsedText = QStringLiteral("此快捷键已经被定义!");
+
+qint64 TRecourceInfoObj::GetResourceGroup(qint64 resourceId)
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT RESOURCE_GROUP_ID FROM RESOURCE WHERE RESOURCE_ID = ?"), {resourceId}))
+        return 0;
+    return m_runner.result().scalar().toLongLong();
+}
+
+bool TRecourceInfoObj::IsDiscountable(qint64 resourceId)
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT FEE_FLAG FROM RESOURCE WHERE RESOURCE_ID = ?"), {resourceId}))
+        return false;
+    return m_runner.result().scalar().toString() == FeeFlag::Yes;
+}
+
+QString TRecourceInfoObj::GetQuickKey(qint64 resourceId)
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT QUICK_KEY FROM RESOURCE WHERE RESOURCE_ID = ?"), {resourceId}))
+        return {};
+    return m_runner.result().scalar().toString();
+}
+
+SqlResult TRecourceInfoObj::QueryByQuickKey(const QString& prefix)
+{
+    return open(m_runner,
+                QStringLiteral("SELECT RESOURCE_ID, RESOURCE_NAME AS \"名称\", UNIT_CHARGE AS \"单价\" FROM RESOURCE "
+                               "WHERE QUICK_KEY LIKE ? ESCAPE '\\' ORDER BY QUICK_KEY, RESOURCE_ID"),
+                {likePrefix(prefix)});
+}
+
+double TRecourceInfoObj::GetUnitCharge(qint64 resourceId)
+{
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT UNIT_CHARGE FROM RESOURCE WHERE RESOURCE_ID = ?"), {resourceId}))
+        return 0;
+    return m_runner.result().scalar().toDouble();
+}
+
+bool TRecourceInfoObj::IsQuickKeyUsed(const QString& key, qint64 exceptId)
+{
+    // The column compares without regard to letter case on both databases.
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT QUICK_KEY FROM RESOURCE WHERE QUICK_KEY = ? AND RESOURCE_ID <> ? LIMIT 1"),
+                            {key, exceptId}))
+        return false;
+    return !m_runner.result().scalar().toString().isEmpty();
+}
+
+SqlResult TResourceInfoObj::SubGroups()
+{
+    return open(m_runner, SubGroupSql);
+}
+
+SqlResult TResourceInfoObj::List(qint64 subGroupId)
+{
+    if (subGroupId > 0)
+        return open(m_runner, ItemListSql + QStringLiteral(" AND B.RESOURCE_GROUP_NEXT_ID = ? ORDER BY A.RESOURCE_ID"), {subGroupId});
+    return open(m_runner, ItemListSql + QStringLiteral(" ORDER BY B.RESOURCE_GROUP_NEXT_ID, A.RESOURCE_ID"));
+}
+
+QString TResourceInfoObj::refusal(const TResource& item, qint64 exceptId)
+{
+    const QString widths = admin::firstWidthRefusal({{"RESOURCE", "RESOURCE_NAME", QStringLiteral("酒菜名称"), item.name},
+                                                     {"RESOURCE", "UNIT", QStringLiteral("酒菜单位"), item.unit},
+                                                     {"RESOURCE", "QUICK_KEY", QStringLiteral("拼音快捷方式"), item.quickKey}});
+    if (!widths.isEmpty())
+        return widths;
+    const QString key = item.quickKey.trimmed();
+    if (!key.isEmpty() && TRecourceInfoObj().IsQuickKeyUsed(key, exceptId))
+        return QuickKeyUsedText;
+    return {};
+}
+
+WriteResult TResourceInfoObj::Add(const TResource& item)
+{
+    // Test and insert together, so two workstations cannot both take one key.
+    Transaction t;
+    if (!t.started())
+        return WriteResult::failed();
+    const QString why = refusal(item, 0);
+    if (!why.isEmpty())
+        return WriteResult::refused(why);
+    const QDateTime day = admin::today();
+    if (!m_runner.ExecSql(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME,UNIT,UNIT_CHARGE,RESOURCE_GROUP_ID,CREATE_DATE,STATE_TIME,"
+                                         "STATE,FEE_FLAG,CB_CHARGE,QUICK_KEY) VALUES(?,?,?,?,?,?,?,?,?,?)"),
+                          {item.name, item.unit, item.unitCharge, item.groupNextId, day, day, item.state, item.feeFlag, item.cbCharge,
+                           item.quickKey}))
+        return WriteResult::failed();
+    return t.commit() ? WriteResult::done() : WriteResult::failed();
+}
+
+WriteResult TResourceInfoObj::Modify(qint64 key, const TResource& item)
+{
+    Transaction t;
+    if (!t.started())
+        return WriteResult::failed();
+    // The item keeps its own key without objection.
+    const QString why = refusal(item, key);
+    if (!why.isEmpty())
+        return WriteResult::refused(why);
+    if (!m_runner.ExecSql(QStringLiteral("UPDATE RESOURCE SET RESOURCE_GROUP_ID = ?, RESOURCE_NAME = ?, UNIT = ?, UNIT_CHARGE = ?, "
+                                         "STATE_TIME = ?, STATE = ?, FEE_FLAG = ?, CB_CHARGE = ?, QUICK_KEY = ? WHERE RESOURCE_ID = ?"),
+                          {item.groupNextId, item.name, item.unit, item.unitCharge, admin::today(), item.state, item.feeFlag,
+                           item.cbCharge, item.quickKey, key}))
+        return WriteResult::failed();
+    return t.commit() ? WriteResult::done() : WriteResult::failed();
+}
+
+DeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
+{
+    DeleteResult r;
+    // Bills keep their own copy of the item's name, so old bills still read.
+    if (!keys.isEmpty()
+        && !m_runner.ExecSql(QStringLiteral("DELETE FROM RESOURCE WHERE RESOURCE_ID IN (%1)").arg(admin::placeholders(keys.size())),
+                             admin::keyParams(keys)))
+        return r;
+    r.outcome = DeleteResult::Deleted;
+    return r;
+}
+
+SqlResult TResourceInputInfoObj::SubGroups()
+{
+    return open(m_runner, SubGroupSql);
+}
+
+SqlResult TResourceInputInfoObj::Items(qint64 subGroupId)
+{
+    return open(m_runner,
+                QStringLiteral("SELECT DISTINCT RESOURCE_NAME, RESOURCE_ID FROM RESOURCE WHERE RESOURCE_GROUP_ID = ? ORDER BY RESOURCE_ID"),
+                {subGroupId});
+}
+
+SqlResult TResourceInputInfoObj::List()
+{
+    return open(m_runner,
+                QStringLiteral("SELECT B.GROUP_NEXT_NAME AS \"资源归属组类型\", A.ROW_ID, A.RESOURCE_ID, A.RESOURCE_NAME AS \"资源名称\", "
+                               "A.INPUT_NUM AS \"入库数量\", A.INPUT_DATE AS \"入库时间\", "
+                               "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" "
+                               "FROM RESOURCE_INPUT A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID "
+                               "ORDER BY A.INPUT_DATE, A.ROW_ID"));
+}
+
+WriteResult TResourceInputInfoObj::Modify(qint64 rowId, qint64 subGroupId, qint64 resourceId, const QString& resourceName,
+                                          qint64 quantity, const QString& state)
+{
+    const QString why = admin::widthRefusal(QStringLiteral("RESOURCE_INPUT"), QStringLiteral("RESOURCE_NAME"), QStringLiteral("资源名称"),
+                                            resourceName);
+    if (!why.isEmpty())
+        return WriteResult::refused(why);
+    return m_runner.ExecSql(QStringLiteral("UPDATE RESOURCE_INPUT SET RESOURCE_GROUP_ID = ?, RESOURCE_ID = ?, RESOURCE_NAME = ?, "
+                                           "INPUT_NUM = ?, STATE = ? WHERE ROW_ID = ?"),
+                            {subGroupId, resourceId, resourceName, quantity, state, rowId})
+               ? WriteResult::done()
+               : WriteResult::failed();
+}
+
+DeleteResult TResourceInputInfoObj::Delete(const QList<qint64>& rowIds)
+{
+    DeleteResult r;
+    // A stock receipt is referred to by nothing.
+    if (!rowIds.isEmpty()
+        && !m_runner.ExecSql(QStringLiteral("DELETE FROM RESOURCE_INPUT WHERE ROW_ID IN (%1)").arg(admin::placeholders(rowIds.size())),
+                             admin::keyParams(rowIds)))
+        return r;
+    r.outcome = DeleteResult::Deleted;
+    return r;
+}
+
+} // namespace qavo

@@ -1,0 +1,35 @@
+// demo: a small restaurant for a newcomer to try every window with.
+#include "ctl.h"
+
+#include "admin/demodata.h"
+
+namespace qavo::ctl {
+namespace {
+
+int demo(Context& c)
+{
+    if (!c.args.isEmpty()) {
+        c.err << "用法: qavoctl demo\n";
+        return 2;
+    }
+    if (!openProvisioned(c))
+        return 1;
+    const DemoResult r = fillDemoData();
+    switch (r.outcome) {
+    case DemoResult::Filled:
+        c.out << r.message << '\n' << "数据库: " << c.location.describe() << '\n';
+        return 0;
+    case DemoResult::NotEmpty:
+        c.err << r.message << '\n';
+        return 1;
+    case DemoResult::Failed:
+        c.err << "写入演示数据失败！" << '\n' << r.message << '\n';
+        return 1;
+    }
+    return 1;
+}
+
+const Registrar registrar{{"demo", "", "向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限）", demo}};
+
+} // namespace
+} // namespace qavo::ctl
