@@ -1,0 +1,309 @@
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+#include "support/testdb.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace qavo;
+
+namespace {
+
+SqlResult result(const QStringList& fields, const QVector<QVariantList>& rows)
+{
+    SqlResult r;
+    r.fields = fields;
+    r.rows = rows;
+    return r;
+}
+
+// Rooms with a hidden id and type id; amounts as the database hands them (numbers).
+SqlResult rooms()
+{
+    return result({QStringLiteral("ROOM_ID"), QStringLiteral("客房名称"), QStringLiteral("TYPE_ID"), QStringLiteral("金额")},
+                  {{qint64(7), QStringLiteral("张三"), qint64(1), 12.25},
+                   {qint64(8), QStringLiteral("李四"), qint64(2), 0.25},
+                   {qint64(9), QStringLiteral("王五"), qint64(3), QVariant()},
+                   {qint64(10), QStringLiteral("赵六"), qint64(4), 100.0}});
+}
+
+QStringList column(const TSumGrid& g, int col)
+{
+    QStringList out;
+    for (int r = 1; r < g.RowCount(); ++r)
+        out << g.Cells(col, r);
+    return out;
+}
+
+QAction* menuAction(TSumGrid& g, const QString& text)
+{
+    for (QAction* a : g.contextMenu()->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+class TestSumGrid : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        MessageBox::setTestMode(true);
+        MessageBox::shown().clear();
+    }
+
+    void hiddenKeysAndCaptions()
+    {
+        TSumGrid g;
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1, 3});
+        QVERIFY(!g.isEmpty());
+        QCOMPARE(g.ColCount(), 3);
+        QCOMPARE(g.RowCount(), 5);
+        QCOMPARE(g.Cells(0, 0), QStringLiteral("序号"));
+        QCOMPARE(g.Cells(1, 0), QStringLiteral("客房名称"));
+        QCOMPARE(g.Cells(2, 0), QStringLiteral("金额"));
+        QCOMPARE(g.Cells(0, 2), QStringLiteral("2"));
+
+        // A key name that ends another key name must not pick up the other one's value.
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ROOM_ID"), 2), QStringLiteral("8"));
+        QCOMPARE(g.GetKeyValue(QStringLiteral("TYPE_ID"), 2), QStringLiteral("2"));
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ID"), 2), QString());
+        QCOMPARE(g.GetKeyValue(QStringLiteral("room_id"), 4), QStringLiteral("10")); // PostgreSQL folds names
+        QCOMPARE(g.GetKeyValue(QStringLiteral("金额"), 1), QString());                // visible, not a key
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ROOM_ID"), 5), QString());
+
+        QCOMPARE(g.GetCellText(1, QStringLiteral(" 客房名称 ")), QStringLiteral("张三"));
+        QCOMPARE(g.GetCellText(3, QStringLiteral("金额")), QString());
+        QCOMPARE(g.GetCellText(3, QStringLiteral("没有这列")), QStringLiteral("3"));
+
+        QVERIFY(g.AddTotals({2}));
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ROOM_ID"), g.RowCount() - 1), QString());
+        QCOMPARE(g.DataRowCount(), 4);
+    }
+
+    void maxRowsAndEmpty()
+    {
+        TSumGrid g;
+        g.LoadData(rooms(), 2, {}, {1});
+        QCOMPARE(g.RowCount(), 3);
+        QCOMPARE(column(g, 1), (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
+
+        g.LoadData(result({QStringLiteral("A"), QStringLiteral("B")}, {}), TSumGrid::AllRows, {}, {1});
+        QVERIFY(g.isEmpty());
+        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.ColCount(), 2);
+        QCOMPARE(g.DataRowCount(), 0);
+        QCOMPARE(g.Cells(1, 0), QString());
+        QCOMPARE(g.GetKeyValue(QStringLiteral("A"), 1), QString());
+        g.MarkAll(true);
+        QVERIFY(!g.HasSelectEd());
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("plain shortest") << QVariantList{12.25, 0.25} << QStringLiteral("12.5");
+        QTest::newRow("whole") << QVariantList{100.0, 200} << QStringLiteral("300");
+        QTest::newRow("binary noise") << QVariantList{0.1, 0.2} << QStringLiteral("0.3");
+        QTest::newRow("texts and blanks") << QVariantList{QStringLiteral(" 1.5 "), QString(), QVariant(), QStringLiteral("2")}
+                                          << QStringLiteral("3.5");
+        QTest::newRow("negative") << QVariantList{-5.5, 2} << QStringLiteral("-3.5");
+    }
+    void totals()
+    {
+        QFETCH(QVariantList, values);
+        QFETCH(QString, total);
+        QVector<QVariantList> rows;
+        for (const QVariant& v : values)
+            rows << QVariantList{v, QStringLiteral("y"), v, QStringLiteral("z")};
+        TSumGrid g;
+        g.LoadData(result({QStringLiteral("单价"), QStringLiteral("备注"), QStringLiteral("金额"), QStringLiteral("名称")}, rows));
+        QVERIFY(g.AddTotals({1, 3}));
+        const int last = g.RowCount() - 1;
+        QCOMPARE(last, values.size() + 1);
+        QCOMPARE(g.Cells(1, last), QStringLiteral(" 合计")); // the label wins over a summed column 1
+        QCOMPARE(g.Cells(2, last), QStringLiteral(" "));
+        QCOMPARE(g.Cells(3, last), total);
+        QCOMPARE(g.Cells(4, last), QStringLiteral(" "));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // A bad cell gives a box and leaves the grid as it was, still usable.
+    void nonNumericCell()
+    {
+        TSumGrid g;
+        g.LoadData(result({QStringLiteral("名称"), QStringLiteral("金额")},
+                          {{QStringLiteral("b"), QStringLiteral("5")},
+                           {QStringLiteral("a"), QStringLiteral("abc")},
+                           {QStringLiteral("c"), QStringLiteral("1")}}));
+        QVERIFY(!g.AddTotals({2}));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown()[0].icon, QMessageBox::Critical);
+        QVERIFY(MessageBox::shown()[0].text.contains(QStringLiteral("abc")));
+        QCOMPARE(g.RowCount(), 4);
+        QVERIFY(!g.HasTotals());
+
+        // Still usable: a column of texts sorts as text, and totals can be added afterwards.
+        QVERIFY(g.IsTextColumn(2));
+        QVERIFY(g.SortByColumn(1, true));
+        QCOMPARE(column(g, 1), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        MessageBox::shown().clear();
+        QVERIFY(g.AddTotals({}));
+        QCOMPARE(g.Cells(1, g.RowCount() - 1), QStringLiteral(" 合计"));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void sortNumericKeepsTotalsLast()
+    {
+        TSumGrid g;
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1, 3});
+        QVERIFY(g.AddTotals({2}));
+        g.MarkRow(1, true);
+
+        QVERIFY(g.SortByColumn(2, true));
+        // Blank first, then by value (100 after 12.25, which a text sort would not give).
+        QCOMPARE(column(g, 2), (QStringList{QString(), QStringLiteral("0.25"), QStringLiteral("12.25"), QStringLiteral("100"),
+                                            QStringLiteral("112.5")}));
+        QCOMPARE(column(g, 0), (QStringList{"1", "2", "3", "4", ""}));
+        QCOMPARE(g.Cells(1, 5), QStringLiteral(" 合计"));
+        // Keys travel with their row; the mark stays on the position.
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ROOM_ID"), 1), QStringLiteral("9"));
+        QCOMPARE(g.GetKeyValue(QStringLiteral("ROOM_ID"), 4), QStringLiteral("10"));
+        QVERIFY(g.IsRowMarked(1));
+
+        // Through the context menu, on the current cell's column.
+        g.setCurrentCell(2, 2);
+        menuAction(g, QStringLiteral("降  序"))->trigger();
+        QCOMPARE(column(g, 2).first(), QStringLiteral("100"));
+        QCOMPARE(g.Cells(1, 5), QStringLiteral(" 合计"));
+        QCOMPARE(g.GetKeyValue(QStringLiteral("TYPE_ID"), 1), QStringLiteral("4"));
+    }
+
+    void sortTextInGbkOrder()
+    {
+        TSumGrid g;
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1, 3});
+        QVERIFY(g.SortByColumn(1, true));
+        // GBK puts 李 (C0EE) before 王 (CDF5), 张 (D5C5) and 赵 (D5D4); code point order would not.
+        QCOMPARE(column(g, 1), (QStringList{QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("张三"),
+                                            QStringLiteral("赵六")}));
+        QVERIFY(g.SortByColumn(1, false));
+        QCOMPARE(column(g, 1).first(), QStringLiteral("赵六"));
+    }
+
+    // Number types of real databases decide how columns sort; dates sort as text.
+    void typesFromDatabase_data() { test::addBackendColumn(); }
+    void typesFromDatabase()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const QString insert = QStringLiteral("INSERT INTO RESOURCE_GROUP(GROUP_NAME, CREATE_DATE, STATE) VALUES(?, ?, 'G0A')");
+        QVERIFY(q.ExecSql(insert, {QStringLiteral("九"), QDateTime(QDate(2026, 3, 1), QTime(9, 0))}));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(q.ExecSql(insert, {QStringLiteral("g%1").arg(i), QDateTime(QDate(2025, 1, 10 + i), QTime(12, 0))}));
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT RESOURCE_GROUP_ID AS \"编号\", GROUP_NAME AS \"名称\", CREATE_DATE AS \"日期\" "
+                                           "FROM RESOURCE_GROUP ORDER BY GROUP_NAME")));
+        TSumGrid g;
+        g.LoadData(q.result());
+        QVERIFY(!g.IsTextColumn(1));
+        QVERIFY(g.IsTextColumn(2));
+        QVERIFY(g.IsTextColumn(3));
+        QVERIFY(g.SortByColumn(1, false));
+        QCOMPARE(g.GetCellText(1, QStringLiteral("编号")), QStringLiteral("10"));
+        QVERIFY(g.SortByColumn(3, true));
+        QCOMPARE(g.GetCellText(1, QStringLiteral("日期")), QStringLiteral("2025-01-10 12:00:00"));
+        QCOMPARE(g.GetCellText(10, QStringLiteral("名称")), QStringLiteral("九"));
+        QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    void marks_data()
+    {
+        QTest::addColumn<bool>("muitSelect");
+        QTest::newRow("several") << true;
+        QTest::newRow("one at a time") << false;
+    }
+    void marks()
+    {
+        QFETCH(bool, muitSelect);
+        TSumGrid g;
+        g.setMuitSelect(muitSelect);
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1});
+        QVERIFY(g.AddTotals({4}));
+        QSignalSpy selected(&g, &TSumGrid::OnSelectRow);
+
+        g.SetRowMark(1, true);
+        g.SetRowMark(3, true);
+        QCOMPARE(selected.size(), 2);
+        QCOMPARE(g.CurrentSelect(), 3);
+        QCOMPARE(g.IsRowMarked(1), muitSelect);
+        QVERIFY(g.IsRowMarked(3));
+        QCOMPARE(g.MarkedRows(), muitSelect ? (QList<int>{1, 3}) : (QList<int>{3}));
+
+        g.MarkRow(3, false);
+        QCOMPARE(selected.size(), 2); // MarkRow raises no event
+        QCOMPARE(g.HasSelectEd(), muitSelect);
+
+        // Mark all never marks the totals row, so actions over marked rows never see it.
+        g.MarkAll(true);
+        QCOMPARE(g.MarkedRows(), (QList<int>{1, 2, 3, 4}));
+        QVERIFY(!g.IsRowMarked(5));
+        QVERIFY(!g.IsRowMarked(99));
+        menuAction(g, QStringLiteral("全部取消"))->trigger();
+        QVERIFY(!g.HasSelectEd());
+
+        // The check box in column 0 marks through SetRowMark; the totals row has none.
+        QVERIFY(g.model()->setData(g.model()->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        QVERIFY(g.IsRowMarked(2));
+        QCOMPARE(selected.size(), 3);
+        QCOMPARE(selected.last().at(0).toInt(), 2);
+        QVERIFY(!(g.model()->flags(g.model()->index(4, 0)) & Qt::ItemIsUserCheckable));
+
+        g.setCurrentCell(1, 4);
+        menuAction(g, QStringLiteral("选   择"))->trigger();
+        QVERIFY(g.IsRowMarked(4));
+        QCOMPARE(g.IsRowMarked(2), muitSelect);
+        menuAction(g, QStringLiteral("取消选择"))->trigger();
+        QVERIFY(!g.IsRowMarked(4));
+    }
+
+    void doubleClickAndColours()
+    {
+        TSumGrid g;
+        g.LoadData(result({QStringLiteral("名称"), QStringLiteral("单号")},
+                          {{QStringLiteral("甲"), 1}, {QStringLiteral("小计"), 1}, {QStringLiteral("乙"), 2}}),
+                   TSumGrid::AllRows, {2});
+        g.resize(400, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QSignalSpy dbl(&g, &TSumGrid::OnDblClick);
+        const QModelIndex cell = g.model()->index(2, 2);
+        const QPoint p = g.visualRect(cell).center();
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(dbl.size(), 1);
+        QCOMPARE(g.DblCliRow(), 3);
+        QCOMPARE(g.DblCliCol(), 2);
+
+        const auto fg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::ForegroundRole).value<QColor>(); };
+        const auto bg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::BackgroundRole).value<QColor>(); };
+        QCOMPARE(fg(1, 2), QColor(0, 0, 0xFF));  // link
+        QVERIFY(fg(2, 2) != QColor(0, 0, 0xFF)); // no link on a subtotal row
+        QCOMPARE(bg(1, 1), QColor(0xFE, 0xFF, 0xD9));
+        QCOMPARE(bg(2, 1), QColor(0xF3, 0xDD, 0xFB));
+        QCOMPARE(bg(2, 0), QColor(0xF5, 0xFA, 0xFA));
+        g.setOnDrowRowColor([](int row, QColor& c) {
+            if (row == 3)
+                c = Qt::green;
+        });
+        QCOMPARE(fg(3, 1), QColor(Qt::green));
+        QCOMPARE(fg(1, 2), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TestSumGrid)
+#include "test_sumgrid.moc"
