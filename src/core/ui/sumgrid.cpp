@@ -278,6 +278,8 @@ void TSumGrid::LoadData(int maxRows, const QSet<int>& linkCols, const QSet<int>&
         m_isEmpty = true;
         return;
     }
+    // Disabled while filling; a grid the window disabled stays so.
+    const bool wasDisabled = testAttribute(Qt::WA_ForceDisabled);
     setEnabled(false);
     const int n = std::min<qsizetype>(std::max(maxRows, 0), m_dataSet.RecordCount());
     const QStringList& fields = m_dataSet.fields;
@@ -339,7 +341,7 @@ void TSumGrid::LoadData(int maxRows, const QSet<int>& linkCols, const QSet<int>&
         m_currentSelect = 0;
     });
     fitColumns();
-    setEnabled(true);
+    setEnabled(!wasDisabled);
 }
 
 bool TSumGrid::numericCell(const QString& text, int col, int row, double* value) const
@@ -647,8 +649,7 @@ void TSumGrid::fitColumns()
     }
     resizeColumnsToContents();
     for (int c = 0; c < ColCount(); ++c)
-        if (columnWidth(c) > 300)
-            setColumnWidth(c, 300);
+        setColumnWidth(c, std::min(columnWidth(c) + 8, 300));
 }
 
 void TSumGrid::stretchColumns()
