@@ -90,6 +90,17 @@ QStringList GridListing::visibleColumns() const
     return out;
 }
 
+QSet<int> GridListing::keyFields() const
+{
+    QSet<int> out;
+    for (const QString& h : hidden) {
+        const int i = data.fieldIndex(h);
+        if (i >= 0)
+            out.insert(i + 1);
+    }
+    return out;
+}
+
 qint64 TBillInfoObj::lookup(const QString& sql, qint64 key)
 {
     if (!m_query.OpenQuery(sql, {key}))

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +82,8 @@ struct GridListing {
     QStringList hidden;
     bool ok = false;
     QStringList visibleColumns() const;
+    // 1-based field positions of the hidden columns, as the result grid takes its key fields.
+    QSet<int> keyFields() const;
 };
 
 // Optional filters of the period listings; empty text leaves a filter out.
