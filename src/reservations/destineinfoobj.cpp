@@ -46,17 +46,22 @@ const QString insertDestine = QStringLiteral(
         "WORK_UNIT, WORK_FUNCTION, FAVOURITE, RECOMMEND_ID, RECOMMEND_NAME, MANAGER_ID, PLACE, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID, "
         "PEC_RECORD, CREATE_DATE, STATE, DESTINE_FLAG, DEPICTION, PAY_STATE) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
 
-qint64 TDestineInfoObj::AddDestine(const TDestine& d)
+namespace {
+QVariantList destineValues(const TDestine& d)
 {
     // The birthday keeps its date only.
     const QVariant birthday = d.Birthday.isValid() ? QVariant(QDateTime(d.Birthday, QTime(0, 0))) : QVariant();
-    return m_query.InsertReturning(insertDestine,
-                                   {text(d.DestineNbr), dateTime(d.PhoneTime), dateTime(d.PrepareTime), d.ServId, text(d.ServName),
-                                    text(d.Sex), birthday, d.CardId, text(d.Address), text(d.WorkUnit), text(d.WorkFunction),
-                                    text(d.Favourite), d.RecommendId, text(d.RecommendName), d.ManagerId, text(d.Place), d.RoomId,
-                                    text(d.RoomName), d.RoomTypeId, text(d.PecRecord), dateTime(d.CreateDate), text(d.State),
-                                    text(d.DestineFlag), text(d.Depiction), text(d.PayState)},
-                                   QStringLiteral("DESTINE_ID"));
+    return {text(d.DestineNbr), dateTime(d.PhoneTime), dateTime(d.PrepareTime), d.ServId, text(d.ServName),
+            text(d.Sex), birthday, d.CardId, text(d.Address), text(d.WorkUnit), text(d.WorkFunction),
+            text(d.Favourite), d.RecommendId, text(d.RecommendName), d.ManagerId, text(d.Place), d.RoomId,
+            text(d.RoomName), d.RoomTypeId, text(d.PecRecord), dateTime(d.CreateDate), text(d.State),
+            text(d.DestineFlag), text(d.Depiction), text(d.PayState)};
+}
+} // namespace
+
+qint64 TDestineInfoObj::AddDestine(const TDestine& d)
+{
+    return m_query.InsertReturning(insertDestine, destineValues(d), QStringLiteral("DESTINE_ID"));
 }
 
 bool TDestineInfoObj::DeleteDestine(qint64 destineId)
@@ -134,15 +139,14 @@ DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDa
     if (!check.allowed())
         return refuse(check);
 
-    m_query.setQuiet(true);
-    const qint64 id = AddDestine(d);
-    m_query.setQuiet(false);
-    if (id <= 0) {
-        if (isUniqueViolation(m_query.lastError()))
-            return refuse(bookingMessage(takenVerdict(d.PrepareTime, now.date()), d.RoomName));
-        reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, insertDestine, m_query.lastError().text()});
+    // A slot taken by another workstation since the check makes the slot index skip the row; doing
+    // nothing (rather than failing) keeps the PostgreSQL transaction usable.
+    const qint64 id = m_query.InsertReturning(insertDestine + QStringLiteral(" ON CONFLICT DO NOTHING"), destineValues(d),
+                                              QStringLiteral("DESTINE_ID"));
+    if (m_query.lastError().isValid())
         return fail();
-    }
+    if (id <= 0)
+        return refuse(bookingMessage(takenVerdict(d.PrepareTime, now.date()), d.RoomName));
     const bool hold = isInCurrentDayPart(d.PrepareTime, now);
     if (hold) {
         try {
