@@ -271,6 +271,23 @@ private slots:
         QVERIFY(!g.IsRowMarked(4));
     }
 
+    // Widths follow the columns' weights; a header longer than its values widens its column.
+    void stretchColumns()
+    {
+        TSumGrid g;
+        g.setStretchCol(true);
+        g.resize(600, 200);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        g.LoadData(result({QStringLiteral("很长很长的列标题文字"), QStringLiteral("B")},
+                          {{QStringLiteral("a"), QStringLiteral("bbbb")}, {QStringLiteral("c"), QStringLiteral("dd")}}));
+        const double ratio = double(g.columnWidth(1)) / g.columnWidth(2);
+        QVERIFY2(qAbs(ratio - 20.0 / 4.0) < 0.2, qPrintable(QString::number(ratio)));
+        const int before = g.columnWidth(1);
+        g.resize(1000, 200);
+        QVERIFY(g.columnWidth(1) > before);
+    }
+
     void doubleClickAndColours()
     {
         TSumGrid g;

@@ -1,6 +1,9 @@
 #include "core/ui/waitwindow.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QTest>
 
 #include <stdexcept>
@@ -26,23 +29,32 @@ private slots:
     // Input is swallowed while the window is up and reaches the program again after an error.
     void inputBlockedThenReleasedAfterException()
     {
-        QLineEdit edit;
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QWidget window;
+        auto* edit = new QLineEdit(&window);
+        auto* button = new QPushButton(QStringLiteral("确定"), &window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(button);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy clicked(button, &QPushButton::clicked);
         Tfrmwait w;
         try {
             WaitScope wait(QString(), &w);
             QVERIFY(w.isBlocking());
-            QTest::keyClicks(&edit, QStringLiteral("abc"));
-            QTest::mouseDClick(&edit, Qt::LeftButton);
-            QCOMPARE(edit.text(), QString());
+            QTest::keyClicks(edit, QStringLiteral("abc"));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(edit->text(), QString());
+            QCOMPARE(clicked.size(), 0);
             throw std::runtime_error("failed");
         } catch (const std::runtime_error&) {
         }
         QVERIFY(!w.isBlocking());
         QVERIFY(!w.isVisible());
-        QTest::keyClicks(&edit, QStringLiteral("abc"));
-        QCOMPARE(edit.text(), QStringLiteral("abc"));
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("abc"));
+        QCOMPARE(clicked.size(), 1);
     }
 
     void closingReleases()
