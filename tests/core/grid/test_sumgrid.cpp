@@ -306,6 +306,13 @@ private slots:
         QCOMPARE(g.DblCliRow(), 3);
         QCOMPARE(g.DblCliCol(), 2);
 
+        // A click on the check box of column 0 marks the row.
+        QSignalSpy marked(&g, &TSumGrid::OnSelectRow);
+        const QRect box = g.visualRect(g.model()->index(0, 0));
+        QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+        QVERIFY(g.IsRowMarked(1));
+        QCOMPARE(marked.size(), 1);
+
         const auto fg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::ForegroundRole).value<QColor>(); };
         const auto bg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::BackgroundRole).value<QColor>(); };
         QCOMPARE(fg(1, 2), QColor(0, 0, 0xFF));  // link
