@@ -400,33 +400,32 @@ BillActionResult SettleAccount(const SettleRequest& req)
 {
     const DestineRow d = readDestine(req.destineId);
     const AccountOfDestine a = accountOf(req.destineId);
-    if (!d.found || a.account == 0)
+    if (!d.found)
         return result(BillMessage::SettleFailed);
+    if (a.account == 0)
+        return result(BillMessage::NoConsumption);
     if (TBillAccountInfoObj().IsMergedBill(a.bill))
         return result(BillMessage::MergedCheckout);
-    BillActionResult computed = ComputeCheckout(req.destineId, req.fields);
-    if (computed.message != BillMessage::None)
-        return computed;
-    if (d.payState == PayState::Settled)
-        return result(BillMessage::AlreadySettled);
-    if (d.payState != PayState::Open)
-        return result(BillMessage::SettleFailed);
 
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::SettleFailed);
-    bool claimed = false;
-    if (!changePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
-        return result(BillMessage::SettleFailed);
-    if (!claimed)
-        return result(BillMessage::AlreadySettled);
-    // Figures read again inside the transaction, so the payment matches the lines it settles.
+    // Figures read inside the transaction, so the payment matches the lines it settles.
     CheckoutInput in;
     bool hasLines = false;
     if (!loadCheckoutInput(a.account, req.fields, &in, &hasLines))
         return result(BillMessage::SettleFailed);
     if (!hasLines)
         return result(BillMessage::NoConsumption);
+    if (d.payState == PayState::Settled)
+        return result(BillMessage::AlreadySettled);
+    if (d.payState != PayState::Open)
+        return result(BillMessage::SettleFailed);
+    bool claimed = false;
+    if (!changePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
+        return result(BillMessage::SettleFailed);
+    if (!claimed)
+        return result(BillMessage::AlreadySettled);
     const CheckoutAmounts amounts = computeCheckout(in);
 
     TBillInfoObj bills;
