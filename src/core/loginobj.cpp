@@ -31,9 +31,13 @@ LoginResult TLoginObj::CheckLogin(const QString& user, const QString& password)
         r.outcome = LoginResult::QuoteRefused;
         return r;
     }
+    // Qt binds a null string as NULL; the empty password must match an empty cipher text.
+    QString cipher = Encipher(pass, PasswordKey);
+    if (cipher.isNull())
+        cipher = QLatin1String("");
     if (!m_runner.OpenQuery(QStringLiteral("SELECT VIP_MANAGER_ID,VIP_MANAGER_NAME,VIP_MANAGER_TYPE,LEVE_ID FROM VIP_MANAGER_TAB "
                                            "WHERE VIP_MANAGER_USERID=? AND VIP_MANAGER_PASSWORD_CRYPT=? ORDER BY VIP_MANAGER_ID"),
-                            {name, Encipher(pass, PasswordKey)})) {
+                            {name, cipher})) {
         r.outcome = LoginResult::QueryFailed;
         return r;
     }

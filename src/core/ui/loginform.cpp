@@ -1,0 +1,134 @@
+#include "loginform.h"
+
+#include "core/ui/messagebox.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace qavo {
+
+namespace {
+
+// Stands in for the background picture: a soft band with the product name.
+class LoginBanner : public QWidget {
+public:
+    explicit LoginBanner(QWidget* parent) : QWidget(parent) { setMinimumHeight(70); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        g.setColorAt(0, QColor(166, 202, 240));
+        g.setColorAt(1, QColor(70, 110, 170));
+        p.fillRect(rect(), g);
+        QFont f = font();
+        f.setPointSizeF(f.pointSizeF() * 1.8);
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("餐厅前台管理系统"));
+    }
+};
+} // namespace
+
+TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("FormLogin"));
+    setWindowTitle(QStringLiteral("系统登录"));
+    // No caption buttons: the dialog is left only through "  退    出".
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setProperty("qavoOwnEnterKeys", true);
+
+    EditUser = new QLineEdit(this);
+    EditUser->setObjectName(QStringLiteral("EditUser"));
+    EditPassword = new QLineEdit(this);
+    EditPassword->setObjectName(QStringLiteral("EditPassword"));
+    EditPassword->setEchoMode(QLineEdit::Password);
+    SB_In = new QPushButton(QStringLiteral("  进入系统"), this);
+    SB_In->setObjectName(QStringLiteral("SB_In"));
+    SB_In->setAutoDefault(false);
+    LogoutBtn = new QPushButton(QStringLiteral("  退    出"), this);
+    LogoutBtn->setObjectName(QStringLiteral("LogoutBtn"));
+    LogoutBtn->setAutoDefault(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(new LoginBanner(this), 0, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("用户："), this), 1, 0);
+    grid->addWidget(EditUser, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("密码："), this), 2, 0);
+    grid->addWidget(EditPassword, 2, 1, 1, 2);
+    grid->addWidget(SB_In, 3, 1);
+    grid->addWidget(LogoutBtn, 3, 2);
+    grid->setContentsMargins(0, 0, 12, 12);
+    setMinimumWidth(360);
+
+    EditUser->installEventFilter(this);
+    EditPassword->installEventFilter(this);
+    connect(SB_In, &QPushButton::clicked, this, &TFormLogin::Login);
+    connect(LogoutBtn, &QPushButton::clicked, this, [this] {
+        m_leaving = true;
+        QDialog::reject();
+    });
+    EditUser->setFocus();
+}
+
+bool TFormLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == EditUser)
+                EditPassword->setFocus();
+            else if (watched == EditPassword)
+                Login();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TFormLogin::reject()
+{
+    // Escape and the window manager's close do not leave the login.
+    if (m_leaving)
+        QDialog::reject();
+}
+
+void TFormLogin::Login()
+{
+    TLoginObj check;
+    m_result = check.CheckLogin(EditUser->text(), EditPassword->text());
+    if (!m_result.ok()) {
+        // Plain boxes with the application title.
+        MessageBox::information(this, QGuiApplication::applicationDisplayName(), m_result.message());
+        if (m_result.outcome != LoginResult::QueryFailed)
+            EditUser->setFocus();
+        return;
+    }
+    m_loggedIn = true;
+    accept();
+}
+
+bool TFormLogin::Execute(QString& type, QString& name, QString& id, QString& level)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    EditUser->setFocus();
+    if (exec() != QDialog::Accepted || !m_loggedIn)
+        return false;
+    type = m_result.OperatorType;
+    name = m_result.OperatorName;
+    id = m_result.OperatorId;
+    level = m_result.OperatorLevel;
+    return true;
+}
+
+} // namespace qavo

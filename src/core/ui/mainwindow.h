@@ -1,0 +1,132 @@
+#pragma once
+// The program's one top-level window: left column, function panels, tool bar, menus, and the
+// work area that embeds one window at a time, created by class name from the window registry.
+//
+// What the main window expects of the windows it embeds (all optional; called by name through
+// Qt's meta-object system, so declare them Q_INVOKABLE or as public slots):
+//   TfrmDestineList  LoadDestineList(const QString& mode, const QDate& date)
+//                    GetBill() PayBill() ConvBill() GroupBill() CancelBill() ViewBill()
+//                    — the list's own "点单", "结帐", "转换", "合并", "撤消预约", "查看消费"
+//   TfrmRoomListNew  LoadRoomBoard(const QString& mode, const QDate& date)
+//   any other window loaded with a mode: LoadWindow(const QString& mode)
+// The month calendar is the widget registered as CalendarClass; the main window calls its
+// RefreshCounts() when it is shown and listens to its signal OnClickDayButton(QDate).
+// A window's title (windowTitle) goes into the main window's title.
+#include "core/pfunctioninfoobj.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QLabel;
+class QGridLayout;
+class QToolButton;
+
+namespace qavo {
+
+// Enter moves to the next control in tab order, except in multi-line memos, on buttons (which
+// it presses), in popups and in Qt's own dialogs. A widget or window that sets the dynamic
+// property "qavoOwnEnterKeys" to true gets its Enter keys itself.
+class EnterAsTabFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Window classes the main window names itself.
+    static const QString DestineListClass; // "TfrmDestineList"
+    static const QString RoomBoardClass;   // "TfrmRoomListNew"
+    static const QString CalendarClass;    // "TDatePanel"
+    // Shown when a function's window has not been built into this program.
+    static const QString NotAvailableText;
+    static const QString ProductBanner;
+
+    // Commands of the system panel that other libraries provide (backup, Excel exchange,
+    // clearing), keyed by the function name. False means the command failed.
+    using MainCommand = std::function<bool(QWidget* parent)>;
+    static void registerMainCommand(const QString& functionName, MainCommand command);
+
+    // The current operator, held from the login to the end of the run.
+    QString OperatorId;
+    QString OperatorName;
+    QString OperatorType;
+    QString OperatorLevel;
+    void SetOperator(const QString& id, const QString& name, const QString& type, const QString& level);
+    // Records the program folder and starts the 500 ms timer that opens the room status board.
+    void StartAfterLogin();
+    QString ProgramFolder() const { return m_programFolder; }
+
+    // True when a new window was opened; false when it is already shown or not available.
+    bool OpenWindow(const QString& className);
+    // Closes the embedded window; one that refuses to close is freed anyway.
+    void CloseCurrentWindow();
+    QWidget* CurrentWindow() const { return m_current; }
+    QString CurrentWindowClass() const { return m_current ? m_currentClass : QString(); }
+
+    // Shows one function panel ("paDestine" … "paSys") and hides the others and the calendar.
+    void ShowPanel(const QString& panelName);
+    QWidget* VisiblePanel() const;
+
+    // The guard of panel and tool-bar buttons: administrators pass untested.
+    bool CheckFunction(int group, int item, bool* tested = nullptr);
+
+    void ShowCalendar();
+    TPFunctionInfoObj* PermissionStore() const { return m_store.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void onCalendarDay(const QDate& date);
+
+private:
+    struct PanelButton;
+    void buildLeftColumn(QWidget* column);
+    void buildPanels();
+    void buildToolBar(QWidget* bar);
+    void buildMenus();
+    void buildContextMenu();
+    QWidget* addPanel(const QString& name, const QString& caption);
+    QToolButton* addFunctionButton(QWidget* panel, const QString& objectName, const QString& caption,
+                                   std::function<void()> action);
+    void runPanelButton(const PanelButton& b);
+    void openAndLoad(const QString& className, const QString& mode);
+    void openFromMenu(const QString& className, const QString& loadMode = QString());
+    void listAction(int item, const char* method);
+    void runCommand(const QString& functionName);
+    void fullRestore();
+    void clearDatabase();
+    void onStartTimer();
+    void windowGone();
+    void updateTitle();
+
+    std::unique_ptr<TPFunctionInfoObj> m_store;
+    EnterAsTabFilter* m_enterFilter = nullptr;
+    QWidget* m_stage = nullptr;
+    QGridLayout* m_stageLayout = nullptr;
+    QList<QWidget*> m_panels;
+    QPointer<QWidget> m_lastPanel;
+    QPointer<QWidget> m_current;
+    QString m_currentClass;
+    QPointer<QWidget> m_calendar;
+    bool m_switching = false;
+    bool m_quitConfirmed = false;
+    QTimer m_startTimer;
+    QString m_programFolder;
+    QLabel* m_userLabel = nullptr;
+};
+
+} // namespace qavo
