@@ -198,6 +198,13 @@ bool TBillInfoObj::ApplyDiscountRate(qint64 billId, double rate)
                            {rate, billId});
 }
 
+bool TBillInfoObj::ApplyDiscountRate(qint64 billId, const QString& rateText)
+{
+    bool ok = false;
+    const double rate = rateText.trimmed().toDouble(&ok);
+    return ok && ApplyDiscountRate(billId, rate);
+}
+
 bool TBillInfoObj::SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName)
 {
     return m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET ROOM_ID = ?, ROOM_NAME = ?, ROOM_TYPE_ID = ? WHERE DESTINE_ID = ?"),

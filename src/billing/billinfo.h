@@ -30,6 +30,8 @@ public:
     QSet<qint64> DiscountableItemsOfAccount(qint64 account);
     // Writes the rate to the bill's lines of discountable items; other lines keep theirs.
     bool ApplyDiscountRate(qint64 billId, double rate);
+    // The rate as typed; text that is not a number writes nothing and gives false.
+    bool ApplyDiscountRate(qint64 billId, const QString& rateText);
     bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName);
 
     GridListing ListLinesByDate(const BillFilter& f);

@@ -224,6 +224,35 @@ private slots:
         // A settled table is no merge target and cannot be merged.
         TPublic().ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = 'JF4' WHERE DESTINE_ID = ?"), {t.destA});
         QCOMPARE(MergeBill(t.destA, t.billB).text, QStringLiteral("已经结过账！"));
+        const qint64 destC = t.fx.destine(t.fx.room(QStringLiteral("海棠厅")), today(11), 103);
+        const qint64 billC = OpenBillForOrdering(destC, 7).billId;
+        QCOMPARE(MergeBill(destC, t.billA).text, QStringLiteral("合并失败！"));
+        QVERIFY(!TBillAccountInfoObj().IsMergedBill(billC));
+    }
+
+    // Cancelling or moving tomorrow's booking must not free a room another party sits in today.
+    void futureBookingLeavesOccupiedRoom_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("transfer");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s cancel", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s transfer", name.constData()) << int(dialect) << true;
+        }
+    }
+    void futureBookingLeavesOccupiedRoom()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, transfer);
+        test::BillFixture fx;
+        const qint64 room = fx.room(QStringLiteral("一号"));
+        const qint64 tonight = fx.destine(room, today(12));
+        QVERIFY(OpenBillForOrdering(tonight, 7).changed);
+        const qint64 tomorrow = fx.destine(room, today(12).addDays(1));
+        const BillActionResult r = transfer ? TransferBill(tomorrow, fx.room(QStringLiteral("二号")), QStringLiteral("二号"), 1)
+                                            : CancelReservation(tomorrow, false);
+        QVERIFY(r.changed);
+        QCOMPARE(fx.roomUse(room), QStringLiteral("2"));
     }
 
     // A table that others were merged into moves on with them, and cancelling it hands the

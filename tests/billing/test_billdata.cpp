@@ -130,7 +130,8 @@ private slots:
         QVERIFY(bills.IsDiscountable(fish));
         QVERIFY(!bills.IsDiscountable(wine));
         QVERIFY(!bills.IsDiscountable(999));
-        QVERIFY(bills.ApplyDiscountRate(bill, 0.8));
+        QVERIFY(!bills.ApplyDiscountRate(bill, QStringLiteral("八折")));
+        QVERIFY(bills.ApplyDiscountRate(bill, QStringLiteral("0.8")));
 
         GridListing g = bills.ListDestineLines(d);
         QCOMPARE(g.visibleColumns(), QStringList({"编号", "消费项目", "单价", "数量", "类别", "服务员", "手写名称", "折扣费", "手写金额"}));
