@@ -4,6 +4,9 @@ namespace qavo::billing_detail {
 
 QVariant idValue(const QString& text)
 {
+    // An empty key matches nothing rather than breaking the statement.
+    if (text.trimmed().isEmpty())
+        return QVariant(QMetaType(QMetaType::LongLong));
     bool ok = false;
     const qint64 id = text.trimmed().toLongLong(&ok);
     return ok ? QVariant(id) : QVariant(text);

@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(bills.ListLinesByCashier(two, QStringLiteral("4")).data.RecordCount(), 2);
         QCOMPARE(bills.ListLinesByPayMethod(two, QStringLiteral("1")).data.RecordCount(), 4);
         QCOMPARE(bills.ListLinesByEarnManager(two, QStringLiteral("0")).data.RecordCount(), 4);
+        const GridListing noKey = bills.ListLinesByEarnManager(two, QString());
+        QVERIFY(noKey.ok);
+        QCOMPARE(noKey.data.RecordCount(), 0);
 
         const GridListing cost = bills.ListCostByDate(f);
         QCOMPARE(cost.visibleColumns(),
