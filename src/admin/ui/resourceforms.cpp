@@ -1,0 +1,297 @@
+#include "resourceforms.h"
+
+#include "core/codes.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace qavo {
+
+namespace {
+
+void fillKeyed(TComboKeyBox* box, const SqlResult& rows)
+{
+    box->Clear();
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        box->AddItem(rows.value(i, 0).toString(), QString::number(rows.value(i, 1).toLongLong()));
+    box->setItemIndex(-1);
+}
+
+} // namespace
+
+// --- menu items -------------------------------------------------------------------------------
+
+TfrmResource::TfrmResource(QWidget* parent) : TRefWindow(parent)
+{
+    setWindowTitle(QStringLiteral("酒菜项目明细"));
+    m_subGroup = new TComboKeyBox(this);
+    addField(QStringLiteral("CKB_ResourceType"), QStringLiteral("选择酒菜类别："), m_subGroup, QStringLiteral(" 例：卤水类"));
+    watch(m_subGroup);
+    connect(m_subGroup, &QComboBox::activated, this, [this] { filterBySubGroup(); });
+    m_name = addNameEdit(QStringLiteral("ed_ResourceName"), QStringLiteral("输入酒菜菜称："), QStringLiteral(" 例：卤水拼盆、卤水金钱肚等"));
+    m_unit = new QLineEdit(this);
+    m_unit->setMaxLength(10);
+    addField(QStringLiteral("ed_Unit"), QStringLiteral("输入酒菜单位："), m_unit, QStringLiteral(" 例：例、中、大等"));
+    m_price = new TDataTypeEdit(TEditDataType::dtFloat, this);
+    m_price->setText(QStringLiteral("0"));
+    addField(QStringLiteral("ed_UnitCharge"), QStringLiteral("输入酒菜价格(元)："), m_price, QStringLiteral("例：38 "));
+    m_cost = new TDataTypeEdit(TEditDataType::dtFloat, this);
+    m_cost->setText(QStringLiteral("0"));
+    addField(QStringLiteral("ed_CbCharge"), QStringLiteral("输入酒菜成本价(元)："), m_cost, QStringLiteral("例：16 "));
+    m_state = addStateBox();
+    m_feeFlag = new TComboKeyBox(this);
+    m_feeFlag->AddItem(FeeFlag::Yes, FeeFlag::Yes);
+    m_feeFlag->AddItem(FeeFlag::No, FeeFlag::No);
+    addField(QStringLiteral("CKB_FeeFlag"), QStringLiteral("选择是否允许打折:"), m_feeFlag);
+    watch(m_feeFlag);
+    m_quickKey = new QLineEdit(this);
+    m_quickKey->setMaxLength(10);
+    addField(QStringLiteral("ed_QuickKey"), QStringLiteral("输入拼音快捷方式："), m_quickKey, QStringLiteral(" 例：卤水拼盆  LSPP 大小写都可以"));
+
+    addButton(QStringLiteral("btnAdd"), QStringLiteral("新 增&c"), &TRefWindow::AddRow);
+    addButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&x"), &TRefWindow::DeleteRows);
+    addButton(QStringLiteral("btnModify"), QStringLiteral("修  改"), &TRefWindow::ModifyRow);
+    addButton(QStringLiteral("btnClose"), QStringLiteral("退 出"), [this] { close(); });
+    start();
+    m_feeFlag->SelectKey(FeeFlag::Yes);
+}
+
+void TfrmResource::Refresh()
+{
+    fillKeyed(m_subGroup, m_obj.SubGroups());
+    loadGrid(m_obj.List(), {2});
+}
+
+void TfrmResource::filterBySubGroup()
+{
+    const qint64 key = m_subGroup->CurrentKey().toLongLong();
+    if (key > 0)
+        loadGrid(m_obj.List(key), {2});
+}
+
+void TfrmResource::clearFields(bool feeFlag)
+{
+    chooseNothing(m_subGroup);
+    m_name->clear();
+    m_unit->clear();
+    m_price->clear();
+    chooseNothing(m_state);
+    m_cost->clear();
+    m_quickKey->clear();
+    if (feeFlag)
+        chooseNothing(m_feeFlag);
+}
+
+TResource TfrmResource::fields() const
+{
+    TResource r;
+    r.groupNextId = m_subGroup->CurrentKey().toLongLong();
+    r.name = m_name->text();
+    r.unit = m_unit->text();
+    r.unitCharge = m_price->FloatValue();
+    r.cbCharge = m_cost->FloatValue();
+    r.state = m_state->CurrentKey();
+    r.feeFlag = m_feeFlag->CurrentKey();
+    r.quickKey = m_quickKey->text();
+    return r;
+}
+
+void TfrmResource::AddRow()
+{
+    if (!m_edited) {
+        clearFields(false);
+        return;
+    }
+    if (m_subGroup->ItemIndex() < 0) {
+        error(QStringLiteral("请选择资源类型!"));
+        return;
+    }
+    if (m_name->text().isEmpty()) {
+        error(QStringLiteral("请输入资源名称!"));
+        return;
+    }
+    if (m_unit->text().trimmed().isEmpty()) {
+        error(QStringLiteral("请输入资源单位!"));
+        return;
+    }
+    if (m_state->ItemIndex() < 0) {
+        error(QStringLiteral("请选择是否有效!"));
+        return;
+    }
+    if (m_feeFlag->ItemIndex() < 0) {
+        error(QStringLiteral("请选择是否打折!"));
+        return;
+    }
+    if (!accepted(m_obj.Add(fields())))
+        return;
+    Refresh();
+    clearFields(false);
+}
+
+void TfrmResource::DeleteRows()
+{
+    if (!m_grid->HasSelectEd()) {
+        error(QStringLiteral("请选择要删除的资源！"));
+        return;
+    }
+    if (!MessageBox::question(this, ErrorTitle, QStringLiteral("是否删除所选择的资源？")))
+        return;
+    if (m_obj.Delete(markedKeys(QStringLiteral("RESOURCE_ID"))).outcome != DeleteResult::Deleted)
+        return;
+    Refresh();
+    clearFields(true);
+}
+
+void TfrmResource::ModifyRow()
+{
+    if (m_name->text().isEmpty()) {
+        plain(QStringLiteral("请选择要修改的资源！"));
+        return;
+    }
+    const qint64 key = currentKey(QStringLiteral("RESOURCE_ID"));
+    if (key != 0) {
+        if (m_subGroup->ItemIndex() < 0) {
+            error(QStringLiteral("请选择资源类型!"));
+            return;
+        }
+        if (m_state->ItemIndex() < 0) {
+            error(QStringLiteral("请选择是否有效!"));
+            return;
+        }
+        if (m_feeFlag->ItemIndex() < 0) {
+            error(QStringLiteral("请选择是否打折!"));
+            return;
+        }
+        TResource r = fields();
+        r.unit = r.unit.trimmed();
+        if (!accepted(m_obj.Modify(key, r)))
+            return;
+        Refresh();
+    }
+    clearFields(true);
+}
+
+void TfrmResource::PickRow()
+{
+    const int row = m_grid->Row();
+    chooseText(m_subGroup, m_grid->GetCellText(row, QStringLiteral("资源归属组类型")));
+    m_name->setText(m_grid->GetCellText(row, QStringLiteral("资源名称")));
+    m_unit->setText(m_grid->GetCellText(row, QStringLiteral("单位")));
+    m_price->setText(m_grid->GetCellText(row, QStringLiteral("单价")));
+    chooseText(m_state, m_grid->GetCellText(row, QStringLiteral("状态")));
+    chooseText(m_feeFlag, m_grid->GetCellText(row, QStringLiteral("是否打折")));
+    m_cost->setText(m_grid->GetCellText(row, QStringLiteral("成本价")));
+    m_quickKey->setText(m_grid->GetCellText(row, QStringLiteral("快捷键")));
+}
+
+// --- stock input ------------------------------------------------------------------------------
+
+TfrmResourceInput::TfrmResourceInput(QWidget* parent) : TRefWindow(parent)
+{
+    setWindowTitle(QStringLiteral("会员管理（不提供会员管理功能）"));
+    m_subGroup = new TComboKeyBox(this);
+    addField(QStringLiteral("CKB_ResourceType"), QStringLiteral("酒菜类别名称："), m_subGroup);
+    connect(m_subGroup, &QComboBox::activated, this, [this] { fillItems(); });
+    m_item = new TComboKeyBox(this);
+    addField(QStringLiteral("CKB_ResourceName"), QStringLiteral("资源名称："), m_item);
+    m_quantity = new TDataTypeEdit(TEditDataType::dtInteger, this);
+    m_quantity->setText(QStringLiteral("0"));
+    addField(QStringLiteral("ed_InputNum"), QStringLiteral("入库数量："), m_quantity);
+    m_state = addStateBox(QStringLiteral("CKB_State"), QStringLiteral("是否有效:"));
+
+    // The member panel of the old program; nothing reads or writes it.
+    auto* members = new QGroupBox(QStringLiteral("会员信息（不提供会员管理功能）"), this);
+    members->setObjectName(QStringLiteral("gbMember"));
+    auto* form = new QFormLayout(members);
+    for (const char* label : {"会员姓名：", "卡类型：", "卡号：", "联系电话：", "联系地址：", "身份证号：", "性别：", "出生日期：",
+                              "帐户余额：", "修改密码：", "充值金额："})
+        form->addRow(QString::fromUtf8(label), new QLineEdit(members));
+    members->setEnabled(false);
+    m_fields->addWidget(members, 0, 3, m_fieldRow, 1);
+
+    for (const char* caption : {"删 除", "新 增", "充 值", "写 卡"})
+        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
+                  &TRefWindow::DeleteRows);
+    for (const char* caption : {"修 改", "加 载", "取 消"})
+        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
+                  &TRefWindow::ModifyRow);
+    addButton(QStringLiteral("btnReadCard"), QStringLiteral("读 卡"), [] {});
+    addButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), [this] { close(); });
+    start();
+}
+
+void TfrmResourceInput::fillItems()
+{
+    m_item->Clear();
+    const qint64 sub = m_subGroup->CurrentKey().toLongLong();
+    if (sub > 0)
+        fillKeyed(m_item, m_obj.Items(sub));
+}
+
+void TfrmResourceInput::Refresh()
+{
+    fillKeyed(m_subGroup, m_obj.SubGroups());
+    fillItems();
+    loadGrid(m_obj.List(), {2, 3});
+}
+
+void TfrmResourceInput::clearFields()
+{
+    chooseNothing(m_subGroup);
+    m_item->Clear();
+    m_quantity->clear();
+    chooseNothing(m_state);
+}
+
+void TfrmResourceInput::DeleteRows()
+{
+    if (!m_grid->HasSelectEd()) {
+        error(QStringLiteral("请填写会员内容"));
+        return;
+    }
+    if (!MessageBox::question(this, ErrorTitle, QStringLiteral("是否删除会员？")))
+        return;
+    if (m_obj.Delete(markedKeys(QStringLiteral("ROW_ID"))).outcome != DeleteResult::Deleted)
+        return;
+    Refresh();
+    clearFields();
+}
+
+void TfrmResourceInput::ModifyRow()
+{
+    if (m_item->currentText().isEmpty()) {
+        plain(QStringLiteral("选择项目"));
+        return;
+    }
+    const qint64 rowId = currentKey(QStringLiteral("ROW_ID"));
+    if (rowId == 0)
+        return;
+    if (m_subGroup->ItemIndex() < 0 || m_state->ItemIndex() < 0) {
+        error(m_subGroup->ItemIndex() < 0 ? QStringLiteral("请选择酒菜类别!") : QStringLiteral("请选择是否有效!"));
+        return;
+    }
+    if (!accepted(m_obj.Modify(rowId, m_subGroup->CurrentKey().toLongLong(), m_item->CurrentKey().toLongLong(), m_item->currentText(),
+                               m_quantity->IntValue(), m_state->CurrentKey())))
+        return;
+    Refresh();
+    clearFields();
+}
+
+void TfrmResourceInput::PickRow()
+{
+    const int row = m_grid->Row();
+    chooseText(m_subGroup, m_grid->GetCellText(row, QStringLiteral("资源归属组类型")));
+    fillItems();
+    chooseText(m_item, m_grid->GetCellText(row, QStringLiteral("资源名称")));
+    m_quantity->setText(m_grid->GetCellText(row, QStringLiteral("入库数量")));
+    chooseText(m_state, m_grid->GetCellText(row, QStringLiteral("状态")));
+}
+
+} // namespace qavo
