@@ -561,7 +561,7 @@ private:
                 continue;
             const Booking& m = slot[i];
             const double service = m_rng.chance(0.3) ? 10.0 : 0.0;
-            const double whole = m_rng.chance(0.05) ? 50.0 : 0.0;
+            const double whole = sums[i].goods > 500 && m_rng.chance(0.05) ? 50.0 : 0.0;
             const double x = sums[i].goods + sums[i].handwritten - sums[i].reduction + m.room->fee - whole;
             const double due = std::nearbyint(x + service * x / 100.0);
             const double serviceFee = due / ((service + 100.0) / 100.0) * (service / 100.0);
@@ -595,12 +595,17 @@ private:
         const int n = qMax(1, m_o.linesPerBill / 2 + m_rng.between(0, m_o.linesPerBill));
         const Staff& waiter = m_waiters[size_t(b.room->id) % m_waiters.size()];
         const Staff& writer = m_rng.pick(m_waiters);
+        const Item* lastCharged = nullptr;
         for (int k = 0; k < n; ++k) {
-            const Item& item = m_items[size_t(m_rng.chance(0.25) ? m_rng.between(int(m_items.size()) * 3 / 4, int(m_items.size()) - 1)
-                                                                 : m_rng.between(0, int(m_items.size()) - 1))];
-            const double num = item.drink ? m_rng.between(1, 12) : (m_rng.chance(0.8) ? 1 : m_rng.between(2, 3));
             const double roll = m_rng.real();
-            const Method& method = m_methods[roll < 0.94 ? 0 : (roll < 0.97 ? 1 : 2)];
+            // A refund takes back one of the dish charged just before; a gift is any dish.
+            const bool refund = roll >= 0.97 && lastCharged && k >= 3;
+            const Method& method = m_methods[refund ? 2 : (roll >= 0.94 && roll < 0.97 && k > 0 ? 1 : 0)];
+            const Item& item = refund ? *lastCharged
+                                      : m_items[size_t(m_rng.chance(0.25) ? m_rng.between(int(m_items.size()) * 3 / 4, int(m_items.size()) - 1)
+                                                                          : m_rng.between(0, int(m_items.size()) - 1))];
+            const double num = refund ? 1 : item.drink ? m_rng.between(1, 12) : (m_rng.chance(0.8) ? 1 : m_rng.between(2, 3));
+            lastCharged = method.payType == PayType::Charged ? &item : nullptr;
             const bool handwritten = m_rng.chance(0.01);
             const double serv = handwritten ? m_rng.between(2, 40) * 5.0 : 0.0;
             const double fee = item.discountable ? rate : 0.0;

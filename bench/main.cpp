@@ -1,0 +1,141 @@
+// qavo_bench: measures the hot paths on a generated database and on its baseline copy.
+#include "baseline.h"
+#include "cases.h"
+
+#include "core/connection.h"
+#include "core/provisioning.h"
+#include "core/sqlerror.h"
+#include "core/tpublic.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSysInfo>
+#include <QThread>
+#include <QTextStream>
+
+using namespace qavo;
+using namespace qavo::bench;
+
+namespace {
+
+QString cpuModel()
+{
+    QFile f(QStringLiteral("/proc/cpuinfo"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+    return QSysInfo::currentCpuArchitecture();
+}
+
+QString describeData()
+{
+    QStringList parts;
+    for (const char* t : {"SERVICE", "DESTINE", "CONSUME", "BILL", "PAY_BILL", "ROOM"}) {
+        TPublic q;
+        if (q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))))
+            parts << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(q.result().scalar().toLongLong());
+    }
+    TPublic q;
+    if (q.OpenQuery(QStringLiteral("SELECT MIN(PREPARE_TIME), MAX(PREPARE_TIME) FROM DESTINE")))
+        parts << QStringLiteral("reservations from %1 to %2").arg(q.result().value(0, 0).toString().left(10), q.result().value(0, 1).toString().left(10));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString serverVersion()
+{
+    TPublic q;
+    const bool pg = TDataConnPool::instance().main()->dialect() == Dialect::Postgres;
+    q.OpenQuery(pg ? QStringLiteral("SHOW server_version") : QStringLiteral("SELECT sqlite_version()"));
+    return (pg ? QStringLiteral("PostgreSQL ") : QStringLiteral("SQLite ")) + q.result().scalar().toString();
+}
+
+int usage()
+{
+    QTextStream(stderr) << "usage: qavo_bench --database LOCATION [--baseline LOCATION [--keep-baseline]] [--only TEXT] [--quick] [--markdown FILE]\n"
+                           "  The database is one filled by `qavoctl generate`; the baseline is made from it (a copy with only the\n"
+                           "  primary keys) unless --keep-baseline finds one already.\n";
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    QString database, baseline, markdown;
+    bool keep = false;
+    Settings settings;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--database") && !args.isEmpty())
+            database = args.takeFirst();
+        else if (a == QLatin1String("--baseline") && !args.isEmpty())
+            baseline = args.takeFirst();
+        else if (a == QLatin1String("--markdown") && !args.isEmpty())
+            markdown = args.takeFirst();
+        else if (a == QLatin1String("--only") && !args.isEmpty())
+            settings.only = args.takeFirst();
+        else if (a == QLatin1String("--keep-baseline"))
+            keep = true;
+        else if (a == QLatin1String("--quick")) {
+            settings.ours = {3, 50, 0.3};
+            settings.baseline = {1, 3, 1.0};
+        } else
+            return usage();
+    }
+    DbLocation ours, base;
+    QString error;
+    if (database.isEmpty() || !DbLocation::parse(database, &ours, &error) || (!baseline.isEmpty() && !DbLocation::parse(baseline, &base, &error))) {
+        if (!error.isEmpty())
+            err << error << '\n';
+        return usage();
+    }
+    setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
+
+    if (!baseline.isEmpty() && !(keep && base.dialect == Dialect::Sqlite && QFile::exists(base.path))) {
+        err << "making the baseline copy " << base.describe() << " ...\n" << Qt::flush;
+        if (!makeBaseline(ours, base, &error)) {
+            err << "baseline: " << error << '\n';
+            return 1;
+        }
+    }
+    const ProvisionResult opened = provisionDatabase(ours);
+    if (opened.outcome == ProvisionResult::Failed) {
+        err << opened.message << ' ' << opened.reason << '\n';
+        return 1;
+    }
+    for (const QString& sql : extraIndexStatements()) {
+        TPublic q;
+        if (!q.ExecSql(sql))
+            return 1;
+    }
+    std::unique_ptr<DbConnection> baseConnection;
+    if (!baseline.isEmpty()) {
+        baseConnection = DbConnection::open(base, QStringLiteral("qavo_bench_base"), &error);
+        if (!baseConnection) {
+            err << "baseline: " << error << '\n';
+            return 1;
+        }
+        settings.base = baseConnection.get();
+    }
+
+    const QString header = QStringLiteral("### %1\n\nMachine: %2, %3 cores, %4. Data: %5.\n\n")
+                               .arg(serverVersion(), cpuModel())
+                               .arg(QThread::idealThreadCount())
+                               .arg(QSysInfo::prettyProductName(), describeData());
+    err << header << Qt::flush;
+    const std::vector<Row> rows = runCases(settings);
+    const QString table = header + markdownTable(rows);
+    QTextStream(stdout) << table << Qt::flush;
+    if (!markdown.isEmpty()) {
+        QFile f(markdown);
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write((table + QLatin1Char('\n')).toUtf8());
+    }
+    baseConnection.reset();
+    TDataConnPool::instance().close();
+    return rows.empty() ? 1 : 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Our shape of the services that have no data object yet: the phone look-up of an incoming call
+// and the statistics windows' queries, with bound values, half-open ranges on the columns and
+// inner joins where the filter needs the row anyway.
+#include <QDate>
+#include <QString>
+
+namespace qavo::bench::shapes {
+
+bool phoneLookup(const QString& phone);
+// Day window over [from, to]: lines, line totals (summed by the database) and payment sums.
+bool dayStatistics(const QDate& from, const QDate& to);
+bool monthStatistics(int year, int month);
+bool costStatistics(const QDate& from, const QDate& to);
+// The months that have bill lines, newest first, one index probe per month.
+bool monthList(QStringList* months = nullptr);
+
+} // namespace qavo::bench::shapes
