@@ -118,7 +118,7 @@ WriteResult TResourceInfoObj::Add(const TResource& item)
     if (!m_runner.ExecSql(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME,UNIT,UNIT_CHARGE,RESOURCE_GROUP_ID,CREATE_DATE,STATE_TIME,"
                                          "STATE,FEE_FLAG,CB_CHARGE,QUICK_KEY) VALUES(?,?,?,?,?,?,?,?,?,?)"),
                           {item.name, item.unit, item.unitCharge, item.groupNextId, day, day, item.state, item.feeFlag, item.cbCharge,
-                           item.quickKey}))
+                           item.quickKey.trimmed()}))
         return WriteResult::failed();
     return t.commit() ? WriteResult::done() : WriteResult::failed();
 }
@@ -135,7 +135,7 @@ WriteResult TResourceInfoObj::Modify(qint64 key, const TResource& item)
     if (!m_runner.ExecSql(QStringLiteral("UPDATE RESOURCE SET RESOURCE_GROUP_ID = ?, RESOURCE_NAME = ?, UNIT = ?, UNIT_CHARGE = ?, "
                                          "STATE_TIME = ?, STATE = ?, FEE_FLAG = ?, CB_CHARGE = ?, QUICK_KEY = ? WHERE RESOURCE_ID = ?"),
                           {item.groupNextId, item.name, item.unit, item.unitCharge, admin::today(), item.state, item.feeFlag,
-                           item.cbCharge, item.quickKey, key}))
+                           item.cbCharge, item.quickKey.trimmed(), key}))
         return WriteResult::failed();
     return t.commit() ? WriteResult::done() : WriteResult::failed();
 }

@@ -44,7 +44,8 @@ public:
     SqlResult SubGroups();
     // Items with their sub-group; subGroupId > 0 keeps one sub-group. RESOURCE_ID is the key field.
     SqlResult List(qint64 subGroupId = 0);
-    // Refused with "此快捷键已经被定义!" when another item has the trimmed quick key.
+    // Refused with "此快捷键已经被定义!" when another item has the quick key; the key is stored trimmed
+    // (trailing blanks would make an equal key look different).
     WriteResult Add(const TResource& item);
     WriteResult Modify(qint64 key, const TResource& item);
     DeleteResult Delete(const QList<qint64>& keys);
