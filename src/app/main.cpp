@@ -5,6 +5,7 @@
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/waitwindow.h"
 
 #if defined(QAVO_HAVE_RESERVATIONS_UI) && __has_include("reservations/ui/reservationswindows.h")
 #include "reservations/ui/reservationswindows.h"
@@ -29,10 +30,6 @@
 #if defined(QAVO_HAVE_MAINTENANCE_UI) && __has_include("maintenance/ui/maintenancewindows.h")
 #include "maintenance/ui/maintenancewindows.h"
 #define QAVO_REGISTER_MAINTENANCE 1
-#endif
-#if __has_include("core/ui/waitwindow.h")
-#include "core/ui/waitwindow.h"
-#define QAVO_HAVE_WAIT_WINDOW 1
 #endif
 
 #include <QApplication>
@@ -168,9 +165,7 @@ int main(int argc, char** argv)
         rc = takeScreenshots(parser.value(shots));
     } else {
         TfrmMain main;
-#ifdef QAVO_HAVE_WAIT_WINDOW
-        // QAVO-HOOK: the please-wait window, created hidden at start.
-#endif
+        Tfrmwait::instance(); // created hidden, ready for long operations
         TFormLogin login;
         QString type, name, id, level;
         if (login.Execute(type, name, id, level)) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace qavo {
 
@@ -52,6 +53,7 @@ TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
     EditPassword = new QLineEdit(this);
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setEchoMode(QLineEdit::Password);
+    EditPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
     SB_In = new QPushButton(QStringLiteral("  进入系统"), this);
     SB_In->setObjectName(QStringLiteral("SB_In"));
     SB_In->setAutoDefault(false);
@@ -59,15 +61,20 @@ TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
     LogoutBtn->setObjectName(QStringLiteral("LogoutBtn"));
     LogoutBtn->setAutoDefault(false);
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(new LoginBanner(this), 0, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("用户："), this), 1, 0);
-    grid->addWidget(EditUser, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("密码："), this), 2, 0);
-    grid->addWidget(EditPassword, 2, 1, 1, 2);
-    grid->addWidget(SB_In, 3, 1);
-    grid->addWidget(LogoutBtn, 3, 2);
-    grid->setContentsMargins(0, 0, 12, 12);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(new LoginBanner(this));
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(24, 12, 24, 16);
+    grid->addWidget(new QLabel(QStringLiteral("用户："), this), 0, 0);
+    grid->addWidget(EditUser, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("密码："), this), 1, 0);
+    grid->addWidget(EditPassword, 1, 1, 1, 2);
+    grid->addWidget(SB_In, 2, 1);
+    grid->addWidget(LogoutBtn, 2, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+    outer->addLayout(grid);
     setMinimumWidth(360);
 
     EditUser->installEventFilter(this);
