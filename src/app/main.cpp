@@ -6,6 +6,7 @@
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/waitwindow.h"
+#include "core/ui/windowregistry.h"
 
 #if defined(QAVO_HAVE_RESERVATIONS_UI) && __has_include("reservations/ui/reservationswindows.h")
 #include "reservations/ui/reservationswindows.h"
@@ -122,6 +123,13 @@ int takeScreenshots(const QString& dir)
     main.StartAfterLogin();
     settle(1500);
     ok = main.grab().save(dir + QStringLiteral("/main-start.png")) && ok;
+    // One embedded window, when this build has it.
+    if (isWindowClassRegistered(QStringLiteral("TfrmRoomType"))) {
+        main.CloseCurrentWindow();
+        main.OpenWindow(QStringLiteral("TfrmRoomType"));
+        settle(300);
+        ok = main.grab().save(dir + QStringLiteral("/main-window.png")) && ok;
+    }
     for (const auto& box : MessageBox::shown())
         err << "box: " << box.title << ": " << box.text << Qt::endl;
     MessageBox::setNextAnswer(true);

@@ -98,7 +98,8 @@ bool EnterAsTabFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus))
         return false;
-    if (auto* button = qobject_cast<QAbstractButton*>(focus)) {
+    // A focused push button is pressed, as Enter did in the old windows; check boxes move on.
+    if (auto* button = qobject_cast<QAbstractButton*>(focus); button && !button->isCheckable()) {
         button->click();
         return true;
     }
