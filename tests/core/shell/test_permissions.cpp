@@ -6,6 +6,8 @@
 #include "core/ui/windowregistry.h"
 #include "support/testdb.h"
 
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -85,6 +87,13 @@ private slots:
         b24->click();
         QCOMPARE(noPermissionBoxes(), 1);
         QVERIFY(!main.CurrentWindow());
+        // Menu commands open their windows without the test.
+        for (QAction* top : main.menuBar()->actions())
+            if (top->menu() && top->text() == QStringLiteral("来电管理"))
+                top->menu()->actions().first()->trigger();
+        QCOMPARE(main.CurrentWindowClass(), QStringLiteral("TfrmDestine"));
+        QCOMPARE(noPermissionBoxes(), 1);
+        main.CloseCurrentWindow();
 
         TPFunctionInfoObj store;
         QVERIFY(store.AddFunction(row(op, Booking, State::Valid, ReadFlag::ReadOnly))); // read-only still grants
