@@ -186,6 +186,26 @@ DemoResult fillDemoData()
         }
     }
 
+    // A few stock receipts of drinks, a week back.
+    int receipts = 0;
+    {
+        TPublic items;
+        if (f.ok && items.OpenQuery(QStringLiteral("SELECT A.RESOURCE_ID, A.RESOURCE_NAME, A.RESOURCE_GROUP_ID FROM RESOURCE A "
+                                                   "JOIN RESOUCE_GROUP_NEXT B ON A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID "
+                                                   "WHERE B.GROUP_NEXT_NAME IN (?, ?) ORDER BY A.RESOURCE_ID"),
+                                    {u("酒水类"), u("饮料类")})) {
+            const SqlResult& rows = items.result();
+            for (int i = 0; i < rows.RecordCount() && i < 8; ++i) {
+                f.exec(QStringLiteral("INSERT INTO RESOURCE_INPUT(RESOURCE_ID,RESOURCE_NAME,RESOURCE_GROUP_ID,INPUT_DATE,INPUT_NUM,STATE) "
+                                      "VALUES(?,?,?,?,?,?)"),
+                       {rows.value(i, 0), rows.value(i, 1), rows.value(i, 2), day.addDays(-7).addSecs(9 * 3600), 24 * (1 + i % 3), valid});
+                ++receipts;
+            }
+        } else {
+            f.ok = false;
+        }
+    }
+
     // Ordering methods, payment methods, card types.
     const std::vector<std::pair<const char*, QString>> doMethods = {
         {"散点", PayType::Charged}, {"套餐", PayType::Charged}, {"赠送", PayType::Free}, {"退菜", PayType::Refund}};
@@ -239,14 +259,15 @@ DemoResult fillDemoData()
         return r;
     }
     r.outcome = DemoResult::Filled;
-    r.message = QStringLiteral("已写入演示数据：%1 个房台类型、%2 个房台、%3 个酒菜大类、%4 道酒菜、%5 种点单方式、4 种付款方式、4 种卡类、"
+    r.message = QStringLiteral("已写入演示数据：%1 个房台类型、%2 个房台、%3 个酒菜大类、%4 道酒菜、%7 笔入库、%5 种点单方式、4 种付款方式、4 种卡类、"
                                "4 个级别、3 个部门、%6 名员工（登录名 zhangli、wangqiang、lina、chengang、zhoujie，密码都是 1234）")
                     .arg(roomSets.size())
                     .arg(roomCount)
                     .arg(menu().size())
                     .arg(itemCount)
                     .arg(doMethods.size())
-                    .arg(staff.size());
+                    .arg(staff.size())
+                    .arg(receipts);
     return r;
 }
 

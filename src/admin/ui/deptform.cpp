@@ -139,6 +139,7 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_tree->setHeaderHidden(true);
     m_tree->setItemDelegate(new DeptDelegate(m_tree));
     m_tree->setIndentation(28);
+    m_tree->setStyleSheet(QStringLiteral("QTreeView::branch:selected { background: transparent; }"));
     treeLayout->addWidget(m_tree);
     auto* treeButtons = new QHBoxLayout;
     auto* addDept = button(QStringLiteral("btnAddDept"), QStringLiteral("增加部门&a"), treeBox);

@@ -26,10 +26,10 @@ TRefWindow::TRefWindow(QWidget* parent) : QWidget(parent)
     m_fields->setColumnStretch(1, 1);
     topLayout->addLayout(m_fields, 1);
     m_buttons = new QHBoxLayout;
-    auto* buttonColumn = new QVBoxLayout;
-    buttonColumn->addStretch();
-    buttonColumn->addLayout(m_buttons);
-    topLayout->addLayout(buttonColumn);
+    m_buttonColumn = new QVBoxLayout;
+    m_buttonColumn->addStretch();
+    m_buttonColumn->addLayout(m_buttons);
+    topLayout->addLayout(m_buttonColumn);
     outer->addWidget(top);
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("SumGrid"));
@@ -82,6 +82,12 @@ QPushButton* TRefWindow::addButton(const QString& objectName, const QString& cap
     connect(b, &QPushButton::clicked, this, [action] { action(); });
     m_buttons->addWidget(b);
     return b;
+}
+
+void TRefWindow::newButtonRow()
+{
+    m_buttons = new QHBoxLayout;
+    m_buttonColumn->addLayout(m_buttons);
 }
 
 void TRefWindow::addStandardButtons(const QString& deleteCaption)

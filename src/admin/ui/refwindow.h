@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,8 @@ protected:
     // The "有效"/"G0A", "无效"/"G0X" list.
     TComboKeyBox* addStateBox(const QString& objectName = QStringLiteral("CKB_State"), const QString& label = QStringLiteral("选择是否有效:"));
     QPushButton* addButton(const QString& objectName, const QString& caption, void (TRefWindow::*slot)());
+    // Later buttons go on a new line.
+    void newButtonRow();
     QPushButton* addButton(const QString& objectName, const QString& caption, std::function<void()> action);
     // The standard four: "新 增&v", "删 除&c", "修 改&x", "退 出&z".
     void addStandardButtons(const QString& deleteCaption = QStringLiteral("删 除&c"));
@@ -79,6 +82,7 @@ protected:
 
     QGridLayout* m_fields = nullptr;
     QHBoxLayout* m_buttons = nullptr;
+    QVBoxLayout* m_buttonColumn = nullptr;
     TSumGrid* m_grid = nullptr;
     bool m_edited = false;
     int m_fieldRow = 0;

@@ -5,7 +5,7 @@
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -209,16 +209,25 @@ TfrmResourceInput::TfrmResourceInput(QWidget* parent) : TRefWindow(parent)
     // The member panel of the old program; nothing reads or writes it.
     auto* members = new QGroupBox(QStringLiteral("会员信息（不提供会员管理功能）"), this);
     members->setObjectName(QStringLiteral("gbMember"));
-    auto* form = new QFormLayout(members);
+    auto* form = new QGridLayout(members);
+    int i = 0;
     for (const char* label : {"会员姓名：", "卡类型：", "卡号：", "联系电话：", "联系地址：", "身份证号：", "性别：", "出生日期：",
-                              "帐户余额：", "修改密码：", "充值金额："})
-        form->addRow(QString::fromUtf8(label), new QLineEdit(members));
+                              "帐户余额：", "修改密码：", "充值金额：", "卡内余额："}) {
+        form->addWidget(new QLabel(QString::fromUtf8(label), members), i / 3, (i % 3) * 2);
+        form->addWidget(new QLineEdit(members), i / 3, (i % 3) * 2 + 1);
+        ++i;
+    }
     members->setEnabled(false);
     m_fields->addWidget(members, 0, 3, m_fieldRow, 1);
+    m_fields->setColumnStretch(1, 3);
+    m_fields->setColumnStretch(3, 2);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_subGroup, m_item, m_quantity, m_state})
+        field->setMinimumWidth(180);
 
     for (const char* caption : {"删 除", "新 增", "充 值", "写 卡"})
         addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
                   &TRefWindow::DeleteRows);
+    newButtonRow();
     for (const char* caption : {"修 改", "加 载", "取 消"})
         addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
                   &TRefWindow::ModifyRow);
