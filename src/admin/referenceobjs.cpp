@@ -5,8 +5,6 @@
 
 namespace qavo {
 
-using admin::firstWidthRefusal;
-using admin::today;
 
 namespace {
 
@@ -74,7 +72,7 @@ WriteResult TNamedRefObj::Add(const QString& name, const QString& state)
         return WriteResult::refused(refusal);
     if (m_names.hasCreateDate)
         return exec(QStringLiteral("INSERT INTO %1(%2,CREATE_DATE,STATE) VALUES(?,?,?)").arg(m_def.table, m_names.nameColumn),
-                    {name, today(), state});
+                    {name, admin::today(), state});
     return exec(QStringLiteral("INSERT INTO %1(%2,STATE) VALUES(?,?)").arg(m_def.table, m_names.nameColumn), {name, state});
 }
 
@@ -159,7 +157,7 @@ WriteResult TRoomInfoObj::Add(const TRoom& room)
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO ROOM(ROOM_NAME,ROOM_TYPE_ID,COMPACITY,CREATE_DATE,STATE,USE_STATE) VALUES(?,?,?,?,?,?)"),
-                {room.name, room.roomTypeId, room.capacity, today(), room.state, RoomUse::Free});
+                {room.name, room.roomTypeId, room.capacity, admin::today(), room.state, RoomUse::Free});
 }
 
 WriteResult TRoomInfoObj::Modify(qint64 key, const TRoom& room)
@@ -187,7 +185,7 @@ WriteResult TDoMethodInfoObj::Add(const QString& name, const QString& payType, c
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO DO_METHOD(DO_METHOD_NAME,PAY_TYPE,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
-                {name, payType, today(), state});
+                {name, payType, admin::today(), state});
 }
 
 WriteResult TDoMethodInfoObj::Modify(qint64 key, const QString& name, const QString& payType, const QString& state)
@@ -226,7 +224,7 @@ WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, 
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO RESOUCE_GROUP_NEXT(RESOURCE_GROUP_ID,GROUP_NEXT_NAME,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
-                {groupId, name, today(), state});
+                {groupId, name, admin::today(), state});
 }
 
 WriteResult TResourceGroupNextInfoObj::Modify(qint64 key, const QString& name, const QString& state)

@@ -10,6 +10,7 @@
 #include "core/pfunctioninfoobj.h"
 #include "core/schema.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 #include "core/ui/windowregistry.h"
@@ -715,6 +716,10 @@ private slots:
         const QString list = functionName(0, 1);
         TPFunctionInfoObj guard;
         QVERIFY(!guard.HasFunction(clerk, booking));
+        // The main window's guard for the clerk's buttons.
+        TfrmMain main;
+        main.SetOperator(QString::number(clerk), QStringLiteral("clerk"), QStringLiteral("B"), QStringLiteral("0"));
+        QVERIFY(!main.CheckFunction(0, 1));
 
         QPointer<TfrmFunction> w = qobject_cast<TfrmFunction*>(openWindow(QStringLiteral("TfrmFunction")));
         QVERIFY(w);
@@ -754,10 +759,12 @@ private slots:
         QVERIFY(press(w, QStringLiteral("失效&v")));
         QCOMPARE(lastBox(), QStringLiteral("处理成功!"));
         QVERIFY(!guard.HasFunction(clerk, list));
+        QVERIFY(!main.CheckFunction(0, 1));
         QCOMPARE(mine->GetCellText(rowOf(mine, QStringLiteral("功能名称"), list), QStringLiteral("状态")), QStringLiteral("无效"));
         markRow(mine, rowOf(mine, QStringLiteral("功能名称"), list));
         QVERIFY(press(w, QStringLiteral("恢复&c")));
         QVERIFY(guard.HasFunction(clerk, list));
+        QVERIFY(main.CheckFunction(0, 1));
 
         // The read flag follows the chosen radio button.
         markRow(mine, rowOf(mine, QStringLiteral("功能名称"), list));
