@@ -12,5 +12,6 @@ bool makeBaseline(const DbLocation& source, const DbLocation& target, QString* e
 
 // Indexes the hot paths need beyond the schema's own; created on the measured database.
 QStringList extraIndexStatements();
+QStringList dropExtraIndexStatements();
 
 } // namespace qavo::bench

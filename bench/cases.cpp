@@ -41,6 +41,7 @@ struct Fixture {
     QString partFlag;
     std::vector<RoomRef> rooms;
     qint64 regular = 0;      // a customer with many visits
+    qint64 occasional = 0;   // a customer who came once or twice lately
     QString servName;
     QString phone;           // a third number of a customer
     qint64 operatorId = 1;
@@ -61,6 +62,7 @@ struct Fixture {
             rooms.push_back({q.result().integer(i, QStringLiteral("ROOM_ID")), q.result().text(i, QStringLiteral("ROOM_NAME")),
                              q.result().integer(i, QStringLiteral("ROOM_TYPE_ID"))});
         regular = scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICE")).toLongLong();
+        occasional = scalar(QStringLiteral("SELECT MAX(SERV_ID) FROM DESTINE WHERE PAY_STATE = 'JF4'")).toLongLong();
         servName = scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {regular}).toString();
         phone = scalar(QStringLiteral("SELECT SERV_NBR3 FROM SERVICE WHERE SERV_ID = ?"),
                        {(regular + scalar(QStringLiteral("SELECT MAX(SERV_ID) FROM SERVICE")).toLongLong()) / 2})
@@ -234,12 +236,15 @@ std::vector<Row> runCases(const Settings& s)
             [&] { return shapes::phoneLookup(f.phone); }, [&] { return naive::phoneLookup(f.phone); });
 
 #ifdef QAVO_BENCH_HAVE_BILLING
-    run.add(QStringLiteral("customer summary (CountVisits + SumCharges + GetLastCharge)"), QStringLiteral("< 2 ms"),
-            [&] {
-                TPayBillInfoObj p;
-                return p.CountVisits(f.regular) >= 0 && p.SumCharges(f.regular) >= 0 && p.GetLastCharge(f.regular) >= 0;
-            },
-            [&] { return naive::customerSummary(f.regular); });
+    for (const auto& [who, id] : {std::pair{QStringLiteral("regular"), f.regular}, std::pair{QStringLiteral("occasional"), f.occasional}}) {
+        const qint64 customer = id;
+        run.add(QStringLiteral("customer summary, %1 customer (CountVisits + SumCharges + GetLastCharge)").arg(who), QStringLiteral("< 2 ms"),
+                [customer] {
+                    TPayBillInfoObj p;
+                    return p.CountVisits(customer) >= 0 && p.SumCharges(customer) >= 0 && p.GetLastCharge(customer) >= 0;
+                },
+                [customer] { return naive::customerSummary(customer); });
+    }
 
     // Each database gets its own counters: the writing cases fill fresh slots of their own.
     qint64 pending = 0;

@@ -28,6 +28,13 @@ QString cpuModel()
     return QSysInfo::currentCpuArchitecture();
 }
 
+// Other work on the machine skews wall-clock medians; the table says how busy it was.
+QString loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 0) : QStringLiteral("?");
+}
+
 QString describeData()
 {
     QStringList parts;
@@ -52,7 +59,8 @@ QString serverVersion()
 
 int usage()
 {
-    QTextStream(stderr) << "usage: qavo_bench --database LOCATION [--baseline LOCATION [--keep-baseline]] [--only TEXT] [--quick] [--markdown FILE]\n"
+    QTextStream(stderr) << "usage: qavo_bench --database LOCATION [--baseline LOCATION [--keep-baseline]] [--only TEXT] [--quick]\n"
+                           "                  [--without-extra-indexes] [--markdown FILE]\n"
                            "  The database is one filled by `qavoctl generate`; the baseline is made from it (a copy with only the\n"
                            "  primary keys) unless --keep-baseline finds one already.\n";
     return 2;
@@ -66,7 +74,7 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
     QString database, baseline, markdown;
-    bool keep = false;
+    bool keep = false, extraIndexes = true;
     Settings settings;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
@@ -78,6 +86,8 @@ int main(int argc, char** argv)
             markdown = args.takeFirst();
         else if (a == QLatin1String("--only") && !args.isEmpty())
             settings.only = args.takeFirst();
+        else if (a == QLatin1String("--without-extra-indexes"))
+            extraIndexes = false;
         else if (a == QLatin1String("--keep-baseline"))
             keep = true;
         else if (a == QLatin1String("--quick")) {
@@ -107,7 +117,7 @@ int main(int argc, char** argv)
         err << opened.message << ' ' << opened.reason << '\n';
         return 1;
     }
-    for (const QString& sql : extraIndexStatements()) {
+    for (const QString& sql : extraIndexes ? extraIndexStatements() : dropExtraIndexStatements()) {
         TPublic q;
         if (!q.ExecSql(sql))
             return 1;
@@ -122,13 +132,15 @@ int main(int argc, char** argv)
         settings.base = baseConnection.get();
     }
 
-    const QString header = QStringLiteral("### %1\n\nMachine: %2, %3 cores, %4. Data: %5.\n\n")
+    const QString header = QStringLiteral("### %1%6\n\nMachine: %2, %3 cores, %4. Data: %5.\n\n")
                                .arg(serverVersion(), cpuModel())
                                .arg(QThread::idealThreadCount())
-                               .arg(QSysInfo::prettyProductName(), describeData());
+                               .arg(QSysInfo::prettyProductName(), describeData(),
+                                    extraIndexes ? QString() : QStringLiteral(", without the proposed indexes"));
     err << header << Qt::flush;
+    const QString loadBefore = loadAverage();
     const std::vector<Row> rows = runCases(settings);
-    const QString table = header + markdownTable(rows);
+    const QString table = header + markdownTable(rows) + QStringLiteral("\nLoad average (1 min) before: %1, after: %2.\n").arg(loadBefore, loadAverage());
     QTextStream(stdout) << table << Qt::flush;
     if (!markdown.isEmpty()) {
         QFile f(markdown);
