@@ -144,11 +144,11 @@ TRoomInfoObj::TRoomInfoObj()
 {
 }
 
-SqlResult TRoomInfoObj::RoomTypes()
+KeyItems TRoomInfoObj::RoomTypes()
 {
     if (!m_runner.OpenQuery(QStringLiteral("SELECT ROOM_TYPE_NAME, ROOM_TYPE_ID FROM ROOM_TYPE ORDER BY ROOM_TYPE_ID")))
         return {};
-    return m_runner.result();
+    return toKeyItems(m_runner.result(), QStringLiteral("ROOM_TYPE_NAME"), QStringLiteral("ROOM_TYPE_ID"));
 }
 
 WriteResult TRoomInfoObj::Add(const TRoom& room)
@@ -210,11 +210,11 @@ TResourceGroupNextInfoObj::TResourceGroupNextInfoObj()
 {
 }
 
-SqlResult TResourceGroupNextInfoObj::Groups()
+KeyItems TResourceGroupNextInfoObj::Groups()
 {
     if (!m_runner.OpenQuery(QStringLiteral("SELECT GROUP_NAME, RESOURCE_GROUP_ID FROM RESOURCE_GROUP ORDER BY RESOURCE_GROUP_ID")))
         return {};
-    return m_runner.result();
+    return toKeyItems(m_runner.result(), QStringLiteral("GROUP_NAME"), QStringLiteral("RESOURCE_GROUP_ID"));
 }
 
 WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, const QString& state)

@@ -5,6 +5,7 @@
 // still in use.
 #include "admincommon.h"
 
+#include "core/lookups.h"
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
@@ -85,8 +86,8 @@ struct TRoom {
 class TRoomInfoObj : public TRefTableObj {
 public:
     TRoomInfoObj();
-    // Every room type, valid or not: ROOM_TYPE_NAME, ROOM_TYPE_ID.
-    SqlResult RoomTypes();
+    // Every room type, valid or not.
+    KeyItems RoomTypes();
     WriteResult Add(const TRoom& room);
     WriteResult Modify(qint64 key, const TRoom& room);
 };
@@ -101,8 +102,8 @@ public:
 class TResourceGroupNextInfoObj : public TRefTableObj {
 public:
     TResourceGroupNextInfoObj();
-    // Every first-level group: GROUP_NAME, RESOURCE_GROUP_ID.
-    SqlResult Groups();
+    // Every first-level group.
+    KeyItems Groups();
     WriteResult Add(qint64 groupId, const QString& name, const QString& state);
     // The first-level group of a sub-group is never changed.
     WriteResult Modify(qint64 key, const QString& name, const QString& state);

@@ -24,6 +24,11 @@ SqlResult open(TPublic& runner, const QString& sql, const QVariantList& params =
     return runner.result();
 }
 
+KeyItems subGroups(TPublic& runner)
+{
+    return toKeyItems(open(runner, SubGroupSql), QStringLiteral("GROUP_NEXT_NAME"), QStringLiteral("RESOURCE_GROUP_NEXT_ID"));
+}
+
 QString likePrefix(const QString& prefix)
 {
     QString p = prefix;
@@ -80,9 +85,9 @@ bool TRecourceInfoObj::IsQuickKeyUsed(const QString& key, qint64 exceptId)
     return !m_runner.result().scalar().toString().isEmpty();
 }
 
-SqlResult TResourceInfoObj::SubGroups()
+KeyItems TResourceInfoObj::SubGroups()
 {
-    return open(m_runner, SubGroupSql);
+    return subGroups(m_runner);
 }
 
 SqlResult TResourceInfoObj::List(qint64 subGroupId)
@@ -152,16 +157,18 @@ DeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
     return r;
 }
 
-SqlResult TResourceInputInfoObj::SubGroups()
+KeyItems TResourceInputInfoObj::SubGroups()
 {
-    return open(m_runner, SubGroupSql);
+    return subGroups(m_runner);
 }
 
-SqlResult TResourceInputInfoObj::Items(qint64 subGroupId)
+KeyItems TResourceInputInfoObj::Items(qint64 subGroupId)
 {
-    return open(m_runner,
-                QStringLiteral("SELECT DISTINCT RESOURCE_NAME, RESOURCE_ID FROM RESOURCE WHERE RESOURCE_GROUP_ID = ? ORDER BY RESOURCE_ID"),
-                {subGroupId});
+    return toKeyItems(open(m_runner,
+                           QStringLiteral("SELECT DISTINCT RESOURCE_NAME, RESOURCE_ID FROM RESOURCE WHERE RESOURCE_GROUP_ID = ? "
+                                          "ORDER BY RESOURCE_ID"),
+                           {subGroupId}),
+                      QStringLiteral("RESOURCE_NAME"), QStringLiteral("RESOURCE_ID"));
 }
 
 SqlResult TResourceInputInfoObj::List()

@@ -2,6 +2,7 @@
 // Menu items: the small lookups that ordering uses, the item maintenance and the stock receipts.
 #include "admincommon.h"
 
+#include "core/lookups.h"
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
@@ -40,8 +41,8 @@ struct TResource {
 // The menu item window's table.
 class TResourceInfoObj {
 public:
-    // Every sub-group, valid or not: GROUP_NEXT_NAME, RESOURCE_GROUP_NEXT_ID.
-    SqlResult SubGroups();
+    // Every sub-group, valid or not.
+    KeyItems SubGroups();
     // Items with their sub-group; subGroupId > 0 keeps one sub-group. RESOURCE_ID is the key field.
     SqlResult List(qint64 subGroupId = 0);
     // Refused with "此快捷键已经被定义!" when another item has the quick key; the key is stored trimmed
@@ -60,9 +61,9 @@ private:
 // Stock receipts.
 class TResourceInputInfoObj {
 public:
-    SqlResult SubGroups();
-    // Items of one sub-group: RESOURCE_NAME, RESOURCE_ID.
-    SqlResult Items(qint64 subGroupId);
+    KeyItems SubGroups();
+    // Items of one sub-group.
+    KeyItems Items(qint64 subGroupId);
     // ROW_ID and RESOURCE_ID are key fields.
     SqlResult List();
     WriteResult Modify(qint64 rowId, qint64 subGroupId, qint64 resourceId, const QString& resourceName, qint64 quantity,

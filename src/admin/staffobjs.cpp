@@ -70,11 +70,14 @@ SqlResult TManagerInfoObj::UnassignedStaff()
     return m_runner.result();
 }
 
-SqlResult TManagerInfoObj::ValidLevels()
+KeyItems TManagerInfoObj::ValidLevels()
 {
     if (!m_runner.OpenQuery(QStringLiteral("SELECT LEVE_ID, LEVE_NAME FROM VIP_MANAGER_LEVE WHERE STATE = 'G0A' ORDER BY LEVE_ID")))
         return {};
-    return m_runner.result();
+    KeyItems levels = toKeyItems(m_runner.result(), QStringLiteral("LEVE_NAME"), QStringLiteral("LEVE_ID"));
+    for (KeyItem& level : levels)
+        level.text = level.text.trimmed();
+    return levels;
 }
 
 WriteResult TManagerInfoObj::Save(const TManager& m)

@@ -2,6 +2,7 @@
 // Departments and staff members.
 #include "admincommon.h"
 
+#include "core/lookups.h"
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
@@ -38,8 +39,8 @@ public:
     SqlResult DepartmentStaff(const QString& code);
     // Staff in no department, same fields.
     SqlResult UnassignedStaff();
-    // Valid levels: LEVE_ID, LEVE_NAME.
-    SqlResult ValidLevels();
+    // Valid levels, names trimmed.
+    KeyItems ValidLevels();
     // Inserts (id 0, without department) or updates. A password wider than 9 bytes is refused.
     WriteResult Save(const TManager& m);
     bool Delete(const QList<qint64>& ids);

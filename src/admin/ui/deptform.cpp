@@ -4,6 +4,7 @@
 #include "core/codes.h"
 #include "core/currentoperator.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 
@@ -324,12 +325,7 @@ void TDeptForm::loadUnassigned()
 
 void TDeptForm::fillLevels()
 {
-    m_level->Clear();
-    const SqlResult rows = m_staff.ValidLevels();
-    for (int i = 0; i < rows.RecordCount(); ++i)
-        m_level->AddItem(rows.text(i, QStringLiteral("LEVE_NAME")).trimmed(),
-                         QString::number(rows.value(i, QStringLiteral("LEVE_ID")).toLongLong()));
-    m_level->setItemIndex(-1);
+    fillCombo(m_level, m_staff.ValidLevels(), false);
 }
 
 void TDeptForm::AddDepartment()

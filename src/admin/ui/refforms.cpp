@@ -2,23 +2,12 @@
 
 #include "core/codes.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
 #include "core/ui/sumgrid.h"
 
 #include <QLineEdit>
 
 namespace qavo {
-
-namespace {
-
-void fillKeyed(TComboKeyBox* box, const SqlResult& rows)
-{
-    box->Clear();
-    for (int i = 0; i < rows.RecordCount(); ++i)
-        box->AddItem(rows.value(i, 0).toString(), QString::number(rows.value(i, 1).toLongLong()));
-    box->setItemIndex(-1);
-}
-
-} // namespace
 
 // --- rooms ------------------------------------------------------------------------------------
 
@@ -57,7 +46,7 @@ bool TfrmRoom::UseStateColor(const QString& useState, QColor* color)
 
 void TfrmRoom::Refresh()
 {
-    fillKeyed(m_type, m_obj.RoomTypes());
+    fillCombo(m_type, m_obj.RoomTypes(), false);
     loadGrid(m_obj.List(), {2});
 }
 
@@ -243,7 +232,7 @@ TfrmResourceTwoGroup::TfrmResourceTwoGroup(QWidget* parent) : TRefWindow(parent)
 
 void TfrmResourceTwoGroup::Refresh()
 {
-    fillKeyed(m_group, m_obj.Groups());
+    fillCombo(m_group, m_obj.Groups(), false);
     loadGrid(m_obj.List(), {1, 2});
 }
 

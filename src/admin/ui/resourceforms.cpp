@@ -2,6 +2,7 @@
 
 #include "core/codes.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 
@@ -13,18 +14,6 @@
 #include <QPushButton>
 
 namespace qavo {
-
-namespace {
-
-void fillKeyed(TComboKeyBox* box, const SqlResult& rows)
-{
-    box->Clear();
-    for (int i = 0; i < rows.RecordCount(); ++i)
-        box->AddItem(rows.value(i, 0).toString(), QString::number(rows.value(i, 1).toLongLong()));
-    box->setItemIndex(-1);
-}
-
-} // namespace
 
 // --- menu items -------------------------------------------------------------------------------
 
@@ -65,7 +54,7 @@ TfrmResource::TfrmResource(QWidget* parent) : TRefWindow(parent)
 
 void TfrmResource::Refresh()
 {
-    fillKeyed(m_subGroup, m_obj.SubGroups());
+    fillCombo(m_subGroup, m_obj.SubGroups(), false);
     loadGrid(m_obj.List(), {2});
 }
 
@@ -241,12 +230,12 @@ void TfrmResourceInput::fillItems()
     m_item->Clear();
     const qint64 sub = m_subGroup->CurrentKey().toLongLong();
     if (sub > 0)
-        fillKeyed(m_item, m_obj.Items(sub));
+        fillCombo(m_item, m_obj.Items(sub), false);
 }
 
 void TfrmResourceInput::Refresh()
 {
-    fillKeyed(m_subGroup, m_obj.SubGroups());
+    fillCombo(m_subGroup, m_obj.SubGroups(), false);
     fillItems();
     loadGrid(m_obj.List(), {2, 3});
 }
