@@ -3,7 +3,6 @@
 #include "core/codes.h"
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/lookupfill.h"
-#include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 
 #include <QGridLayout>
@@ -126,16 +125,10 @@ void TfrmResource::AddRow()
 
 void TfrmResource::DeleteRows()
 {
-    if (!m_grid->HasSelectEd()) {
-        error(QStringLiteral("请选择要删除的资源！"));
-        return;
-    }
-    if (!MessageBox::question(this, ErrorTitle, QStringLiteral("是否删除所选择的资源？")))
-        return;
-    if (m_obj.Delete(markedKeys(QStringLiteral("RESOURCE_ID"))).outcome != DeleteResult::Deleted)
-        return;
-    Refresh();
-    clearFields(true);
+    // Items go without a probe (bills keep their own copy of the name), so none is named as in use.
+    if (deleteMarked(QStringLiteral("RESOURCE_ID"), QStringLiteral("请选择要删除的资源！"), QStringLiteral("是否删除所选择的资源？"), {}, {},
+                     [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
+        clearFields(true);
 }
 
 void TfrmResource::ModifyRow()
@@ -250,16 +243,9 @@ void TfrmResourceInput::clearFields()
 
 void TfrmResourceInput::DeleteRows()
 {
-    if (!m_grid->HasSelectEd()) {
-        error(QStringLiteral("请填写会员内容"));
-        return;
-    }
-    if (!MessageBox::question(this, ErrorTitle, QStringLiteral("是否删除会员？")))
-        return;
-    if (m_obj.Delete(markedKeys(QStringLiteral("ROW_ID"))).outcome != DeleteResult::Deleted)
-        return;
-    Refresh();
-    clearFields();
+    if (deleteMarked(QStringLiteral("ROW_ID"), QStringLiteral("请填写会员内容"), QStringLiteral("是否删除会员？"), {}, {},
+                     [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
+        clearFields();
 }
 
 void TfrmResourceInput::ModifyRow()
