@@ -2,6 +2,7 @@
 
 #include "core/gbk.h"
 #include "core/schema.h"
+#include "core/tpublic.h"
 
 namespace qavo::admin {
 
@@ -42,6 +43,13 @@ QVariantList keyParams(const QList<qint64>& keys)
     for (qint64 k : keys)
         params << k;
     return params;
+}
+
+bool deleteKeys(TPublic& runner, const QString& table, const QString& keyColumn, const QList<qint64>& keys)
+{
+    // table and keyColumn are fixed names, never user input.
+    return keys.isEmpty()
+           || runner.ExecSql(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(table, keyColumn, placeholders(keys.size())), keyParams(keys));
 }
 
 } // namespace qavo::admin

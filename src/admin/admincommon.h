@@ -7,6 +7,8 @@
 
 namespace qavo {
 
+class TPublic;
+
 // Outcome of a change. A refusal is a text for the user, given before anything was written; a
 // failed statement has been reported by the SQL runner already and leaves refusal empty.
 struct WriteResult {
@@ -41,6 +43,8 @@ QDateTime today();
 // "?,?,?" for n values.
 QString placeholders(qsizetype n);
 QVariantList keyParams(const QList<qint64>& keys);
+// Deletes the rows of the keys in one statement; true for no keys.
+bool deleteKeys(TPublic& runner, const QString& table, const QString& keyColumn, const QList<qint64>& keys);
 
 } // namespace admin
 } // namespace qavo

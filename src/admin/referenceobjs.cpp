@@ -54,10 +54,7 @@ DeleteResult TRefTableObj::Delete(const QList<qint64>& keys)
             }
         }
     }
-    if (!m_runner.ExecSql(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(m_def.table, m_def.keyColumn, admin::placeholders(keys.size())),
-                          admin::keyParams(keys)))
-        return r;
-    if (!t.commit())
+    if (!admin::deleteKeys(m_runner, m_def.table, m_def.keyColumn, keys) || !t.commit())
         return r;
     r.outcome = DeleteResult::Deleted;
     return r;

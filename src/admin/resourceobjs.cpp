@@ -149,11 +149,8 @@ DeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
 {
     DeleteResult r;
     // Bills keep their own copy of the item's name, so old bills still read.
-    if (!keys.isEmpty()
-        && !m_runner.ExecSql(QStringLiteral("DELETE FROM RESOURCE WHERE RESOURCE_ID IN (%1)").arg(admin::placeholders(keys.size())),
-                             admin::keyParams(keys)))
-        return r;
-    r.outcome = DeleteResult::Deleted;
+    if (admin::deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys))
+        r.outcome = DeleteResult::Deleted;
     return r;
 }
 
@@ -199,11 +196,8 @@ DeleteResult TResourceInputInfoObj::Delete(const QList<qint64>& rowIds)
 {
     DeleteResult r;
     // A stock receipt is referred to by nothing.
-    if (!rowIds.isEmpty()
-        && !m_runner.ExecSql(QStringLiteral("DELETE FROM RESOURCE_INPUT WHERE ROW_ID IN (%1)").arg(admin::placeholders(rowIds.size())),
-                             admin::keyParams(rowIds)))
-        return r;
-    r.outcome = DeleteResult::Deleted;
+    if (admin::deleteKeys(m_runner, QStringLiteral("RESOURCE_INPUT"), QStringLiteral("ROW_ID"), rowIds))
+        r.outcome = DeleteResult::Deleted;
     return r;
 }
 

@@ -104,10 +104,7 @@ WriteResult TManagerInfoObj::Save(const TManager& m)
 
 bool TManagerInfoObj::Delete(const QList<qint64>& ids)
 {
-    if (ids.isEmpty())
-        return true;
-    return m_runner.ExecSql(QStringLiteral("DELETE FROM VIP_MANAGER_TAB WHERE VIP_MANAGER_ID IN (%1)").arg(admin::placeholders(ids.size())),
-                            admin::keyParams(ids));
+    return admin::deleteKeys(m_runner, QStringLiteral("VIP_MANAGER_TAB"), QStringLiteral("VIP_MANAGER_ID"), ids);
 }
 
 bool TManagerInfoObj::Assign(const QList<qint64>& ids, const QString& departmentCode)
