@@ -30,7 +30,7 @@ Statement periodStatement(const QString& head, const BillFilter& f)
 {
     Statement s;
     s.add(head).add(QStringLiteral(" WHERE F.PAY_STATE='JF4'"));
-    s.range(QStringLiteral("F.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
+    s.range(QStringLiteral("F.PREPARE_TIME"), daysRange(f.from, f.to));
     s.optionalId(QStringLiteral(" AND F.ROOM_TYPE_ID = ?"), f.roomType);
     s.optionalId(QStringLiteral(" AND F.ROOM_ID = ?"), f.room);
     s.optionalId(QStringLiteral(" AND F.SERV_ID = ?"), f.customer);

@@ -48,7 +48,7 @@ const QString settledOnly = QStringLiteral(" WHERE D.PAY_STATE='JF4'");
 // Settled reservations started within the days, then room type, room and customer when given.
 Statement& settledInPeriod(Statement& s, const BillFilter& f)
 {
-    s.add(settledOnly).range(QStringLiteral("D.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
+    s.add(settledOnly).range(QStringLiteral("D.PREPARE_TIME"), daysRange(f.from, f.to));
     s.optionalId(QStringLiteral(" AND D.ROOM_TYPE_ID = ?"), f.roomType);
     s.optionalId(QStringLiteral(" AND D.ROOM_ID = ?"), f.room);
     s.optionalId(QStringLiteral(" AND D.SERV_ID = ?"), f.customer);
@@ -245,12 +245,8 @@ GridListing TBillInfoObj::ListLinesByMonth(const QString& month)
 GridListing TBillInfoObj::ListLinesByItem(const QString& itemId, const BillFilter& f)
 {
     Statement s;
-    s.add(lineHead(QStringLiteral("E"))).add(QStringLiteral(" WHERE B.RESOURCE_ID = ? AND D.PAY_STATE='JF4'"), billing_detail::idValue(itemId));
-    s.range(QStringLiteral("D.PREPARE_TIME"), billing_detail::dayBounds(f.from, f.to));
-    s.optionalId(QStringLiteral(" AND D.ROOM_TYPE_ID = ?"), f.roomType);
-    s.optionalId(QStringLiteral(" AND D.ROOM_ID = ?"), f.room);
-    s.optionalId(QStringLiteral(" AND D.SERV_ID = ?"), f.customer);
-    s.add(byName);
+    s.add(lineHead(QStringLiteral("E")));
+    settledInPeriod(s, f).add(QStringLiteral(" AND B.RESOURCE_ID = ?"), billing_detail::idValue(itemId)).add(byName);
     return runListing(m_query, s, lineHidden);
 }
 
@@ -279,7 +275,7 @@ GridListing TBillInfoObj::ListPayMethodSummary(const QDate& from, const QDate& t
                          " SUM(A.DUE_CHARGE) AS \"金额\", COUNT(*) AS \"数量\""
                          " FROM PAY_BILL A LEFT JOIN PAY_METHOD B ON A.PAY_METHOD=B.PAY_METHOD"
                          " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID WHERE 1=1"));
-    s.range(QStringLiteral("A.CREATE_DATE"), billing_detail::dayBounds(from, to));
+    s.range(QStringLiteral("A.CREATE_DATE"), daysRange(from, to));
     s.add(QStringLiteral(" GROUP BY A.PAY_METHOD, B.PAY_METHOD_NAME, C.ROOM_NAME ORDER BY A.PAY_METHOD, B.PAY_METHOD_NAME"));
     return runListing(m_query, s, {QStringLiteral("PAY_METHOD")});
 }

@@ -124,7 +124,7 @@ GridListing TPayBillInfoObj::ListConsumeHistory(const QString& mode, qint64 cust
     if (mode.trimmed() == QStringLiteral("0"))
         s.add(QStringLiteral(" AND A.SERV_ID = ?"), customerId);
     if (!from.isNull())
-        s.range(QStringLiteral("B.CREATE_DATE"), billing_detail::dayBounds(from, to));
+        s.range(QStringLiteral("B.CREATE_DATE"), daysRange(from, to));
     s.add(QStringLiteral(" ORDER BY B.CREATE_DATE"));
     GridListing g;
     g.hidden = {QStringLiteral("预定档案编号"), QStringLiteral("开始时间"), QStringLiteral("客房类型名称"), QStringLiteral("客房名称"),
@@ -143,7 +143,7 @@ PaymentSums TPayBillInfoObj::SumPayments(const QString& mode, const QDate& from,
                          " FROM PAY_BILL A LEFT JOIN CONSUME B ON A.BILL_ID=B.BILL_ID"
                          " LEFT JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID WHERE C.PAY_STATE='JF4'"));
     const QString m = mode.trimmed();
-    const TimeRange days = billing_detail::dayBounds(from, to);
+    const TimeRange days = daysRange(from, to);
     if (m == QStringLiteral("D"))
         s.range(QStringLiteral("C.PREPARE_TIME"), days);
     else if (m == QStringLiteral("M"))

@@ -26,11 +26,6 @@ Statement& Statement::optionalId(const QString& piece, const QString& idText)
     return *this;
 }
 
-TimeRange dayBounds(const QDate& from, const QDate& to)
-{
-    return daysRange(from, to);
-}
-
 TimeRange monthBounds(const QString& month)
 {
     const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));

@@ -27,8 +27,6 @@ struct Statement {
     Statement& optionalId(const QString& piece, const QString& idText);
 };
 
-// A day range from "from" to the end of "to".
-TimeRange dayBounds(const QDate& from, const QDate& to);
 // "yyyy-MM" → the month's range; an invalid text gives an empty range.
 TimeRange monthBounds(const QString& month);
 
