@@ -531,6 +531,14 @@ void TfrmMain::openFromMenu(const QString& className, const QString& loadMode)
         openAndLoad(className, loadMode);
 }
 
+void TfrmMain::showRoomBoard()
+{
+    // Without the board the open window stays, and the "not yet available" box says why.
+    if (isWindowClassRegistered(RoomBoardClass))
+        CloseCurrentWindow();
+    openAndLoad(RoomBoardClass, QStringLiteral("1"));
+}
+
 void TfrmMain::listAction(int item, const char* method)
 {
     if (!CheckFunction(2, item))
@@ -649,11 +657,7 @@ void TfrmMain::buildToolBar(QWidget* bar)
     add(QStringLiteral("spbCancelBill"), QStringLiteral("撤消"), QString(), [this] { listAction(4, "CancelBill"); });
     add(QStringLiteral("spbViewBill"), QStringLiteral("查询"), QString(), [this] { listAction(5, "ViewBill"); });
     add(QStringLiteral("spbWnl"), QStringLiteral("万年历"), QStringLiteral("&,"), [this] { ShowCalendar(); });
-    add(QStringLiteral("SpeedButton24"), QStringLiteral("客房列表"), QStringLiteral("&m"), [this] {
-        if (isWindowClassRegistered(RoomBoardClass))
-            CloseCurrentWindow();
-        openAndLoad(RoomBoardClass, QStringLiteral("1"));
-    });
+    add(QStringLiteral("SpeedButton24"), QStringLiteral("客房列表"), QStringLiteral("&m"), [this] { showRoomBoard(); });
     layout->addStretch(1);
 }
 
@@ -671,12 +675,7 @@ void TfrmMain::buildMenus()
         {"来电管理", "来电预定", QKeySequence(Qt::CTRL | Qt::Key_Z), open("TfrmDestine")},
         {"来电管理", "点菜结帐", QKeySequence(Qt::CTRL | Qt::Key_X), openLoad("TfrmDestineList")},
         {"来电管理", "万年历", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { ShowCalendar(); }},
-        {"来电管理", "显示桌面", QKeySequence(Qt::CTRL | Qt::Key_V),
-         [this] {
-             if (isWindowClassRegistered(RoomBoardClass))
-                 CloseCurrentWindow();
-             openAndLoad(RoomBoardClass, QStringLiteral("1"));
-         }},
+        {"来电管理", "显示桌面", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { showRoomBoard(); }},
         {"档案编辑", "客户档案编辑", QKeySequence(Qt::CTRL | Qt::Key_A), open("TfrmSevice")},
         {"档案编辑", "客户留言", QKeySequence(Qt::CTRL | Qt::Key_S), open("TfrmServComment")},
         {"档案编辑", "客源管理", QKeySequence(Qt::CTRL | Qt::Key_D), open("TfrmRecommend")},
@@ -733,11 +732,7 @@ void TfrmMain::buildContextMenu()
         QMenu menu(this);
         menu.addAction(QStringLiteral("预  订"), this, [this] { openFromMenu(QStringLiteral("TfrmDestine")); });
         menu.addAction(QStringLiteral("点  单"), this, [this] { openFromMenu(DestineListClass, QStringLiteral("1")); });
-        menu.addAction(QStringLiteral("列  表"), this, [this] {
-            if (isWindowClassRegistered(RoomBoardClass))
-                CloseCurrentWindow();
-            openAndLoad(RoomBoardClass, QStringLiteral("1"));
-        });
+        menu.addAction(QStringLiteral("列  表"), this, [this] { showRoomBoard(); });
         menu.addAction(QStringLiteral("万年历"), this, [this] { ShowCalendar(); });
         menu.addAction(QStringLiteral("退  出"), this, &QWidget::close);
         menu.exec(mapToGlobal(pos));

@@ -105,6 +105,8 @@ private:
     void runPanelButton(const PanelButton& b);
     void openAndLoad(const QString& className, const QString& mode);
     void openFromMenu(const QString& className, const QString& loadMode = QString());
+    // The room status board afresh, in place of whatever window is open.
+    void showRoomBoard();
     void listAction(int item, const char* method);
     void runCommand(const QString& functionName);
     void fullRestore();
