@@ -69,6 +69,19 @@ bool TBillAccountInfoObj::IsMergedBill(qint64 billId)
         && m_query.RecordCount() > 0;
 }
 
+bool TBillAccountInfoObj::PromoteOldestMergedBill(qint64 account, qint64 leavingBillId)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET GROUP_FLAG = '0' WHERE ROW_ID = (SELECT MIN(ROW_ID) "
+                                          "FROM BILL_ACCOUNT WHERE BILL_ACCOUNT = ? AND BILL_ID <> ?) "
+                                          "AND NOT EXISTS (SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1')"),
+                           {account, leavingBillId, leavingBillId});
+}
+
+bool TBillAccountInfoObj::MoveAccount(qint64 fromAccount, qint64 toAccount)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET BILL_ACCOUNT = ? WHERE BILL_ACCOUNT = ?"), {toAccount, fromAccount});
+}
+
 GridListing TBillAccountInfoObj::ListMergedBills(qint64 account)
 {
     GridListing g;

@@ -17,6 +17,11 @@ public:
     qint64 NextAccountNumber(bool* ok = nullptr);
     // True when the bill has been merged into another account.
     bool IsMergedBill(qint64 billId);
+    // Before an account's own bill goes: the oldest other bill of the account becomes its own
+    // bill, unless the going bill was itself merged away.
+    bool PromoteOldestMergedBill(qint64 account, qint64 leavingBillId);
+    // Every bill of one account moves to another.
+    bool MoveAccount(qint64 fromAccount, qint64 toAccount);
     // 帐单流水号, 房间编号 (hidden), 客户, 房间名称 of the bills merged into the account.
     GridListing ListMergedBills(qint64 account);
     // Capacity of the reservation's room; 0 when the room or its capacity is missing.

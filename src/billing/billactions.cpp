@@ -271,11 +271,7 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
             const qint64 account = TBillInfoObj().GetBillAccount(bill);
             // Bills merged into this one would be left on an account nobody can check out:
             // the oldest of them takes over as the account's own bill.
-            TPublic q;
-            if (account && !q.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET GROUP_FLAG = '0' WHERE ROW_ID = (SELECT MIN(ROW_ID) "
-                                                     "FROM BILL_ACCOUNT WHERE BILL_ACCOUNT = ? AND BILL_ID <> ?) "
-                                                     "AND NOT EXISTS (SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1')"),
-                                      {account, bill, bill}))
+            if (account && !TBillAccountInfoObj().PromoteOldestMergedBill(account, bill))
                 return result(BillMessage::CancelFailed);
             if (!consume.DeleteBillAccountRows(bill) || !consume.DeleteBillLines(bill) || !consume.DeleteConsume(bill))
                 return result(BillMessage::CancelFailed);
@@ -329,8 +325,7 @@ BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
     if (!bills.MergeBillInto(bill, targetBillId))
         return result(BillMessage::MergeFailed);
     // Bills merged into this one earlier follow it, or their account would be left without its own bill.
-    TPublic q;
-    if (!q.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET BILL_ACCOUNT = ? WHERE BILL_ACCOUNT = ?"), {target, own}))
+    if (!accounts.MoveAccount(own, target))
         return result(BillMessage::MergeFailed);
     if (!tx.commit())
         return result(BillMessage::MergeFailed);
