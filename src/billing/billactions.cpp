@@ -7,7 +7,6 @@
 
 #include "core/codes.h"
 #include "core/connection.h"
-#include "core/dayparts.h"
 #include "core/sqlerror.h"
 #include "reservations/destineinfoobj.h"
 #include "reservations/roominfo.h"
@@ -63,64 +62,6 @@ BillActionResult result(BillMessage m, bool changed = false)
     r.title = billMessageTitle(m);
     r.changed = changed;
     return r;
-}
-
-struct DestineRow {
-    bool found = false;
-    QString payState;
-    qint64 servId = 0;
-    QString servName;
-    qint64 roomId = 0;
-    QString roomName;
-    int roomTypeId = 0;
-};
-
-DestineRow readDestine(qint64 destineId, bool* ok = nullptr)
-{
-    TPublic q;
-    DestineRow d;
-    const bool good = q.OpenQuery(QStringLiteral("SELECT PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID "
-                                                 "FROM DESTINE WHERE DESTINE_ID = ?"),
-                                  {destineId});
-    if (ok)
-        *ok = good;
-    if (!good || q.RecordCount() == 0)
-        return d;
-    const QVariantList& row = q.result().rows.first();
-    d.found = true;
-    d.payState = row.value(0).toString().trimmed();
-    d.servId = row.value(1).toLongLong();
-    d.servName = row.value(2).toString();
-    d.roomId = row.value(3).toLongLong();
-    d.roomName = row.value(4).toString();
-    d.roomTypeId = row.value(5).toInt();
-    return d;
-}
-
-// Moves the reservation from one state to another only if it is still in the first; on
-// PostgreSQL this also locks the row, so a second workstation waits and then sees the change.
-bool changePayState(qint64 destineId, const QString& from, const QString& to, bool* changed)
-{
-    TPublic q;
-    if (!q.ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = ? WHERE DESTINE_ID = ? AND PAY_STATE = ?"), {to, destineId, from}))
-        return false;
-    *changed = q.rowsAffected() > 0;
-    return true;
-}
-
-// Another reservation still has the room: an open bill of today, or a reservation whose day
-// part is running. Freeing the room then would show it free while guests sit in it.
-bool roomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok)
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    const TimeRange today = dayRange(now.date());
-    const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
-    TPublic q;
-    *ok = q.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? AND ("
-                                     "(PAY_STATE = 'JF1' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?) OR "
-                                     "(PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?))"),
-                      {roomId, destineId, today.start, today.end, part.start, part.end});
-    return q.RecordCount() > 0;
 }
 
 // Room operations raise on failure; turn that into a plain false.
@@ -190,25 +131,25 @@ bool loadCheckoutInput(qint64 account, const CheckoutFields& fields, CheckoutInp
 
 BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 {
-    const DestineRow d = readDestine(destineId);
-    if (!d.found)
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
         return result(BillMessage::OpenFailed);
-    if (d.payState == PayState::Settled)
+    if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (d.payState == PayState::Open) {
+    if (d->PayState == PayState::Open) {
         BillActionResult r = result(BillMessage::None);
         r.openOrdering = true;
         r.billId = TBillInfoObj().GetBillOfDestine(destineId);
         return r;
     }
-    if (d.payState != PayState::Reserved)
+    if (d->PayState != PayState::Reserved)
         return result(BillMessage::None);
 
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::OpenFailed);
     bool claimed = false;
-    if (!changePayState(destineId, PayState::Reserved, PayState::Open, &claimed))
+    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Reserved, PayState::Open, &claimed))
         return result(BillMessage::OpenFailed);
     if (!claimed) {
         // Another workstation got there first; go on with its bill.
@@ -217,11 +158,11 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
     }
     TPConsume c;
     c.DESTINE_ID = destineId;
-    c.SERV_ID = d.servId;
-    c.SERV_NAME = d.servName;
-    c.ROOM_ID = d.roomId;
-    c.ROOM_NAME = d.roomName;
-    c.ROOM_TYPE_ID = d.roomTypeId;
+    c.SERV_ID = d->ServId;
+    c.SERV_NAME = d->ServName;
+    c.ROOM_ID = d->RoomId;
+    c.ROOM_NAME = d->RoomName;
+    c.ROOM_TYPE_ID = int(d->RoomTypeId);
     c.MANAGER_ID = operatorId;
     c.CREATE_DATE = QDateTime::currentDateTime();
     c.STATE = State::Valid;
@@ -239,7 +180,7 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
     if (!ok || !accounts.AddBillAccount(a))
         return result(BillMessage::OpenFailed);
     TRoomInfo rooms;
-    if (!roomCall([&] { rooms.SetUseState(d.roomId, RoomUse::Occupied); }))
+    if (!roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Occupied); }))
         return result(BillMessage::OpenFailed);
     if (!tx.commit())
         return result(BillMessage::OpenFailed);
@@ -252,18 +193,18 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 
 BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 {
-    const DestineRow d = readDestine(destineId);
-    if (!d.found)
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
         return result(BillMessage::CancelFailed);
-    if (d.payState == PayState::Settled)
+    if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (d.payState == PayState::Open && !confirmedOpenBill)
+    if (d->PayState == PayState::Open && !confirmedOpenBill)
         return result(BillMessage::CancelAsk);
 
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::CancelFailed);
-    QString state = d.payState;
+    QString state = d->PayState;
     if (state == PayState::Open) {
         TConsumeInfoObj consume;
         const qint64 bill = consume.GetDestineBill(destineId);
@@ -277,18 +218,18 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
                 return result(BillMessage::CancelFailed);
         }
         bool changed = false;
-        if (!changePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
+        if (!TDestineInfoObj().ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
             return result(BillMessage::CancelFailed);
         state = PayState::Reserved;
     }
     if (state != PayState::Reserved)
         return result(BillMessage::CancelFailed);
     bool ok = false;
-    const bool needed = roomNeededByOthers(d.roomId, destineId, &ok);
+    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
     if (!ok)
         return result(BillMessage::CancelFailed);
     TRoomInfo rooms;
-    if (!needed && !roomCall([&] { rooms.SetUseState(d.roomId, RoomUse::Free); }))
+    if (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); }))
         return result(BillMessage::CancelFailed);
     TDestineInfoObj destines;
     if (!destines.DeleteDestine(destineId) || destines.runner().rowsAffected() != 1)
@@ -300,12 +241,12 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 
 BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
 {
-    const DestineRow d = readDestine(destineId);
-    if (!d.found)
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
         return result(BillMessage::MergeFailed);
-    if (d.payState == PayState::Settled)
+    if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (d.payState != PayState::Open)
+    if (d->PayState != PayState::Open)
         return result(BillMessage::None);
     TBillInfoObj bills;
     TBillAccountInfoObj accounts;
@@ -337,14 +278,14 @@ BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
 
 BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId)
 {
-    const DestineRow d = readDestine(destineId);
-    if (!d.found)
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
         return result(BillMessage::TransferFailed);
-    if (d.payState == PayState::Settled)
+    if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
 
     Transaction tx;
-    if (!tx.started() || newRoomId == d.roomId)
+    if (!tx.started() || newRoomId == d->RoomId)
         return result(BillMessage::TransferFailed);
     // The chooser offered a free room; another workstation may have taken it since.
     TPublic q;
@@ -352,14 +293,14 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
         || q.RecordCount() == 0)
         return result(BillMessage::TransferFailed);
     TRoomInfo rooms;
-    if (d.payState == PayState::Reserved || d.payState == PayState::Open) {
-        const QString use = d.payState == PayState::Reserved ? RoomUse::Held : RoomUse::Occupied;
+    if (d->PayState == PayState::Reserved || d->PayState == PayState::Open) {
+        const QString use = d->PayState == PayState::Reserved ? RoomUse::Held : RoomUse::Occupied;
         if (!roomCall([&] { rooms.SetUseState(newRoomId, use); }))
             return result(BillMessage::TransferFailed);
     }
     bool ok = false;
-    const bool needed = roomNeededByOthers(d.roomId, destineId, &ok);
-    if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d.roomId, RoomUse::Free); })))
+    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
+    if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
         return result(BillMessage::TransferFailed);
     if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName)
         || !TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
@@ -393,9 +334,9 @@ BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields)
 
 BillActionResult SettleAccount(const SettleRequest& req)
 {
-    const DestineRow d = readDestine(req.destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(req.destineId);
     const AccountOfDestine a = accountOf(req.destineId);
-    if (!d.found)
+    if (!d)
         return result(BillMessage::SettleFailed);
     if (a.account == 0)
         return result(BillMessage::NoConsumption);
@@ -412,12 +353,12 @@ BillActionResult SettleAccount(const SettleRequest& req)
         return result(BillMessage::SettleFailed);
     if (!hasLines)
         return result(BillMessage::NoConsumption);
-    if (d.payState == PayState::Settled)
+    if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (d.payState != PayState::Open)
+    if (d->PayState != PayState::Open)
         return result(BillMessage::SettleFailed);
     bool claimed = false;
-    if (!changePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
+    if (!TDestineInfoObj().ChangePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
         return result(BillMessage::SettleFailed);
     if (!claimed)
         return result(BillMessage::AlreadySettled);
@@ -472,10 +413,10 @@ BillActionResult SettleAccount(const SettleRequest& req)
 
 BillActionResult UndoSettlement(qint64 destineId)
 {
-    const DestineRow d = readDestine(destineId);
-    if (!d.found)
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
         return result(BillMessage::UndoFailed);
-    if (d.payState != PayState::Settled)
+    if (d->PayState != PayState::Settled)
         return result(BillMessage::NotSettled);
     const AccountOfDestine a = accountOf(destineId);
     if (a.account == 0)
@@ -503,7 +444,7 @@ BillActionResult UndoSettlement(qint64 destineId)
         billRooms << room;
     }
     bool claimed = false;
-    if (!changePayState(destineId, PayState::Settled, PayState::Open, &claimed))
+    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Settled, PayState::Open, &claimed))
         return result(BillMessage::UndoFailed);
     if (!claimed)
         return result(BillMessage::NotSettled);

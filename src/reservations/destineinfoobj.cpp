@@ -82,6 +82,44 @@ bool TDestineInfoObj::IsPayState(qint64 destineId, const QString& payState)
     return m_query.result().scalar().toLongLong() > 0;
 }
 
+bool TDestineInfoObj::ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed)
+{
+    if (!m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = ? WHERE DESTINE_ID = ? AND PAY_STATE = ?"), {to, destineId, from}))
+        return false;
+    *changed = m_query.rowsAffected() > 0;
+    return true;
+}
+
+std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
+{
+    if (!m_query.OpenQuery(QStringLiteral("SELECT PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID "
+                                          "FROM DESTINE WHERE DESTINE_ID = ?"),
+                           {destineId})
+        || m_query.RecordCount() == 0)
+        return std::nullopt;
+    const QVariantList& row = m_query.result().rows.first();
+    TDestine d;
+    d.DestineId = destineId;
+    d.PayState = row.value(0).toString().trimmed();
+    d.ServId = row.value(1).toLongLong();
+    d.ServName = row.value(2).toString();
+    d.RoomId = row.value(3).toLongLong();
+    d.RoomName = row.value(4).toString();
+    d.RoomTypeId = row.value(5).toLongLong();
+    return d;
+}
+
+bool TDestineInfoObj::IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now)
+{
+    const TimeRange today = dayRange(now.date());
+    const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
+    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? AND ("
+                                           "(PAY_STATE = 'JF1' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?) OR "
+                                           "(PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?))"),
+                            {roomId, destineId, today.start, today.end, part.start, part.end});
+    return m_query.RecordCount() > 0;
+}
+
 BookingMessage TDestineInfoObj::CheckDestineTime(qint64 roomId, const QString& roomName, const QDateTime& start, const QDateTime& now)
 {
     const QDate today = now.date();

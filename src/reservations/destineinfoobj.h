@@ -9,6 +9,8 @@
 
 #include "core/tpublic.h"
 
+#include <optional>
+
 namespace qavo {
 
 // What recording a reservation ended in, and the box the window shows.
@@ -32,6 +34,17 @@ public:
     bool DeleteDestine(qint64 destineId);
     bool SetPayState(qint64 destineId, const QString& payState);
     bool IsPayState(qint64 destineId, const QString& payState);
+    // Moves the reservation from one state to another only if it is still in the first; changed
+    // tells whether it was. On PostgreSQL this also locks the row, so a second workstation waits
+    // and then sees the change. False when the statement failed.
+    bool ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed);
+    // The reservation's pay state (trimmed), customer and room; nothing when there is no such
+    // reservation or the look-up failed. The other fields stay empty.
+    std::optional<TDestine> GetDestine(qint64 destineId);
+    // Another reservation still has the room: an open bill of today, or a reservation whose day
+    // part is running. Freeing the room then would show it free while guests sit in it. ok is
+    // false when the look-up failed.
+    bool IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now = QDateTime::currentDateTime());
 
     // The booking check: Allowed, a past day, or the slot already held by an unsettled
     // reservation. The window shows the returned message; nothing is shown here.
