@@ -3,17 +3,16 @@
 #include "core/codes.h"
 #include "core/connection.h"
 
+#include <QSet>
+
 namespace qavo {
 
 
 namespace {
 
-QString probe(const char* table, const char* column, bool validOnly)
+TRefTableObj::Probe probe(const char* table, const char* column, bool validOnly)
 {
-    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(QLatin1String(table), QLatin1String(column));
-    if (validOnly)
-        sql += QStringLiteral(" AND STATE = 'G0A'");
-    return sql + QStringLiteral(" LIMIT 1");
+    return {QLatin1String(table), QLatin1String(column), validOnly};
 }
 
 } // namespace
@@ -43,15 +42,22 @@ DeleteResult TRefTableObj::Delete(const QList<qint64>& keys)
     Transaction t;
     if (!t.started())
         return r;
+    // One look-up per probe for all the keys; the first key in use is the one named.
+    QSet<qint64> used;
+    for (const Probe& p : m_def.probes) {
+        QString sql = QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %2 IN (%3)").arg(p.table, p.column, admin::placeholders(keys.size()));
+        if (p.validOnly)
+            sql += QStringLiteral(" AND STATE = 'G0A'");
+        if (!m_runner.OpenQuery(sql, admin::keyParams(keys)))
+            return r;
+        for (const QVariantList& row : m_runner.result().rows)
+            used.insert(row.value(0).toLongLong());
+    }
     for (int i = 0; i < keys.size(); ++i) {
-        for (const QString& sql : m_def.probes) {
-            if (!m_runner.OpenQuery(sql, {keys[i]}))
-                return r;
-            if (!m_runner.result().isEmpty()) {
-                r.outcome = DeleteResult::Referenced;
-                r.referencedIndex = i;
-                return r;
-            }
+        if (used.contains(keys[i])) {
+            r.outcome = DeleteResult::Referenced;
+            r.referencedIndex = i;
+            return r;
         }
     }
     if (!admin::deleteKeys(m_runner, m_def.table, m_def.keyColumn, keys) || !t.commit())

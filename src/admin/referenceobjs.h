@@ -13,12 +13,17 @@ namespace qavo {
 
 class TRefTableObj {
 public:
+    // A key is in use while a row of the table holds it in the column (a valid row, when validOnly).
+    struct Probe {
+        QString table;
+        QString column;
+        bool validOnly = false;
+    };
     struct Def {
         QString table;
         QString keyColumn;
         QString listSql;
-        // One "?" for the key; a returned row means the key is still in use. Empty: never in use.
-        QStringList probes;
+        QList<Probe> probes; // empty: never in use
     };
     explicit TRefTableObj(Def def);
     virtual ~TRefTableObj() = default;
