@@ -29,11 +29,7 @@ const QString headC = headB + QStringLiteral(" LEFT JOIN PAY_BILL G ON A.BILL_ID
 Statement periodStatement(const QString& head, const BillFilter& f)
 {
     Statement s;
-    s.add(head).add(QStringLiteral(" WHERE F.PAY_STATE='JF4'"));
-    s.range(QStringLiteral("F.PREPARE_TIME"), daysRange(f.from, f.to));
-    s.optionalId(QStringLiteral(" AND F.ROOM_TYPE_ID = ?"), f.roomType);
-    s.optionalId(QStringLiteral(" AND F.ROOM_ID = ?"), f.room);
-    s.optionalId(QStringLiteral(" AND F.SERV_ID = ?"), f.customer);
+    billing_detail::settledInPeriod(s.add(head), QStringLiteral("F"), f);
     return s;
 }
 
@@ -153,8 +149,7 @@ LineTotals TBillAccountInfoObj::SumByPayMethod(const BillFilter& f, const QStrin
 LineTotals TBillAccountInfoObj::SumByMonth(const QString& month)
 {
     Statement s;
-    s.add(headB).add(QStringLiteral(" WHERE F.PAY_STATE='JF4'"));
-    s.range(QStringLiteral("F.PREPARE_TIME"), billing_detail::monthBounds(month));
+    billing_detail::settledInMonth(s.add(headB), QStringLiteral("F"), month);
     return totals(s.sql, s.params);
 }
 

@@ -43,16 +43,10 @@ const QString costHead = QStringLiteral(
     " LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
     " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
 
-const QString settledOnly = QStringLiteral(" WHERE D.PAY_STATE='JF4'");
-
-// Settled reservations started within the days, then room type, room and customer when given.
+// Settled reservations (alias D) started within the days, then room type, room and customer when given.
 Statement& settledInPeriod(Statement& s, const BillFilter& f)
 {
-    s.add(settledOnly).range(QStringLiteral("D.PREPARE_TIME"), daysRange(f.from, f.to));
-    s.optionalId(QStringLiteral(" AND D.ROOM_TYPE_ID = ?"), f.roomType);
-    s.optionalId(QStringLiteral(" AND D.ROOM_ID = ?"), f.room);
-    s.optionalId(QStringLiteral(" AND D.SERV_ID = ?"), f.customer);
-    return s;
+    return billing_detail::settledInPeriod(s, QStringLiteral("D"), f);
 }
 
 const QString byName = QStringLiteral(" ORDER BY A.RESOURCE_NAME");
@@ -237,8 +231,8 @@ GridListing TBillInfoObj::ListLinesByPayMethod(const BillFilter& f, const QStrin
 GridListing TBillInfoObj::ListLinesByMonth(const QString& month)
 {
     Statement s;
-    s.add(lineHead(QStringLiteral("E"))).add(settledOnly);
-    s.range(QStringLiteral("D.PREPARE_TIME"), billing_detail::monthBounds(month)).add(byName);
+    s.add(lineHead(QStringLiteral("E")));
+    billing_detail::settledInMonth(s, QStringLiteral("D"), month).add(byName);
     return runListing(m_query, s, lineHidden);
 }
 

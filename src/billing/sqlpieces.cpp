@@ -26,6 +26,20 @@ Statement& Statement::optionalId(const QString& piece, const QString& idText)
     return *this;
 }
 
+Statement& settledInPeriod(Statement& s, const QString& d, const BillFilter& f)
+{
+    s.add(QStringLiteral(" WHERE %1.PAY_STATE='JF4'").arg(d)).range(d + QStringLiteral(".PREPARE_TIME"), daysRange(f.from, f.to));
+    s.optionalId(QStringLiteral(" AND %1.ROOM_TYPE_ID = ?").arg(d), f.roomType);
+    s.optionalId(QStringLiteral(" AND %1.ROOM_ID = ?").arg(d), f.room);
+    s.optionalId(QStringLiteral(" AND %1.SERV_ID = ?").arg(d), f.customer);
+    return s;
+}
+
+Statement& settledInMonth(Statement& s, const QString& d, const QString& month)
+{
+    return s.add(QStringLiteral(" WHERE %1.PAY_STATE='JF4'").arg(d)).range(d + QStringLiteral(".PREPARE_TIME"), monthBounds(month));
+}
+
 TimeRange monthBounds(const QString& month)
 {
     const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));

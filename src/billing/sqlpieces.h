@@ -1,5 +1,7 @@
 #pragma once
 // Assembling a statement and its bound values piece by piece (billing's own helper).
+#include "billrecords.h"
+
 #include "core/dayparts.h"
 
 #include <QString>
@@ -29,5 +31,11 @@ struct Statement {
 
 // "yyyy-MM" → the month's range; an invalid text gives an empty range.
 TimeRange monthBounds(const QString& month);
+
+// The statistics' filter on the reservation (DESTINE alias d): " WHERE d.PAY_STATE='JF4'" and
+// its start within the filter's days, then its room type, room and customer when given.
+Statement& settledInPeriod(Statement& s, const QString& d, const BillFilter& f);
+// The same for a "yyyy-MM" month, without the other filters.
+Statement& settledInMonth(Statement& s, const QString& d, const QString& month);
 
 } // namespace qavo::billing_detail
