@@ -11,6 +11,13 @@ QString amountText(double v)
 {
     return QString::number(v, 'g', 15);
 }
+
+// Payments of a customer's settled reservations through their account (one "?" for the customer).
+const QString customerPayments = QStringLiteral(
+    " FROM PAY_BILL A INNER JOIN BILL_ACCOUNT E ON A.BILL_ACCOUNT=E.BILL_ACCOUNT"
+    " INNER JOIN CONSUME B ON E.BILL_ID=B.BILL_ID INNER JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID"
+    " INNER JOIN SERVICE D ON C.SERV_ID=D.SERV_ID"
+    " WHERE C.PAY_STATE='JF4' AND D.SERV_ID = ? AND E.GROUP_FLAG<>'1'");
 } // namespace
 
 QStringList CustomerFigures::entries() const
@@ -79,21 +86,15 @@ double TPayBillInfoObj::SumCharges(qint64 customerId)
 
 double TPayBillInfoObj::GetLastCharge(qint64 customerId)
 {
-    return scalar(QStringLiteral("SELECT A.DUE_CHARGE FROM PAY_BILL A INNER JOIN BILL_ACCOUNT E ON A.BILL_ACCOUNT=E.BILL_ACCOUNT"
-                                 " INNER JOIN CONSUME B ON E.BILL_ID=B.BILL_ID INNER JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID"
-                                 " INNER JOIN SERVICE D ON C.SERV_ID=D.SERV_ID"
-                                 " WHERE C.PAY_STATE='JF4' AND D.SERV_ID = ? AND E.GROUP_FLAG<>'1'"
-                                 " AND C.DESTINE_ID=(SELECT MAX(DESTINE_ID) FROM DESTINE WHERE PAY_STATE='JF4' AND SERV_ID = ?)"),
+    return scalar(QStringLiteral("SELECT A.DUE_CHARGE") + customerPayments
+                      + QStringLiteral(" AND C.DESTINE_ID=(SELECT MAX(DESTINE_ID) FROM DESTINE WHERE PAY_STATE='JF4' AND SERV_ID = ?)"),
                   {customerId, customerId})
         .toDouble();
 }
 
 double TPayBillInfoObj::GetMaxCharge(qint64 customerId)
 {
-    return scalar(QStringLiteral("SELECT MAX(A.DUE_CHARGE) FROM PAY_BILL A INNER JOIN BILL_ACCOUNT E ON A.BILL_ACCOUNT=E.BILL_ACCOUNT"
-                                 " INNER JOIN CONSUME B ON E.BILL_ID=B.BILL_ID INNER JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID"
-                                 " INNER JOIN SERVICE D ON C.SERV_ID=D.SERV_ID"
-                                 " WHERE C.PAY_STATE='JF4' AND D.SERV_ID = ? AND E.GROUP_FLAG<>'1'"),
+    return scalar(QStringLiteral("SELECT MAX(A.DUE_CHARGE)") + customerPayments,
                   {customerId})
         .toDouble();
 }
