@@ -27,6 +27,15 @@ namespace {
 
 constexpr int CodeRole = Qt::UserRole;
 
+// Staff ids of the grid's rows.
+QList<qint64> staffIds(const TSumGrid* grid, const QList<int>& rows)
+{
+    QList<qint64> ids;
+    for (int row : rows)
+        ids << grid->GetKeyValue(QStringLiteral("VIP_MANAGER_ID"), row).toLongLong();
+    return ids;
+}
+
 // Departments drawn as boxes: those with sub-departments and the leaves in different colours,
 // the selected one's name in red.
 class DeptDelegate : public QStyledItemDelegate {
@@ -480,9 +489,7 @@ void TDeptForm::DeleteStaff()
     }
     if (!MessageBox::question(this, Title, QStringLiteral("是否删除选择的客户经理")))
         return;
-    QList<qint64> ids;
-    for (int row : rows)
-        ids << m_deptGrid->GetKeyValue(QStringLiteral("VIP_MANAGER_ID"), row).toLongLong();
+    const QList<qint64> ids = staffIds(m_deptGrid, rows);
     if (m_staff.Delete(ids))
         loadDeptStaff();
 }
@@ -500,9 +507,7 @@ void TDeptForm::Assign()
     }
     if (!MessageBox::question(this, Title, QStringLiteral("是否将选择的用户分派到部门[%1]?").arg(selectedName())))
         return;
-    QList<qint64> ids;
-    for (int row : rows)
-        ids << m_freeGrid->GetKeyValue(QStringLiteral("VIP_MANAGER_ID"), row).toLongLong();
+    const QList<qint64> ids = staffIds(m_freeGrid, rows);
     if (!m_staff.Assign(ids, selectedCode()))
         return;
     loadUnassigned();
@@ -516,9 +521,7 @@ void TDeptForm::Unassign()
         info(QStringLiteral("请选择部门用户"));
         return;
     }
-    QList<qint64> ids;
-    for (int row : rows)
-        ids << m_deptGrid->GetKeyValue(QStringLiteral("VIP_MANAGER_ID"), row).toLongLong();
+    const QList<qint64> ids = staffIds(m_deptGrid, rows);
     if (!m_staff.Unassign(ids))
         return;
     loadUnassigned();
