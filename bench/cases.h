@@ -10,7 +10,7 @@
 namespace qavo::bench {
 
 struct Settings {
-    Budget ours{5, 300, 1.0};
+    Budget ours{5, 300, 2.0};
     Budget baseline{3, 30, 3.0};
     QString only;               // run the cases whose name contains this text
     DbConnection* base = nullptr; // null: no baseline

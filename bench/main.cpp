@@ -44,8 +44,10 @@ QString describeData()
             parts << QStringLiteral("%1 %2").arg(QLatin1String(t)).arg(q.result().scalar().toLongLong());
     }
     TPublic q;
-    if (q.OpenQuery(QStringLiteral("SELECT MIN(PREPARE_TIME), MAX(PREPARE_TIME) FROM DESTINE")))
-        parts << QStringLiteral("reservations from %1 to %2").arg(q.result().value(0, 0).toString().left(10), q.result().value(0, 1).toString().left(10));
+    // The writing cases book far ahead; the history is what lies before that.
+    if (q.OpenQuery(QStringLiteral("SELECT MIN(PREPARE_TIME), MAX(PREPARE_TIME) FROM DESTINE WHERE PREPARE_TIME < ?"),
+                    {QDateTime(QDate::currentDate().addDays(100), QTime(0, 0))}))
+        parts << QStringLiteral("history from %1 to %2").arg(q.result().value(0, 0).toString().left(10), q.result().value(0, 1).toString().left(10));
     return parts.join(QStringLiteral(", "));
 }
 
