@@ -41,7 +41,7 @@ bool copyPostgres(const DbLocation& source, const DbLocation& target, QString* e
 
 QStringList dropExtraIndexStatements()
 {
-    return {QStringLiteral("DROP INDEX IF EXISTS IX_BILL_CREATE_DATE"), QStringLiteral("DROP INDEX IF EXISTS IX_DESTINE_SERV_ID_DESTINE_ID")};
+    return {QStringLiteral("DROP INDEX IF EXISTS IX_BILL_CREATE_DATE")};
 }
 
 QStringList extraIndexStatements()
@@ -49,9 +49,6 @@ QStringList extraIndexStatements()
     return {
         // The month list of the month statistics walks the months of the bill lines.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
-        // A customer's newest settled reservation (the last charge): the newest of the customer's own
-        // rows, instead of walking the whole table backwards by number.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_DESTINE_SERV_ID_DESTINE_ID ON DESTINE (SERV_ID, DESTINE_ID)"),
     };
 }
 

@@ -40,6 +40,7 @@ struct Fixture {
     QDateTime now = QDateTime::currentDateTime();
     QString partFlag;
     std::vector<RoomRef> rooms;
+    qint64 writer = 0;       // the customer of the writing cases, whose history they lengthen
     qint64 regular = 0;      // a customer with many visits
     qint64 occasional = 0;   // a customer who came once or twice lately
     QString servName;
@@ -61,9 +62,10 @@ struct Fixture {
         for (int i = 0; i < q.RecordCount(); ++i)
             rooms.push_back({q.result().integer(i, QStringLiteral("ROOM_ID")), q.result().text(i, QStringLiteral("ROOM_NAME")),
                              q.result().integer(i, QStringLiteral("ROOM_TYPE_ID"))});
-        regular = scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICE")).toLongLong();
+        writer = scalar(QStringLiteral("SELECT MIN(SERV_ID) FROM SERVICE")).toLongLong();
+        regular = writer + 1; // the first customers are the regulars
         occasional = scalar(QStringLiteral("SELECT MAX(SERV_ID) FROM DESTINE WHERE PAY_STATE = 'JF4'")).toLongLong();
-        servName = scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {regular}).toString();
+        servName = scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {writer}).toString();
         phone = scalar(QStringLiteral("SELECT SERV_NBR3 FROM SERVICE WHERE SERV_ID = ?"),
                        {(regular + scalar(QStringLiteral("SELECT MAX(SERV_ID) FROM SERVICE")).toLongLong()) / 2})
                     .toString();
@@ -103,7 +105,7 @@ struct Fixture {
         return q.InsertReturning(QStringLiteral("INSERT INTO DESTINE (DESTINE_NBR,PHONE_TIME,PREPARE_TIME,SERV_ID,SERV_NAME,SEX,MANAGER_ID,"
                                                 "ROOM_ID,ROOM_NAME,ROOM_TYPE_ID,CREATE_DATE,STATE,DESTINE_FLAG,PAY_STATE) "
                                                 "VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-                                 {phone, now, start, regular, servName, Sex::Male, operatorId, room.id, room.name, room.type, now, State::Valid,
+                                 {phone, now, start, writer, servName, Sex::Male, operatorId, room.id, room.name, room.type, now, State::Valid,
                                   DestineFlag::Telephone, PayState::Reserved},
                                  QStringLiteral("DESTINE_ID"));
     }
@@ -115,7 +117,7 @@ struct Fixture {
         const qint64 bill = q.InsertReturning(
             QStringLiteral("INSERT INTO CONSUME (DESTINE_ID,SERV_ID,SERV_NAME,ROOM_ID,ROOM_NAME,ROOM_TYPE_ID,MANAGER_ID,CREATE_DATE,STATE) "
                            "VALUES(?,?,?,?,?,?,?,?,?)"),
-            {destineId, regular, servName, room.id, room.name, room.type, operatorId, now, State::Valid}, QStringLiteral("BILL_ID"));
+            {destineId, writer, servName, room.id, room.name, room.type, operatorId, now, State::Valid}, QStringLiteral("BILL_ID"));
         if (bill <= 0)
             return 0;
         if (account == 0)
@@ -212,7 +214,7 @@ std::vector<Row> runCases(const Settings& s)
                 t.DestineNbr = f.phone;
                 t.PhoneTime = f.now;
                 t.PrepareTime = start;
-                t.ServId = f.regular;
+                t.ServId = f.writer;
                 t.ServName = f.servName;
                 t.Sex = Sex::Male;
                 t.ManagerId = f.operatorId;
@@ -228,7 +230,7 @@ std::vector<Row> runCases(const Settings& s)
             [&] {
                 const auto [room, start] = f.slot(0, recordBaseK++);
                 bool recorded = false;
-                return naive::recordReservation(room.id, f.regular, start, &recorded) && recorded;
+                return naive::recordReservation(room.id, f.writer, start, &recorded) && recorded;
             });
 #endif
 
@@ -322,6 +324,14 @@ std::vector<Row> runCases(const Settings& s)
             [&] { return naive::costStatistics(monthStart, monthEnd); });
     run.add(QStringLiteral("month list of the month statistics (ListMonths)"), QString(), [&] { return shapes::monthList(); },
             [&] { return naive::monthList(); });
+
+    // The floor under every case: one look-up by key through the SQL runner.
+    run.add(QStringLiteral("one statement: a room by its key (TPublic)"), QString(),
+            [&] {
+                TPublic q;
+                return q.OpenQuery(QStringLiteral("SELECT ROOM_NAME FROM ROOM WHERE ROOM_ID = ?"), {f.busyRoom.id}) && q.RecordCount() == 1;
+            },
+            {});
 
     const DbLocation location = TDataConnPool::instance().main()->location();
     run.add(QStringLiteral("start-up to an open, provisioned database"), QString(),
