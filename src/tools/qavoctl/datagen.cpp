@@ -167,6 +167,7 @@ public:
         : m_c(c), m_o(o), m_counts(counts), m_error(error), m_progress(progress), m_rng(o.seed)
     {
         m_hour = o.currentHour >= 0 ? o.currentHour : QTime::currentTime().hour();
+        makeBatches();
     }
 
     bool run()
@@ -186,7 +187,7 @@ public:
                 if (!tx->started())
                     return fail(tx->error());
             }
-            if (!day(d, first, last))
+            if (!day(d, first))
                 return false;
             ++p.daysDone;
             if (d.day() == d.daysInMonth() || d == last) {
@@ -452,7 +453,7 @@ private:
         }
     }
 
-    bool day(const QDate& d, const QDate& first, const QDate& last)
+    bool day(const QDate& d, const QDate& first)
     {
         const QString dayText = sqlDate(d);
         const int dow = d.dayOfWeek();
@@ -522,7 +523,7 @@ private:
                 for (const Booking& b : slot)
                     m_roomUse.push_back({b.room->id, b.opened ? RoomUse::Occupied : RoomUse::Held});
         }
-        return calls(d, dayText, first, last);
+        return calls(d, dayText, first);
     }
 
     struct LineSums {
@@ -625,11 +626,11 @@ private:
         return true;
     }
 
-    bool calls(const QDate& d, const QString& dayText, const QDate& first, const QDate& last)
+    // A few logged calls a day, most from customers of the archive.
+    bool calls(const QDate& d, const QString& dayText, const QDate& first)
     {
         if (d > m_o.today)
             return true;
-        Q_UNUSED(last);
         const int n = m_rng.between(2, 8);
         for (int i = 0; i < n; ++i) {
             const QString number = m_rng.chance(0.8) ? phone1(pickCustomer(d, first)) : QStringLiteral("139%1").arg(m_rng.between(10000000, 99999999));
@@ -671,7 +672,6 @@ private:
         return m_c->dialect() != Dialect::Postgres || exec(QStringLiteral("ANALYZE"));
     }
 
-public:
     void makeBatches()
     {
         auto cols = [](const char* list) { return QString::fromLatin1(list).split(QLatin1Char(',')); };
@@ -733,7 +733,6 @@ bool generate(DbConnection* connection, const Options& options, Counts* counts, 
         return false;
     }
     Generator g(connection, options, counts ? *counts : local, &why, progress);
-    g.makeBatches();
     const bool ok = g.run();
     if (!ok && error)
         *error = why;
