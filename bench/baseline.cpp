@@ -47,7 +47,7 @@ QStringList dropExtraIndexStatements()
 QStringList extraIndexStatements()
 {
     return {
-        // The month list of the month statistics walks the months of the bill lines.
+        // The schema creates it now; kept so that databases generated before still get it.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
     };
 }

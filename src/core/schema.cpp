@@ -170,6 +170,7 @@ const std::vector<IndexDef>& indexes()
     static const std::vector<IndexDef> list = {
         {"BILL", {"BILL_ID"}},
         {"BILL", {"RESOURCE_ID"}},
+        {"BILL", {"CREATE_DATE"}}, // the months that have bill lines, walked one probe a month
         {"BILL_ACCOUNT", {"BILL_ID"}},
         {"BILL_ACCOUNT", {"BILL_ACCOUNT"}},
         {"CONSUME", {"DESTINE_ID"}},
