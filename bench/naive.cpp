@@ -18,15 +18,7 @@ bool exec(const QString& sql, const QVariantList& params = {})
     return q.ExecSql(sql, params);
 }
 
-bool open(const QString& sql, const QVariantList& params, SqlResult* out = nullptr)
-{
-    TPublic q;
-    if (!q.OpenQuery(sql, params))
-        return false;
-    if (out)
-        *out = q.result();
-    return true;
-}
+using sql::open;
 
 QVariant value(const QString& sql, const QVariantList& params, bool* ok)
 {

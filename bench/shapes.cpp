@@ -8,15 +8,7 @@
 namespace qavo::bench::shapes {
 namespace {
 
-bool open(const QString& sql, const QVariantList& params, SqlResult* out = nullptr)
-{
-    TPublic q;
-    if (!q.OpenQuery(sql, params))
-        return false;
-    if (out)
-        *out = q.result();
-    return true;
-}
+using sql::open;
 
 QVariantList bounds(const TimeRange& r) { return {r.start, r.end}; }
 

@@ -1,10 +1,22 @@
 #pragma once
 // Pieces of SQL that differ between the two databases, for the current connection.
 #include "core/connection.h"
+#include "core/tpublic.h"
 
 #include <QString>
 
 namespace qavo::bench::sql {
+
+// Runs a query on the current connection; the rows go to *out when given.
+inline bool open(const QString& text, const QVariantList& params, SqlResult* out = nullptr)
+{
+    TPublic q;
+    if (!q.OpenQuery(text, params))
+        return false;
+    if (out)
+        *out = q.result();
+    return true;
+}
 
 inline bool postgres() { return currentConnection() && currentConnection()->dialect() == Dialect::Postgres; }
 
