@@ -1,6 +1,6 @@
 #include "demodata.h"
 
-#include "admincommon.h"
+#include "core/writes.h"
 
 #include "core/cipher.h"
 #include "core/codes.h"
@@ -142,7 +142,7 @@ DemoResult fillDemoData()
         return r;
     }
 
-    const QDateTime day = admin::today();
+    const QDateTime day = today();
     const QString valid = State::Valid;
 
     // Room types and rooms.

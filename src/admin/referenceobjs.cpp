@@ -45,10 +45,10 @@ DeleteResult TRefTableObj::Delete(const QList<qint64>& keys)
     // One look-up per probe for all the keys; the first key in use is the one named.
     QSet<qint64> used;
     for (const Probe& p : m_def.probes) {
-        QString sql = QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %2 IN (%3)").arg(p.table, p.column, admin::placeholders(keys.size()));
+        QString sql = QStringLiteral("SELECT DISTINCT %2 FROM %1 WHERE %2 IN (%3)").arg(p.table, p.column, placeholders(keys.size()));
         if (p.validOnly)
             sql += QStringLiteral(" AND STATE = 'G0A'");
-        if (!m_runner.OpenQuery(sql, admin::keyParams(keys)))
+        if (!m_runner.OpenQuery(sql, keyParams(keys)))
             return r;
         for (const QVariantList& row : m_runner.result().rows)
             used.insert(row.value(0).toLongLong());
@@ -60,7 +60,7 @@ DeleteResult TRefTableObj::Delete(const QList<qint64>& keys)
             return r;
         }
     }
-    if (!admin::deleteKeys(m_runner, m_def.table, m_def.keyColumn, keys) || !t.commit())
+    if (!deleteKeys(m_runner, m_def.table, m_def.keyColumn, keys) || !t.commit())
         return r;
     r.outcome = DeleteResult::Deleted;
     return r;
@@ -70,18 +70,18 @@ TNamedRefObj::TNamedRefObj(Def def, Names names) : TRefTableObj(std::move(def)),
 
 WriteResult TNamedRefObj::Add(const QString& name, const QString& state)
 {
-    const QString refusal = admin::widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
+    const QString refusal = widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     if (m_names.hasCreateDate)
         return exec(QStringLiteral("INSERT INTO %1(%2,CREATE_DATE,STATE) VALUES(?,?,?)").arg(m_def.table, m_names.nameColumn),
-                    {name, admin::today(), state});
+                    {name, today(), state});
     return exec(QStringLiteral("INSERT INTO %1(%2,STATE) VALUES(?,?)").arg(m_def.table, m_names.nameColumn), {name, state});
 }
 
 WriteResult TNamedRefObj::Modify(qint64 key, const QString& name, const QString& state)
 {
-    const QString refusal = admin::widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
+    const QString refusal = widthRefusal(m_def.table, m_names.nameColumn, m_names.caption, name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE %1 SET %2 = ?, STATE = ? WHERE %3 = ?").arg(m_def.table, m_names.nameColumn, m_def.keyColumn),
@@ -156,16 +156,16 @@ KeyItems TRoomInfoObj::RoomTypes()
 
 WriteResult TRoomInfoObj::Add(const TRoom& room)
 {
-    const QString refusal = admin::widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO ROOM(ROOM_NAME,ROOM_TYPE_ID,COMPACITY,CREATE_DATE,STATE,USE_STATE) VALUES(?,?,?,?,?,?)"),
-                {room.name, room.roomTypeId, room.capacity, admin::today(), room.state, RoomUse::Free});
+                {room.name, room.roomTypeId, room.capacity, today(), room.state, RoomUse::Free});
 }
 
 WriteResult TRoomInfoObj::Modify(qint64 key, const TRoom& room)
 {
-    const QString refusal = admin::widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE ROOM SET ROOM_TYPE_ID = ?, ROOM_NAME = ?, COMPACITY = ?, STATE = ? WHERE ROOM_ID = ?"),
@@ -184,17 +184,17 @@ TDoMethodInfoObj::TDoMethodInfoObj()
 WriteResult TDoMethodInfoObj::Add(const QString& name, const QString& payType, const QString& state)
 {
     const QString refusal =
-        admin::widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO DO_METHOD(DO_METHOD_NAME,PAY_TYPE,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
-                {name, payType, admin::today(), state});
+                {name, payType, today(), state});
 }
 
 WriteResult TDoMethodInfoObj::Modify(qint64 key, const QString& name, const QString& payType, const QString& state)
 {
     const QString refusal =
-        admin::widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE DO_METHOD SET DO_METHOD_NAME = ?, PAY_TYPE = ?, STATE = ? WHERE DO_METHOD = ?"),
@@ -222,17 +222,17 @@ KeyItems TResourceGroupNextInfoObj::Groups()
 
 WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, const QString& state)
 {
-    const QString refusal = admin::widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
+    const QString refusal = widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
                                                 QStringLiteral("酒菜类别名称"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO RESOUCE_GROUP_NEXT(RESOURCE_GROUP_ID,GROUP_NEXT_NAME,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
-                {groupId, name, admin::today(), state});
+                {groupId, name, today(), state});
 }
 
 WriteResult TResourceGroupNextInfoObj::Modify(qint64 key, const QString& name, const QString& state)
 {
-    const QString refusal = admin::widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
+    const QString refusal = widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
                                                 QStringLiteral("酒菜类别名称"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);

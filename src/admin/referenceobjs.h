@@ -3,7 +3,7 @@
 // ordering methods, menu groups and sub-groups, staff levels. Each lists its table with the
 // captions the windows read cells by, adds, modifies, and deletes keys unless a probe finds one
 // still in use.
-#include "admincommon.h"
+#include "core/writes.h"
 
 #include "core/lookups.h"
 #include "core/sqlresult.h"

@@ -99,7 +99,7 @@ SqlResult TResourceInfoObj::List(qint64 subGroupId)
 
 QString TResourceInfoObj::refusal(const TResource& item, qint64 exceptId)
 {
-    const QString widths = admin::firstWidthRefusal({{"RESOURCE", "RESOURCE_NAME", QStringLiteral("酒菜名称"), item.name},
+    const QString widths = firstWidthRefusal({{"RESOURCE", "RESOURCE_NAME", QStringLiteral("酒菜名称"), item.name},
                                                      {"RESOURCE", "UNIT", QStringLiteral("酒菜单位"), item.unit},
                                                      {"RESOURCE", "QUICK_KEY", QStringLiteral("拼音快捷方式"), item.quickKey}});
     if (!widths.isEmpty())
@@ -119,7 +119,7 @@ WriteResult TResourceInfoObj::Add(const TResource& item)
     const QString why = refusal(item, 0);
     if (!why.isEmpty())
         return WriteResult::refused(why);
-    const QDateTime day = admin::today();
+    const QDateTime day = today();
     if (!m_runner.ExecSql(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME,UNIT,UNIT_CHARGE,RESOURCE_GROUP_ID,CREATE_DATE,STATE_TIME,"
                                          "STATE,FEE_FLAG,CB_CHARGE,QUICK_KEY) VALUES(?,?,?,?,?,?,?,?,?,?)"),
                           {item.name, item.unit, item.unitCharge, item.groupNextId, day, day, item.state, item.feeFlag, item.cbCharge,
@@ -139,7 +139,7 @@ WriteResult TResourceInfoObj::Modify(qint64 key, const TResource& item)
         return WriteResult::refused(why);
     if (!m_runner.ExecSql(QStringLiteral("UPDATE RESOURCE SET RESOURCE_GROUP_ID = ?, RESOURCE_NAME = ?, UNIT = ?, UNIT_CHARGE = ?, "
                                          "STATE_TIME = ?, STATE = ?, FEE_FLAG = ?, CB_CHARGE = ?, QUICK_KEY = ? WHERE RESOURCE_ID = ?"),
-                          {item.groupNextId, item.name, item.unit, item.unitCharge, admin::today(), item.state, item.feeFlag,
+                          {item.groupNextId, item.name, item.unit, item.unitCharge, today(), item.state, item.feeFlag,
                            item.cbCharge, item.quickKey.trimmed(), key}))
         return WriteResult::failed();
     return t.commit() ? WriteResult::done() : WriteResult::failed();
@@ -149,7 +149,7 @@ DeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
 {
     DeleteResult r;
     // Bills keep their own copy of the item's name, so old bills still read.
-    if (admin::deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys))
+    if (deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys))
         r.outcome = DeleteResult::Deleted;
     return r;
 }
@@ -181,7 +181,7 @@ SqlResult TResourceInputInfoObj::List()
 WriteResult TResourceInputInfoObj::Modify(qint64 rowId, qint64 subGroupId, qint64 resourceId, const QString& resourceName,
                                           qint64 quantity, const QString& state)
 {
-    const QString why = admin::widthRefusal(QStringLiteral("RESOURCE_INPUT"), QStringLiteral("RESOURCE_NAME"), QStringLiteral("资源名称"),
+    const QString why = widthRefusal(QStringLiteral("RESOURCE_INPUT"), QStringLiteral("RESOURCE_NAME"), QStringLiteral("资源名称"),
                                             resourceName);
     if (!why.isEmpty())
         return WriteResult::refused(why);
@@ -196,7 +196,7 @@ DeleteResult TResourceInputInfoObj::Delete(const QList<qint64>& rowIds)
 {
     DeleteResult r;
     // A stock receipt is referred to by nothing.
-    if (admin::deleteKeys(m_runner, QStringLiteral("RESOURCE_INPUT"), QStringLiteral("ROW_ID"), rowIds))
+    if (deleteKeys(m_runner, QStringLiteral("RESOURCE_INPUT"), QStringLiteral("ROW_ID"), rowIds))
         r.outcome = DeleteResult::Deleted;
     return r;
 }

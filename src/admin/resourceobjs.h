@@ -1,6 +1,6 @@
 #pragma once
 // Menu items: the small lookups that ordering uses, the item maintenance and the stock receipts.
-#include "admincommon.h"
+#include "core/writes.h"
 
 #include "core/lookups.h"
 #include "core/sqlresult.h"

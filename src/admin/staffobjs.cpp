@@ -36,7 +36,7 @@ WriteResult TDeptInfoObj::Add(const QString& code, const QString& name, const QS
                                columnWidth(QStringLiteral("VIP_MANAGER_TAB"), QStringLiteral("PERCODE")));
     if (gbkLength(code) > codeWidth)
         return WriteResult::refused(QStringLiteral("部门代码太长：最多 %1 个字节（一个汉字占两个字节）。").arg(codeWidth));
-    const QString why = admin::widthRefusal(QStringLiteral("VIP_DEPARTMENT"), QStringLiteral("DEPNAME"), QStringLiteral("部门名称"), name);
+    const QString why = widthRefusal(QStringLiteral("VIP_DEPARTMENT"), QStringLiteral("DEPNAME"), QStringLiteral("部门名称"), name);
     if (!why.isEmpty())
         return WriteResult::refused(why);
     return m_runner.ExecSql(QStringLiteral("INSERT INTO VIP_DEPARTMENT(CODE,DEPNAME,PERCODE) VALUES(?,?,?)"), {code, name, parentCode})
@@ -85,7 +85,7 @@ WriteResult TManagerInfoObj::Save(const TManager& m)
     if (gbkLength(m.password) > MaxPasswordBytes)
         return WriteResult::refused(
             QStringLiteral("密码太长：最多 %1 个字节（一个汉字占两个字节），请重新输入。").arg(MaxPasswordBytes));
-    const QString why = admin::firstWidthRefusal({{"VIP_MANAGER_TAB", "VIP_MANAGER_USERID", QStringLiteral("用户名"), m.userId},
+    const QString why = firstWidthRefusal({{"VIP_MANAGER_TAB", "VIP_MANAGER_USERID", QStringLiteral("用户名"), m.userId},
                                                   {"VIP_MANAGER_TAB", "VIP_MANAGER_NAME", QStringLiteral("用户姓名"), m.name}});
     if (!why.isEmpty())
         return WriteResult::refused(why);
@@ -104,15 +104,15 @@ WriteResult TManagerInfoObj::Save(const TManager& m)
 
 bool TManagerInfoObj::Delete(const QList<qint64>& ids)
 {
-    return admin::deleteKeys(m_runner, QStringLiteral("VIP_MANAGER_TAB"), QStringLiteral("VIP_MANAGER_ID"), ids);
+    return deleteKeys(m_runner, QStringLiteral("VIP_MANAGER_TAB"), QStringLiteral("VIP_MANAGER_ID"), ids);
 }
 
 bool TManagerInfoObj::Assign(const QList<qint64>& ids, const QString& departmentCode)
 {
     if (ids.isEmpty())
         return true;
-    return m_runner.ExecSql(QStringLiteral("UPDATE VIP_MANAGER_TAB SET PERCODE = ? WHERE VIP_MANAGER_ID IN (%1)").arg(admin::placeholders(ids.size())),
-                            QVariantList{departmentCode} + admin::keyParams(ids));
+    return m_runner.ExecSql(QStringLiteral("UPDATE VIP_MANAGER_TAB SET PERCODE = ? WHERE VIP_MANAGER_ID IN (%1)").arg(placeholders(ids.size())),
+                            QVariantList{departmentCode} + keyParams(ids));
 }
 
 bool TManagerInfoObj::Unassign(const QList<qint64>& ids)
@@ -120,8 +120,8 @@ bool TManagerInfoObj::Unassign(const QList<qint64>& ids)
     if (ids.isEmpty())
         return true;
     return m_runner.ExecSql(
-        QStringLiteral("UPDATE VIP_MANAGER_TAB SET PERCODE = NULL, LEVE_LEARD = 0 WHERE VIP_MANAGER_ID IN (%1)").arg(admin::placeholders(ids.size())),
-        admin::keyParams(ids));
+        QStringLiteral("UPDATE VIP_MANAGER_TAB SET PERCODE = NULL, LEVE_LEARD = 0 WHERE VIP_MANAGER_ID IN (%1)").arg(placeholders(ids.size())),
+        keyParams(ids));
 }
 
 } // namespace qavo

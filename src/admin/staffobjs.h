@@ -1,6 +1,6 @@
 #pragma once
 // Departments and staff members.
-#include "admincommon.h"
+#include "core/writes.h"
 
 #include "core/lookups.h"
 #include "core/sqlresult.h"

@@ -53,11 +53,7 @@ const QString byName = QStringLiteral(" ORDER BY A.RESOURCE_NAME");
 
 GridListing runListing(TPublic& q, const Statement& s, const QStringList& hidden)
 {
-    GridListing g;
-    g.hidden = hidden;
-    g.ok = q.OpenQuery(s.sql, s.params);
-    g.data = q.result();
-    return g;
+    return q.OpenListing(s.sql, s.params, hidden);
 }
 
 GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiece, const QString& key)
@@ -70,30 +66,6 @@ GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiec
 }
 
 } // namespace
-
-QStringList GridListing::visibleColumns() const
-{
-    QStringList out;
-    for (const QString& f : data.fields) {
-        bool hide = false;
-        for (const QString& h : hidden)
-            hide = hide || f.compare(h, Qt::CaseInsensitive) == 0;
-        if (!hide)
-            out << f;
-    }
-    return out;
-}
-
-QSet<int> GridListing::keyFields() const
-{
-    QSet<int> out;
-    for (const QString& h : hidden) {
-        const int i = data.fieldIndex(h);
-        if (i >= 0)
-            out.insert(i + 1);
-    }
-    return out;
-}
 
 qint64 TBillInfoObj::lookup(const QString& sql, qint64 key)
 {

@@ -75,17 +75,6 @@ struct TPayBill {
     QString SY_MAN_NAME;
 };
 
-// A grid listing: the rows with their captions, and the columns the grid keeps hidden
-// (still readable per row by name).
-struct GridListing {
-    SqlResult data;
-    QStringList hidden;
-    bool ok = false;
-    QStringList visibleColumns() const;
-    // 1-based field positions of the hidden columns, as the result grid takes its key fields.
-    QSet<int> keyFields() const;
-};
-
 // Optional filters of the period listings; empty text leaves a filter out.
 struct BillFilter {
     QDate from;

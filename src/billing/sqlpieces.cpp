@@ -2,30 +2,6 @@
 
 namespace qavo::billing_detail {
 
-QVariant idValue(const QString& text)
-{
-    // An empty key matches nothing rather than breaking the statement.
-    if (text.trimmed().isEmpty())
-        return QVariant(QMetaType(QMetaType::LongLong));
-    bool ok = false;
-    const qint64 id = text.trimmed().toLongLong(&ok);
-    return ok ? QVariant(id) : QVariant(text);
-}
-
-Statement& Statement::range(const QString& column, const TimeRange& r)
-{
-    sql += QStringLiteral(" AND %1 >= ? AND %1 < ?").arg(column);
-    params << QVariant(r.start) << QVariant(r.end);
-    return *this;
-}
-
-Statement& Statement::optionalId(const QString& piece, const QString& idText)
-{
-    if (!idText.trimmed().isEmpty())
-        add(piece, idValue(idText));
-    return *this;
-}
-
 Statement& settledInPeriod(Statement& s, const QString& d, const BillFilter& f)
 {
     s.add(QStringLiteral(" WHERE %1.PAY_STATE='JF4'").arg(d)).range(d + QStringLiteral(".PREPARE_TIME"), daysRange(f.from, f.to));

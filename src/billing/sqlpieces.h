@@ -3,31 +3,15 @@
 #include "billrecords.h"
 
 #include "core/dayparts.h"
+#include "core/statement.h"
 
 #include <QString>
 #include <QVariantList>
 
 namespace qavo::billing_detail {
 
-// An id handed in as text: a number binds as an integer, anything else as the text itself.
-QVariant idValue(const QString& text);
-
-struct Statement {
-    QString sql;
-    QVariantList params;
-
-    Statement& add(const QString& piece) { sql += piece; return *this; }
-    Statement& add(const QString& piece, const QVariant& value)
-    {
-        sql += piece;
-        params << value;
-        return *this;
-    }
-    // " AND col >= ? AND col < ?"
-    Statement& range(const QString& column, const TimeRange& r);
-    // The piece with the id when the text is not empty.
-    Statement& optionalId(const QString& piece, const QString& idText);
-};
+using qavo::idValue;
+using qavo::Statement;
 
 // "yyyy-MM" → the month's range; an invalid text gives an empty range.
 TimeRange monthBounds(const QString& month);

@@ -1,5 +1,6 @@
 #include "dbpool.h"
 
+#include "faultinjection.h"
 #include "sqlerror.h"
 #include "tpublic.h"
 
@@ -53,6 +54,8 @@ private:
         DbConnection* c = m_connection ? m_connection : currentConnection();
         if (!c)
             throw SqlException(QStringLiteral("数据库未连接"), sql, QSqlError());
+        if (faults::nextStatementFails())
+            throw SqlException(QStringLiteral("injected failure"), sql, QSqlError(QStringLiteral("injected failure")));
         QSqlQuery q(c->database());
         q.setForwardOnly(true);
         bool ok;

@@ -12,46 +12,6 @@ namespace qavo {
 
 namespace {
 
-struct SortKey {
-    int column;
-    bool text;
-};
-
-// Names come back in GBK order on every database, as the staff are used to (pinyin order);
-// the database's own collation differs between SQLite and PostgreSQL.
-void sortRows(SqlResult& r, const QVector<SortKey>& keys)
-{
-    struct Row {
-        QVariantList values;
-        QVector<QByteArray> gbk;
-    };
-    QVector<Row> rows;
-    rows.reserve(r.rows.size());
-    for (QVariantList& values : r.rows) {
-        Row row{std::move(values), {}};
-        for (const SortKey& k : keys)
-            row.gbk << (k.text ? toGbk(row.values.value(k.column).toString()) : QByteArray());
-        rows << std::move(row);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        for (int i = 0; i < keys.size(); ++i) {
-            if (keys[i].text) {
-                if (a.gbk[i] != b.gbk[i])
-                    return a.gbk[i] < b.gbk[i];
-            } else {
-                const double x = a.values.value(keys[i].column).toDouble();
-                const double y = b.values.value(keys[i].column).toDouble();
-                if (x != y)
-                    return x < y;
-            }
-        }
-        return false;
-    });
-    r.rows.clear();
-    for (Row& row : rows)
-        r.rows << std::move(row.values);
-}
-
 QString keyText(const SqlResult& r, int row, const QString& field)
 {
     const QVariant v = r.value(row, field);
@@ -98,7 +58,7 @@ KeyItems TFunction::FillFreeRoom()
     SqlResult r = rows(QStringLiteral("SELECT ROOM_NAME, ROOM_ID, ROOM_TYPE_ID FROM ROOM WHERE STATE = ? AND USE_STATE = ? "
                                       "ORDER BY ROOM_TYPE_ID, ROOM_NAME"),
                        {State::Valid, RoomUse::Free});
-    sortRows(r, {{2, false}, {0, true}});
+    sortRowsGbk(r, {{2, false}, {0, true}});
     return toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("ROOM_ID"));
 }
 
@@ -111,7 +71,7 @@ KeyItems TFunction::FillRoomType()
 KeyItems TFunction::FillRoomAll()
 {
     SqlResult r = rows(QStringLiteral("SELECT ROOM_NAME, ROOM_ID, ROOM_TYPE_ID FROM ROOM ORDER BY ROOM_TYPE_ID, ROOM_NAME"));
-    sortRows(r, {{2, false}, {0, true}});
+    sortRowsGbk(r, {{2, false}, {0, true}});
     return toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("ROOM_ID"));
 }
 
@@ -124,7 +84,7 @@ KeyItems TFunction::FillDoMethod()
 KeyItems TFunction::FillManager()
 {
     SqlResult r = rows(QStringLiteral("SELECT VIP_MANAGER_ID, VIP_MANAGER_NAME FROM VIP_MANAGER_TAB ORDER BY VIP_MANAGER_NAME"));
-    sortRows(r, {{1, true}});
+    sortRowsGbk(r, {{1, true}});
     return toKeyItems(r, QStringLiteral("VIP_MANAGER_NAME"), QStringLiteral("VIP_MANAGER_ID"));
 }
 
@@ -226,7 +186,7 @@ SqlResult TFunction::ListSources()
 {
     SqlResult r = rows(QStringLiteral("SELECT VIP_MANAGER_ID AS \"客源编号\", VIP_MANAGER_NAME AS \"客源名称\" "
                                       "FROM VIP_MANAGER_TAB ORDER BY VIP_MANAGER_NAME"));
-    sortRows(r, {{1, true}});
+    sortRowsGbk(r, {{1, true}});
     return r;
 }
 
@@ -234,7 +194,7 @@ SqlResult TFunction::ListStaff()
 {
     SqlResult r = rows(QStringLiteral("SELECT VIP_MANAGER_ID AS \"人员编号\", VIP_MANAGER_NAME AS \"人员名称\" "
                                       "FROM VIP_MANAGER_TAB ORDER BY VIP_MANAGER_NAME"));
-    sortRows(r, {{1, true}});
+    sortRowsGbk(r, {{1, true}});
     return r;
 }
 
@@ -247,7 +207,7 @@ SqlResult TFunction::ListSourceCustomers(qint64 sourceId)
                                       "LEFT JOIN VIP_MANAGER_TAB C ON C.VIP_MANAGER_ID = B.RECOMMEND_ID "
                                       "WHERE B.RECOMMEND_ID = ? ORDER BY A.SERV_NAME"),
                        {sourceId});
-    sortRows(r, {{1, true}});
+    sortRowsGbk(r, {{1, true}});
     return r;
 }
 
@@ -257,7 +217,7 @@ SqlResult TFunction::ListAllCustomersWithSource()
                                       "A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", A.SERV_NBR3 AS \"联系电话3\" "
                                       "FROM SERVICE A LEFT JOIN SERV_RECOMMEND B ON A.SERV_ID = B.SERV_ID "
                                       "LEFT JOIN VIP_MANAGER_TAB C ON B.RECOMMEND_ID = C.VIP_MANAGER_ID ORDER BY A.SERV_NAME"));
-    sortRows(r, {{1, true}});
+    sortRowsGbk(r, {{1, true}});
     return r;
 }
 

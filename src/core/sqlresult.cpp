@@ -1,6 +1,10 @@
 #include "sqlresult.h"
 
+#include "gbk.h"
+
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace qavo {
 
@@ -91,6 +95,63 @@ qint64 SqlResult::integer(int row, const QString& field) const
 QDateTime SqlResult::dateTime(int row, const QString& field) const
 {
     return parseSqlDateTime(value(row, field));
+}
+
+QStringList GridListing::visibleColumns() const
+{
+    QStringList out;
+    for (const QString& f : data.fields) {
+        bool hide = false;
+        for (const QString& h : hidden)
+            hide = hide || f.compare(h, Qt::CaseInsensitive) == 0;
+        if (!hide)
+            out << f;
+    }
+    return out;
+}
+
+QSet<int> GridListing::keyFields() const
+{
+    QSet<int> out;
+    for (const QString& h : hidden) {
+        const int i = data.fieldIndex(h);
+        if (i >= 0)
+            out.insert(i + 1);
+    }
+    return out;
+}
+
+void sortRowsGbk(SqlResult& r, const QVector<SortField>& keys)
+{
+    struct Row {
+        QVariantList values;
+        QVector<QByteArray> gbk;
+    };
+    QVector<Row> rows;
+    rows.reserve(r.rows.size());
+    for (QVariantList& values : r.rows) {
+        Row row{std::move(values), {}};
+        for (const SortField& k : keys)
+            row.gbk << (k.text ? toGbk(row.values.value(k.column).toString()) : QByteArray());
+        rows << std::move(row);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+        for (int i = 0; i < keys.size(); ++i) {
+            if (keys[i].text) {
+                if (a.gbk[i] != b.gbk[i])
+                    return a.gbk[i] < b.gbk[i];
+            } else {
+                const double x = a.values.value(keys[i].column).toDouble();
+                const double y = b.values.value(keys[i].column).toDouble();
+                if (x != y)
+                    return x < y;
+            }
+        }
+        return false;
+    });
+    r.rows.clear();
+    for (Row& row : rows)
+        r.rows << std::move(row.values);
 }
 
 } // namespace qavo

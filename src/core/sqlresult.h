@@ -2,6 +2,7 @@
 // A query result read whole. Date-times come back as "yyyy-MM-dd HH:mm:ss" text from both
 // databases; field names are found without regard to case (PostgreSQL folds them to lower case).
 #include <QDateTime>
+#include <QSet>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -30,6 +31,25 @@ public:
     // First field of the first row, or an invalid variant when there is none.
     QVariant scalar() const { return rows.isEmpty() || rows[0].isEmpty() ? QVariant() : rows[0][0]; }
 };
+
+// A grid listing: the rows with their captions, and the columns the grid keeps hidden
+// (still readable per row by name).
+struct GridListing {
+    SqlResult data;
+    QStringList hidden;
+    bool ok = false;
+    QStringList visibleColumns() const;
+    // 1-based field positions of the hidden columns, as the result grid takes its key fields.
+    QSet<int> keyFields() const;
+};
+
+// Rows sorted by fields in the order staff know names in (GBK bytes: pinyin order), whatever
+// the database's collation; a field not marked text compares as a number.
+struct SortField {
+    int column;
+    bool text;
+};
+void sortRowsGbk(SqlResult& result, const QVector<SortField>& fields);
 
 // "yyyy-MM-dd HH:mm:ss", the form every date-time travels in.
 QString sqlDateTime(const QDateTime& t);

@@ -1,5 +1,6 @@
 #include "tpublic.h"
 
+#include "faultinjection.h"
 #include "sqlerror.h"
 
 #include <QSqlQuery>
@@ -13,7 +14,8 @@ QVariant bindable(const QVariant& value)
 {
     switch (value.metaType().id()) {
     case QMetaType::QDateTime: return sqlDateTime(value.toDateTime());
-    case QMetaType::QDate: return sqlDate(value.toDate());
+    // A day is stored as its midnight, so day ranges on the column find it.
+    case QMetaType::QDate: return sqlDateTime(QDateTime(value.toDate(), QTime(0, 0)));
     default: return value;
     }
 }
@@ -41,6 +43,8 @@ bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows,
     bool ok = false;
     if (!c) {
         m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
+    } else if (faults::nextStatementFails()) {
+        m_lastError = QSqlError(QStringLiteral("injected failure"), QString(), QSqlError::StatementError);
     } else {
         QSqlQuery q(c->database());
         q.setForwardOnly(true);
@@ -91,6 +95,15 @@ std::unique_ptr<SqlResult> TPublic::OpenNewQuery(const QString& sql, const QVari
     if (!run(sql, params, true, r.get(), QueryErrorText))
         return nullptr;
     return r;
+}
+
+GridListing TPublic::OpenListing(const QString& sql, const QVariantList& params, const QStringList& hidden)
+{
+    GridListing g;
+    g.hidden = hidden;
+    g.ok = OpenQuery(sql, params);
+    g.data = m_result;
+    return g;
 }
 
 qint64 TPublic::InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn)

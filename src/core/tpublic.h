@@ -22,6 +22,8 @@ public:
     std::unique_ptr<SqlResult> OpenNewQuery(const QString& sql, const QVariantList& params = {});
     // Runs "INSERT ... RETURNING key" and gives the new key; 0 on failure.
     qint64 InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn);
+    // A listing for the result grid: the rows and which of their fields the grid hides.
+    GridListing OpenListing(const QString& sql, const QVariantList& params = {}, const QStringList& hidden = {});
     void ResetQuery();
 
     const SqlResult& result() const { return m_result; }
@@ -49,7 +51,7 @@ private:
     bool m_quiet = false;
 };
 
-// Binds values: date-times as "yyyy-MM-dd HH:mm:ss" text, dates as "yyyy-MM-dd".
+// Binds values: date-times as "yyyy-MM-dd HH:mm:ss" text, dates as that day's midnight in the same form.
 QVariant bindable(const QVariant& value);
 
 } // namespace qavo

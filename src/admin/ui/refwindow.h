@@ -1,7 +1,7 @@
 #pragma once
 // The maintenance window: a row of input fields and buttons above a grid listing the whole table.
 // "新 增" first clears the fields and, once something was typed or chosen, saves them.
-#include "admin/admincommon.h"
+#include "core/writes.h"
 
 #include "core/sqlresult.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the administration data objects hand back to their windows.
+// What data objects hand back to their windows after a change, and the checks before one.
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -24,8 +24,6 @@ struct DeleteResult {
     int referencedIndex = -1; // into the keys given, when Referenced
 };
 
-namespace admin {
-
 // Text for a value wider than its column (GBK bytes), naming the field and its limit; empty when it fits.
 QString widthRefusal(const QString& table, const QString& column, const QString& caption, const QString& text);
 // The first refusal of several (table, column, caption, text) checks.
@@ -37,6 +35,12 @@ struct WidthCheck {
 };
 QString firstWidthRefusal(const QList<WidthCheck>& checks);
 
+// The text cut to at most maxBytes GBK bytes at a character boundary, for a value copied into a
+// narrower column.
+QString cutToWidth(const QString& text, int maxBytes);
+// The same for a column of the schema; unchanged when the column is unknown.
+QString cutToColumn(const QString& text, const QString& table, const QString& column);
+
 // Creation dates are days: today at midnight.
 QDateTime today();
 
@@ -46,5 +50,4 @@ QVariantList keyParams(const QList<qint64>& keys);
 // Deletes the rows of the keys in one statement; true for no keys.
 bool deleteKeys(TPublic& runner, const QString& table, const QString& keyColumn, const QList<qint64>& keys);
 
-} // namespace admin
 } // namespace qavo

@@ -1,10 +1,10 @@
-#include "admincommon.h"
+#include "writes.h"
 
-#include "core/gbk.h"
-#include "core/schema.h"
-#include "core/tpublic.h"
+#include "gbk.h"
+#include "schema.h"
+#include "tpublic.h"
 
-namespace qavo::admin {
+namespace qavo {
 
 QString widthRefusal(const QString& table, const QString& column, const QString& caption, const QString& text)
 {
@@ -22,6 +22,32 @@ QString firstWidthRefusal(const QList<WidthCheck>& checks)
             return r;
     }
     return {};
+}
+
+QString cutToWidth(const QString& text, int maxBytes)
+{
+    if (gbkLength(text) <= maxBytes)
+        return text;
+    QString out;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        // A surrogate pair is one character.
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        const int w = gbkLength(ch);
+        if (used + w > maxBytes)
+            break;
+        out += ch;
+        used += w;
+        i += n;
+    }
+    return out;
+}
+
+QString cutToColumn(const QString& text, const QString& table, const QString& column)
+{
+    const int width = columnWidth(table, column);
+    return width > 0 ? cutToWidth(text, width) : text;
 }
 
 QDateTime today()
@@ -52,4 +78,4 @@ bool deleteKeys(TPublic& runner, const QString& table, const QString& keyColumn,
            || runner.ExecSql(QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)").arg(table, keyColumn, placeholders(keys.size())), keyParams(keys));
 }
 
-} // namespace qavo::admin
+} // namespace qavo

@@ -1,0 +1,31 @@
+#pragma once
+// Special days are free text ("5月1日", "05-01", "5/1", "5.1", "1980-05-01"); these rules find
+// the ones that fall soon, so the front desk can call the customers.
+#include "core/tpublic.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace qavo {
+
+// The next date on or after `from` that the text names; invalid when it names none that the
+// rules recognise (texts that are not dates are left alone). 29 February falls on 28 February
+// in other years.
+QDate nextOccurrence(const QString& text, const QDate& from);
+
+class TSpecialDayObj {
+public:
+    explicit TSpecialDayObj(DbConnection* connection = nullptr);
+
+    // PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY of a customer (three empty texts when none);
+    // ok false when the query failed.
+    QStringList SpecialDays(qint64 servId, bool* ok = nullptr);
+    // Customers with a special day within [from, from + days): "档案编号", "客户名称", "联系电话1",
+    // "联系电话2", "联系电话3", "特殊纪念日", "日期", in date order.
+    GridListing UpcomingSpecialDays(const QDate& from, int days = 7);
+
+private:
+    TPublic m_query;
+};
+
+} // namespace qavo
