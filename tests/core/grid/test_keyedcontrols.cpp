@@ -1,4 +1,9 @@
+#include "core/ui/fieldwidth.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/gbk.h"
+#include "core/writes.h"
+
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -96,6 +101,43 @@ private slots:
         edit.insert(QStringLiteral("abc"));
         QCOMPARE(edit.text(), QString());
         QCOMPARE(edit.FloatValue(), 0.0);
+    }
+
+    // A field never holds more GBK bytes than its column: typed, pasted or set.
+    void widthCap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("fits") << 6 << QStringLiteral("张三") << QStringLiteral("张三");
+        QTest::newRow("cut at a character") << 5 << QStringLiteral("张三丰") << QStringLiteral("张三");
+        QTest::newRow("mixed") << 5 << QStringLiteral("ab张三") << QStringLiteral("ab张");
+        QTest::newRow("latin") << 3 << QStringLiteral("13800") << QStringLiteral("138");
+    }
+
+    void widthCap()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QCOMPARE(cutToWidth(input, width), kept);
+        QLineEdit typed, set;
+        capToWidth(&typed, width);
+        capToWidth(&set, width);
+        for (const QChar ch : input) // typed one character at a time (keyClicks takes ASCII only)
+            QTest::sendKeyEvent(QTest::KeyAction::Click, &typed, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        set.setText(input);
+        QCOMPARE(typed.text(), kept);
+        QCOMPARE(set.text(), kept);
+        QVERIFY(gbkLength(set.text()) <= width);
+    }
+
+    void columnCap()
+    {
+        QLineEdit name;
+        capToColumn(&name, QStringLiteral("DESTINE"), QStringLiteral("SERV_NAME")); // 30 bytes
+        name.setText(QString(20, QChar(0x5F20)));
+        QCOMPARE(name.text(), QString(15, QChar(0x5F20)));
     }
 };
 
