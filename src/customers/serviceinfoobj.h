@@ -32,6 +32,10 @@ public:
     GridListing QueryServices();
     GridListing SearchServices(const ServiceSearch& filter); // ordered by name
     static constexpr int HistoryLinkColumn = 20;
+    // The chooser's list: "档案编号", "客户名称", "联系电话1".."联系电话3", "性别", "生日", then the
+    // hidden "单位", "职务", "喜好", "所持卡", "客源", "备注", "邮编", "车牌号". A non-empty name
+    // narrows by LIKE, a non-empty phone by any of the three columns (valid customers only).
+    GridListing ChooseServices(const QString& name = QString(), const QString& phone = QString());
 
     // Phone lookups compare the number with each of the three phone columns, exactly as stored.
     bool IsPhoneKnown(const QString& phone);
@@ -41,7 +45,8 @@ public:
     // Highest archive number ever used (customers and every table that refers to one), 0 when none.
     qint64 GetMaxServId();
 
-    // Single statements, for callers that run them inside their own transaction.
+    // Single statements, for callers that run them inside their own transaction. A text wider
+    // than its column makes them return false without writing (widthRefusal says which).
     bool AddService(const TService& s);
     bool UpdateService(const TService& s);
     bool DeleteService(qint64 servId);
@@ -53,7 +58,7 @@ public:
     WriteResult AddCustomer(TService s, qint64* servId);
     // Updates the customer s.SERV_ID and lets its source link follow the chosen source.
     WriteResult ModifyCustomer(const TService& s);
-    // Deletes the customer and its photos; reservations, bills and comments stay.
+    // Deletes the customer, its photos and its source links; reservations, bills and comments stay.
     WriteResult DeleteCustomer(qint64 servId);
 
     // Refusal text for fields wider than their columns; empty when everything fits.
@@ -76,6 +81,8 @@ public:
     bool AddRecommend();
     bool DeleteRecommend();           // by the held SERV_ID and RECOMMEND_ID
     bool DeleteRecommendRow(qint64 rowId);
+    // Makes the held customer's links say the held source (FollowSource).
+    bool UpdateRecommend();
     // Links every customer to the source (one transaction, existing pairs skipped).
     WriteResult AddRecommends(const QList<qint64>& servIds, qint64 sourceId);
     // Deletes the link rows (one transaction).

@@ -47,6 +47,8 @@ public:
     // The customer's pictures in the order they were stored; ok false when the query failed.
     PhotoCursor OpenPhotos(qint64 servId, bool* ok = nullptr);
     bool DeletePhoto(qint64 rowId);
+    // The picture under the cursor; false when the cursor is empty.
+    bool DeletePhoto(const PhotoCursor& cursor);
     bool DeleteServicePhotos(qint64 servId);
 
 private:
