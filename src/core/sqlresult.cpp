@@ -1,6 +1,7 @@
 #include "sqlresult.h"
 
 #include "gbk.h"
+#include "gridtable.h"
 
 #include <QSqlRecord>
 
@@ -97,10 +98,20 @@ QDateTime SqlResult::dateTime(int row, const QString& field) const
     return parseSqlDateTime(value(row, field));
 }
 
+const QStringList& GridListing::fields() const
+{
+    return table ? table->fields() : data.fields;
+}
+
+int GridListing::rowCount() const
+{
+    return table ? table->rowCount() : data.RecordCount();
+}
+
 QStringList GridListing::visibleColumns() const
 {
     QStringList out;
-    for (const QString& f : data.fields) {
+    for (const QString& f : fields()) {
         bool hide = false;
         for (const QString& h : hidden)
             hide = hide || f.compare(h, Qt::CaseInsensitive) == 0;
@@ -114,7 +125,7 @@ QSet<int> GridListing::keyFields() const
 {
     QSet<int> out;
     for (const QString& h : hidden) {
-        const int i = data.fieldIndex(h);
+        const int i = table ? table->fieldIndex(h) : data.fieldIndex(h);
         if (i >= 0)
             out.insert(i + 1);
     }

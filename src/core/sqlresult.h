@@ -8,7 +8,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 namespace qavo {
+
+class GridTable;
 
 class SqlResult {
 public:
@@ -33,11 +37,14 @@ public:
 };
 
 // A grid listing: the rows with their captions, and the columns the grid keeps hidden
-// (still readable per row by name).
+// (still readable per row by name). Large listings come as a compact table instead of data.
 struct GridListing {
     SqlResult data;
+    std::shared_ptr<const GridTable> table; // when set, the rows are here and data is empty
     QStringList hidden;
     bool ok = false;
+    const QStringList& fields() const;
+    int rowCount() const;
     QStringList visibleColumns() const;
     // 1-based field positions of the hidden columns, as the result grid takes its key fields.
     QSet<int> keyFields() const;

@@ -1,6 +1,7 @@
 #include "tpublic.h"
 
 #include "faultinjection.h"
+#include "gridtable.h"
 #include "sqlerror.h"
 
 #include <QSqlQuery>
@@ -36,6 +37,13 @@ void TPublic::ResetQuery()
 
 bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText)
 {
+    if (!wantRows || !into)
+        return run(sql, params, Reader(), errorText);
+    return run(sql, params, [into](QSqlQuery& q) { *into = SqlResult::read(q); }, errorText);
+}
+
+bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& read, const QString& errorText)
+{
     m_used = true;
     m_lastError = QSqlError();
     m_rowsAffected = 0;
@@ -57,8 +65,8 @@ bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows,
         }
         if (ok) {
             m_rowsAffected = q.numRowsAffected();
-            if (wantRows && into)
-                *into = SqlResult::read(q);
+            if (read)
+                read(q);
             // A statement that fails while its rows are read shows up here.
             if (q.lastError().isValid()) {
                 ok = false;
@@ -103,6 +111,18 @@ GridListing TPublic::OpenListing(const QString& sql, const QVariantList& params,
     g.hidden = hidden;
     g.ok = OpenQuery(sql, params);
     g.data = m_result;
+    return g;
+}
+
+GridListing TPublic::OpenTableListing(const QString& sql, const QVariantList& params, const QStringList& hidden)
+{
+    ResetQuery();
+    GridListing g;
+    g.hidden = hidden;
+    std::shared_ptr<GridTable> table;
+    g.ok = run(sql, params, [&table](QSqlQuery& q) { table = GridTable::read(q); }, QueryErrorText);
+    // A failed listing still names no rows, like an empty one.
+    g.table = g.ok && table ? std::move(table) : GridTable::Builder({}).finish();
     return g;
 }
 

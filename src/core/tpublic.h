@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 namespace qavo {
@@ -24,6 +25,9 @@ public:
     qint64 InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn);
     // A listing for the result grid: the rows and which of their fields the grid hides.
     GridListing OpenListing(const QString& sql, const QVariantList& params = {}, const QStringList& hidden = {});
+    // The same, read into a compact table (listing.table) for listings of many rows; result()
+    // stays empty.
+    GridListing OpenTableListing(const QString& sql, const QVariantList& params = {}, const QStringList& hidden = {});
     void ResetQuery();
 
     const SqlResult& result() const { return m_result; }
@@ -42,6 +46,8 @@ public:
     static const QString ExecErrorText;  // "您输入的SQL语句出错！"
 
 private:
+    using Reader = std::function<void(QSqlQuery&)>;
+    bool run(const QString& sql, const QVariantList& params, const Reader& read, const QString& errorText);
     bool run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText);
     DbConnection* m_connection;
     SqlResult m_result;

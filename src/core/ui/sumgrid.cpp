@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -19,51 +20,7 @@ namespace qavo {
 
 const QString TSumGrid::TotalsCaption = QStringLiteral(" 合计");
 
-QString plainNumber(double value)
-{
-    // Fifteen significant digits, as money sums were always shown: 0.1 + 0.2 reads 0.3.
-    const double rounded = QString::number(value, 'g', 15).toDouble();
-    if (rounded == 0)
-        return QStringLiteral("0");
-    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
-}
-
 namespace {
-
-bool isNumericType(const QVariant& v)
-{
-    switch (v.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString cellText(const QVariant& v)
-{
-    if (v.isNull())
-        return {};
-    if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
-        return plainNumber(v.toDouble());
-    if (v.metaType().id() == QMetaType::QByteArray)
-        return QStringLiteral("(BLOB)");
-    return v.toString();
-}
-
-struct KeyValue {
-    QString name;
-    QString value;
-};
 
 // Restores the cursor whatever way the sort ends.
 struct BusyCursor {
@@ -71,24 +28,39 @@ struct BusyCursor {
     ~BusyCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+qint64 cellKey(int tableRow, int col)
+{
+    return (qint64(tableRow) << 32) | quint32(col);
+}
+
+// Rows measured for column widths: the first ones and an even spread over the rest.
+QVector<int> sampleRows(int rows)
+{
+    constexpr int Head = 64, Spread = 64;
+    QVector<int> out;
+    for (int r = 1; r <= std::min(rows, Head); ++r)
+        out << r;
+    if (rows > Head)
+        for (int i = 1; i <= Spread; ++i)
+            out << Head + int(qint64(rows - Head) * i / Spread);
+    return out;
+}
+
 } // namespace
 
-// The string grid behind the view. Model row r is grid row r + 1; the header is grid row 0.
+// The view's window on the grid: model row r is grid row r + 1, the header is grid row 0. Cells
+// are read from the grid when drawn.
 class SumGridModel : public QAbstractTableModel {
 public:
     explicit SumGridModel(TSumGrid* grid) : QAbstractTableModel(grid), m_grid(grid) {}
 
-    QStringList headers{QString(), QString()};
-    QVector<QStringList> rows{QStringList{QString(), QString()}};
-    QVector<QVector<KeyValue>> keys; // per data row; empty when no key fields
-
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
-    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(headers.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid->RowCount() - 1; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_grid->ColCount(); }
 
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headers.size())
-            return headers[section];
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_grid->ColCount())
+            return m_grid->m_headers[section];
         return QAbstractTableModel::headerData(section, o, role);
     }
 
@@ -108,7 +80,7 @@ public:
         const int col = index.column();
         switch (role) {
         case Qt::DisplayRole:
-            return rows[index.row()].value(col);
+            return m_grid->Cells(col, row);
         case Qt::CheckStateRole:
             if (col == 0 && markable(row))
                 return m_grid->IsRowMarked(row) ? Qt::Checked : Qt::Unchecked;
@@ -153,19 +125,28 @@ public:
         endResetModel();
     }
 
-    void appendRow(const QStringList& line)
+    // Grid row `row` is about to be appended by change().
+    void append(int row, const std::function<void()>& change)
     {
-        beginInsertRows({}, int(rows.size()), int(rows.size()));
-        rows << line;
+        beginInsertRows({}, row - 1, row - 1);
+        change();
         endInsertRows();
     }
 
     void rowsChanged(int first, int last)
     {
-        if (rows.isEmpty() || first > last)
+        if (rowCount() == 0 || first > last)
             return;
         emit dataChanged(index(first - 1, 0), index(last - 1, columnCount() - 1));
     }
+
+    void cellChanged(int col, int row)
+    {
+        const QModelIndex i = index(row - 1, col);
+        emit dataChanged(i, i);
+    }
+
+    void headerChanged(int col) { emit headerDataChanged(Qt::Horizontal, col, col); }
 
 private:
     TSumGrid* m_grid;
@@ -249,97 +230,100 @@ void TSumGrid::LoadData(const SqlResult& result, int maxRows, const QSet<int>& l
     LoadData(maxRows, linkCols, keyFields);
 }
 
+void TSumGrid::LoadData(int maxRows, const QSet<int>& linkCols, const QSet<int>& keyFields)
+{
+    loadTable(GridTable::fromResult(m_dataSet), maxRows, linkCols, keyFields);
+}
+
+void TSumGrid::LoadListing(const GridListing& listing, int maxRows, const QSet<int>& linkCols)
+{
+    if (!listing.table) {
+        LoadData(listing.data, maxRows, linkCols, listing.keyFields());
+        return;
+    }
+    // The rows stay in the listing's table; the data set is not filled for them.
+    m_dataSet = SqlResult();
+    loadTable(listing.table, maxRows, linkCols, listing.keyFields());
+}
+
 void TSumGrid::ClearGrid()
 {
     m_model->reset([this] {
-        m_model->headers = {QString(), QString()};
-        m_model->rows = {QStringList{QString(), QString()}};
-        m_model->keys.clear();
+        m_table.reset();
+        m_headers = {QString(), QString()};
+        m_fieldOfCol = {-1, -1};
+        m_keyFieldIndexes.clear();
+        m_rows = 0;
+        m_order.clear();
+        m_written.clear();
+        m_writtenNumbers.clear();
+        m_tail = {QString(), QString()};
         m_marks.fill(false, 2);
         m_currentSelect = 0;
     });
+    m_loaded = false;
     m_isEmpty = true;
     m_hasTotals = false;
     m_sumCols.clear();
+    m_textCols.clear();
+    m_weights.clear();
 }
 
-void TSumGrid::LoadData(int maxRows, const QSet<int>& linkCols, const QSet<int>& keyFields)
+void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, const QSet<int>& linkCols,
+                         const QSet<int>& keyFields)
 {
-    m_isEmpty = false;
+    // Disabled while filling; a grid the window disabled stays so.
+    const bool wasDisabled = testAttribute(Qt::WA_ForceDisabled);
+    setEnabled(false);
+    const int n = std::min(std::max(maxRows, 0), table->rowCount());
+    const QStringList& fields = table->fields();
+    const QVector<int> samples = sampleRows(n);
+
+    QStringList headers{QStringLiteral("序号")};
+    QVector<int> fieldOfCol{-1};
+    QVector<int> keyIndexes;
+    QSet<int> textCols;
+    QVector<int> weights;
+    for (int f = 0; f < fields.size(); ++f) {
+        if (keyFields.contains(f + 1)) {
+            keyIndexes << f;
+            continue;
+        }
+        const int col = int(headers.size());
+        headers << fields[f];
+        fieldOfCol << f;
+        // Dates, codes and names sort as text; a field is numeric when every value is a number.
+        const bool isText = !table->isNumeric(f);
+        if (isText)
+            textCols.insert(col);
+        int widest = 0;
+        for (int r : samples)
+            widest = std::max(widest, gbkLength(table->view(r - 1, f).toString()));
+        int weight = isText ? std::min(std::max(widest, 4), 20) : std::max(widest, 9);
+        weights << std::max(weight, gbkLength(fields[f]));
+    }
+
+    m_model->reset([&] {
+        m_table = std::move(table);
+        m_headers = headers;
+        m_fieldOfCol = std::move(fieldOfCol);
+        m_keyFieldIndexes = std::move(keyIndexes);
+        m_rows = n;
+        m_order.clear();
+        m_written.clear();
+        m_writtenNumbers.clear();
+        m_tail = QStringList(headers.size(), QString());
+        m_marks.fill(false, RowCount());
+        m_currentSelect = 0;
+    });
+    m_loaded = true;
+    m_isEmpty = m_table->rowCount() == 0;
     m_hasTotals = false;
     m_sumCols.clear();
     m_linkCols = linkCols;
     m_keyFields = keyFields;
-    m_textCols.clear();
-    m_weights.clear();
-    if (m_dataSet.isEmpty()) {
-        m_linkCols.clear();
-        ClearGrid();
-        m_isEmpty = true;
-        return;
-    }
-    // Disabled while filling; a grid the window disabled stays so.
-    const bool wasDisabled = testAttribute(Qt::WA_ForceDisabled);
-    setEnabled(false);
-    const int n = std::min<qsizetype>(std::max(maxRows, 0), m_dataSet.RecordCount());
-    const QStringList& fields = m_dataSet.fields;
-
-    // Visible fields and how they compare: a field is numeric when every value it holds is a
-    // number; dates, codes and names sort as text.
-    QVector<int> visible;
-    for (int f = 0; f < fields.size(); ++f)
-        if (!keyFields.contains(f + 1))
-            visible << f;
-    QStringList headers{QStringLiteral("序号")};
-    for (int j = 0; j < visible.size(); ++j) {
-        const int f = visible[j];
-        headers << fields[f];
-        bool numeric = false, text = false;
-        int widest = 0;
-        for (int r = 0; r < n; ++r) {
-            const QVariant& v = m_dataSet.rows[r].value(f);
-            if (v.isNull())
-                continue;
-            (isNumericType(v) ? numeric : text) = true;
-            widest = std::max(widest, gbkLength(cellText(v)));
-        }
-        const bool isText = text || !numeric;
-        if (isText)
-            m_textCols.insert(j + 1);
-        int weight = isText ? std::min(std::max(widest, 4), 20) : (numeric ? std::max(widest, 9) : 9);
-        weight = std::max(weight, gbkLength(fields[f]));
-        m_weights << weight;
-    }
-
-    QVector<QStringList> rows;
-    rows.reserve(n);
-    QVector<QVector<KeyValue>> keys;
-    if (!keyFields.isEmpty())
-        keys.resize(n);
-    for (int r = 0; r < n; ++r) {
-        const QVariantList& rec = m_dataSet.rows[r];
-        QStringList line;
-        line.reserve(visible.size() + 1);
-        line << QString::number(r + 1);
-        for (int f = 0; f < fields.size(); ++f) {
-            const QString value = cellText(rec.value(f));
-            if (keyFields.contains(f + 1))
-                keys[r].append({fields[f].trimmed(), value});
-            else
-                line << value;
-        }
-        rows << line;
-    }
-    if (rows.isEmpty()) // a maximum of 0 rows
-        rows << QStringList(headers.size(), QString());
-
-    m_model->reset([&] {
-        m_model->headers = headers;
-        m_model->rows = std::move(rows);
-        m_model->keys = std::move(keys);
-        m_marks.fill(false, int(m_model->rows.size()) + 1);
-        m_currentSelect = 0;
-    });
+    m_textCols = std::move(textCols);
+    m_weights = std::move(weights);
     fitColumns();
     setEnabled(!wasDisabled);
 }
@@ -357,7 +341,7 @@ bool TSumGrid::numericCell(const QString& text, int col, int row, double* value)
 
 bool TSumGrid::AddTotals(const QSet<int>& sumCols)
 {
-    if (m_isEmpty || m_hasTotals)
+    if (!m_loaded || m_hasTotals)
         return true; // nothing to total, or totalled already
     const int last = DataRowCount();
     QMap<int, double> totals;
@@ -380,9 +364,18 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
     for (int c = 2; c < ColCount(); ++c)
         line << (totals.contains(c) ? plainNumber(totals[c]) : QStringLiteral(" "));
     m_sumCols = sumCols;
-    m_hasTotals = true;
-    m_marks.resize(int(m_model->rows.size()) + 2);
-    m_model->appendRow(line);
+    if (m_rows == 0) {
+        // The blank row under the captions becomes the totals row.
+        m_tail = line;
+        m_hasTotals = true;
+        m_model->rowsChanged(1, 1);
+    } else {
+        m_model->append(m_rows + 1, [&] {
+            m_tail = line;
+            m_hasTotals = true;
+        });
+    }
+    ensureMarks();
     fitColumns();
     return true;
 }
@@ -391,36 +384,66 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
 
 int TSumGrid::RowCount() const
 {
-    return int(m_model->rows.size()) + 1;
+    return 1 + m_rows + (hasTail() ? 1 : 0);
 }
 
 int TSumGrid::ColCount() const
 {
-    return int(m_model->headers.size());
+    return int(m_headers.size());
 }
 
 int TSumGrid::DataRowCount() const
 {
-    if (m_isEmpty)
-        return 0;
-    return int(m_model->rows.size()) - (HasTotals() ? 1 : 0);
+    return m_rows;
 }
 
 QString TSumGrid::Cells(int col, int row) const
 {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         return {};
-    return row == 0 ? m_model->headers[col] : m_model->rows[row - 1].value(col);
+    if (row == 0)
+        return m_headers[col];
+    if (row > m_rows)
+        return m_tail.value(col);
+    if (col == 0) {
+        const auto w = m_writtenNumbers.constFind(row);
+        return w != m_writtenNumbers.constEnd() ? *w : QString::number(row);
+    }
+    const int source = sourceRow(row);
+    if (!m_written.isEmpty()) {
+        const auto w = m_written.constFind(cellKey(source, col));
+        if (w != m_written.constEnd())
+            return *w;
+    }
+    return m_table->text(source, m_fieldOfCol[col]);
+}
+
+void TSumGrid::SetCells(int col, int row, const QString& text)
+{
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
+        return;
+    if (row == 0) {
+        m_headers[col] = text;
+        m_model->headerChanged(col);
+        return;
+    }
+    if (row > m_rows)
+        m_tail[col] = text;
+    else if (col == 0)
+        m_writtenNumbers[row] = text;
+    else
+        m_written[cellKey(sourceRow(row), col)] = text;
+    m_model->cellChanged(col, row);
 }
 
 QString TSumGrid::GetKeyValue(const QString& fieldName, int row) const
 {
-    if (row < 1 || row > m_model->keys.size())
+    if (row < 1 || row > m_rows || !m_table)
         return {};
     const QString name = fieldName.trimmed();
-    for (const KeyValue& k : m_model->keys[row - 1])
-        if (k.name.compare(name, Qt::CaseInsensitive) == 0)
-            return k.value;
+    for (int f : m_keyFieldIndexes)
+        if (m_table->fields()[f].trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return m_table->text(sourceRow(row), f);
     return {};
 }
 
@@ -428,7 +451,7 @@ int TSumGrid::ColumnOf(const QString& caption) const
 {
     const QString wanted = caption.trimmed();
     for (int c = 0; c < ColCount(); ++c)
-        if (m_model->headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (m_headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }
@@ -571,18 +594,12 @@ bool TSumGrid::SortByColumn(int col, bool ascending)
     else
         std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) { return less(b, a); });
 
-    // Cells and keys move with the row; the row number in column 0 and the marks stay put.
-    QVector<QStringList> rows = m_model->rows;
-    QVector<QVector<KeyValue>> keys = m_model->keys;
-    for (int i = 0; i < n; ++i) {
-        QStringList line = m_model->rows[entries[i].index];
-        line[0] = m_model->rows[i].value(0);
-        rows[i] = line;
-        if (!keys.isEmpty())
-            keys[i] = m_model->keys[entries[i].index];
-    }
-    m_model->rows = std::move(rows);
-    m_model->keys = std::move(keys);
+    // Only the index moves: cells, keys and written cells follow their table row; the row
+    // numbers in column 0 and the marks stay with the positions.
+    QVector<int> order(n);
+    for (int i = 0; i < n; ++i)
+        order[i] = sourceRow(entries[i].index + 1);
+    m_order = std::move(order);
     m_model->rowsChanged(1, n);
     return true;
 }
@@ -647,9 +664,18 @@ void TSumGrid::fitColumns()
         stretchColumns();
         return;
     }
-    resizeColumnsToContents();
-    for (int c = 0; c < ColCount(); ++c)
-        setColumnWidth(c, std::min(columnWidth(c) + 8, 300));
+    // Measured over sampled rows only, so a listing of any length sizes at once.
+    const QVector<int> samples = sampleRows(RowCount() - 1);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    for (int c = 0; c < ColCount(); ++c) {
+        int width = horizontalHeader()->sectionSizeHint(c);
+        for (int r : samples) {
+            const QModelIndex i = m_model->index(r - 1, c);
+            width = std::max(width, itemDelegateForIndex(i)->sizeHint(option, i).width());
+        }
+        setColumnWidth(c, std::min(width + 8, 300));
+    }
 }
 
 void TSumGrid::stretchColumns()
@@ -664,6 +690,16 @@ void TSumGrid::stretchColumns()
     const int room = std::max(viewport()->width() - columnWidth(0) - 50, 0);
     for (int j = 0; j < m_weights.size() && j + 1 < ColCount(); ++j)
         setColumnWidth(j + 1, std::max(int(std::lround(double(m_weights[j]) * room / std::max(sum, 1))), 20));
+}
+
+void TSumGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void TSumGrid::resizeEvent(QResizeEvent* event)

@@ -6,13 +6,19 @@
 // Numbering follows the grid the windows were written against: row 0 is the header, data rows
 // are 1 .. RowCount() - 1 (the totals row, when there is one, is the last); column 0 holds the
 // row number and the mark, the query's visible fields are columns 1 .. ColCount() - 1.
+//
+// The cells are read from the loaded table when drawn, never copied into the view, so a listing
+// of every customer opens at once; sorting only reorders an index of the rows.
+#include "core/gridtable.h"
 #include "core/sqlresult.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSet>
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 
 class QMenu;
 
@@ -44,8 +50,11 @@ public:
     // setDataSet + LoadData.
     void LoadData(const SqlResult& result, int maxRows = AllRows, const QSet<int>& linkCols = {},
                   const QSet<int>& keyFields = {});
-    // Appends the totals row over the given visible columns. A non-numeric cell shows an error
-    // box and leaves the grid as it was (no totals row); false then.
+    // Fills the grid from a listing (its compact table when it has one); its hidden fields are
+    // the key fields.
+    void LoadListing(const GridListing& listing, int maxRows = AllRows, const QSet<int>& linkCols = {});
+    // Appends the totals row over the given visible columns (0 in each on an empty result). A
+    // non-numeric cell shows an error box and leaves the grid as it was (no totals row); false then.
     bool AddTotals(const QSet<int>& sumCols);
     // Two rows, two columns, all cells empty, no marks, no keys.
     void ClearGrid();
@@ -59,6 +68,9 @@ public:
     bool isEmpty() const { return m_isEmpty; }
     // Text of a cell; row 0 gives the header.
     QString Cells(int col, int row) const;
+    // Writes a cell (row 0: the header). A data cell keeps its text when the rows are sorted;
+    // the next load forgets it.
+    void SetCells(int col, int row, const QString& text);
     // Value of a hidden key field in a row; empty when the field is not a key field or the
     // row has no keys (the totals row, rows beyond the loaded ones).
     QString GetKeyValue(const QString& fieldName, int row) const;
@@ -121,12 +133,17 @@ signals:
     void OnDblClick(int col, int row);
 
 protected:
+    // Enter goes on to the next control, as in every window, rather than to the next cell.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     friend class SumGridModel;
+    void loadTable(std::shared_ptr<const GridTable> table, int maxRows, const QSet<int>& linkCols, const QSet<int>& keyFields);
+    int sourceRow(int row) const { return m_order.isEmpty() ? row - 1 : m_order[row - 1]; }
+    bool hasTail() const { return m_hasTotals || m_rows == 0; }
     void buildMenu();
     void stretchColumns();
     void fitColumns();
@@ -140,6 +157,17 @@ private:
     SumGridModel* m_model;
     QMenu* m_menu = nullptr;
     SqlResult m_dataSet;
+    std::shared_ptr<const GridTable> m_table;
+    QStringList m_headers{QString(), QString()};
+    QVector<int> m_fieldOfCol; // table field of each column; -1 for column 0
+    QVector<int> m_keyFieldIndexes; // table fields kept out of sight, in field order
+    int m_rows = 0;             // data rows shown
+    QVector<int> m_order;       // table row of each data row; empty while unsorted
+    QHash<qint64, QString> m_written; // cells written by SetCells, by table row and column
+    QHash<int, QString> m_writtenNumbers; // column 0 stays with the positions
+    // The row after the data: the totals row, or the blank row of a grid without data.
+    QStringList m_tail{QString(), QString()};
+    bool m_loaded = false; // columns come from a result (not a cleared grid)
     QSet<int> m_linkCols;
     QSet<int> m_keyFields;
     QSet<int> m_textCols;
@@ -157,7 +185,5 @@ private:
     DrowRowColorHandler m_drowRowColor;
 };
 
-// Shortest plain decimal of a number: 12.5, 100, 0.3 (never 12.50 or 1e+02).
-QString plainNumber(double value);
 
 } // namespace qavo

@@ -92,15 +92,29 @@ private slots:
         QCOMPARE(g.RowCount(), 3);
         QCOMPARE(column(g, 1), (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
 
-        g.LoadData(result({QStringLiteral("A"), QStringLiteral("B")}, {}), TSumGrid::AllRows, {}, {1});
+        // An empty result keeps its captions over one blank row; totals show 0 under it.
+        g.LoadData(result({QStringLiteral("A"), QStringLiteral("名称"), QStringLiteral("金额")}, {}), TSumGrid::AllRows, {}, {1});
         QVERIFY(g.isEmpty());
         QCOMPARE(g.RowCount(), 2);
-        QCOMPARE(g.ColCount(), 2);
+        QCOMPARE(g.ColCount(), 3);
         QCOMPARE(g.DataRowCount(), 0);
-        QCOMPARE(g.Cells(1, 0), QString());
+        QCOMPARE(g.Cells(1, 0), QStringLiteral("名称"));
+        QCOMPARE(g.Cells(2, 1), QString());
         QCOMPARE(g.GetKeyValue(QStringLiteral("A"), 1), QString());
         g.MarkAll(true);
         QVERIFY(!g.HasSelectEd());
+        QVERIFY(g.AddTotals({2}));
+        QVERIFY(g.HasTotals());
+        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.Cells(1, 1), QStringLiteral(" 合计"));
+        QCOMPARE(g.Cells(2, 1), QStringLiteral("0"));
+        QVERIFY(!(g.model()->flags(g.model()->index(0, 0)) & Qt::ItemIsUserCheckable));
+
+        g.ClearGrid();
+        QCOMPARE(g.RowCount(), 2);
+        QCOMPARE(g.ColCount(), 2);
+        QCOMPARE(g.Cells(1, 0), QString());
+        QCOMPARE(g.Cells(1, 1), QString());
     }
 
     void totals_data()

@@ -1,0 +1,76 @@
+#pragma once
+// A read-only query result kept compact for the result grid: every cell already in the text the
+// grid shows, packed row after row into large buffers. A listing of 200,000 customers costs a few
+// bytes per cell instead of a QVariant and a QString each.
+#include "sqlresult.h"
+
+#include <QStringList>
+#include <QStringView>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+namespace qavo {
+
+class GridTable {
+public:
+    const QStringList& fields() const { return m_fields; }
+    int fieldCount() const { return int(m_fields.size()); }
+    int rowCount() const { return int(m_rows.size()); }
+    int fieldIndex(const QString& name) const; // without regard to case; -1 when absent
+
+    // A field is numeric when every value it holds is a number; an all-null field is text.
+    bool isNumeric(int field) const { return field >= 0 && field < m_numeric.size() && m_numeric[field]; }
+
+    bool isNull(int row, int field) const;
+    // The cell as the grid shows it; empty for null and out of range. The view lives as long
+    // as the table.
+    QStringView view(int row, int field) const;
+    QString text(int row, int field) const { return view(row, field).toString(); }
+
+    // Reads every remaining row of an executed query.
+    static std::shared_ptr<GridTable> read(QSqlQuery& query);
+    static std::shared_ptr<GridTable> fromResult(const SqlResult& result);
+
+    // Fills a table field by field; values go in as the database hands them.
+    class Builder {
+    public:
+        explicit Builder(const QStringList& fields);
+        void add(const QVariant& value); // the next field of the current row
+        void endRow();
+        std::shared_ptr<GridTable> finish();
+
+    private:
+        void put(QStringView text);
+        std::shared_ptr<GridTable> m_table;
+        std::u16string m_row; // the row being built, moved into a buffer whole
+        QVector<bool> m_sawNumber, m_sawText;
+        int m_field = 0;
+    };
+
+private:
+    struct RowRef {
+        quint32 chunk;
+        quint32 offset;
+    };
+    const char16_t* rowStart(int row) const;
+
+    QStringList m_fields;
+    QVector<bool> m_numeric;
+    // Each row is its cells one after the other: a length unit (two for long cells, NullMark for
+    // null) and the characters. A row never straddles two buffers.
+    std::vector<std::u16string> m_chunks;
+    std::vector<RowRef> m_rows;
+};
+
+// Shortest plain decimal of a number: 12.5, 100, 0.3 (never 12.50 or 1e+02).
+QString plainNumber(double value);
+// A value as the grid shows it: numbers plain, bytes as "(BLOB)", date-times as
+// "yyyy-MM-dd HH:mm:ss"; null gives a null string.
+QString gridCellText(const QVariant& value);
+bool isNumericValue(const QVariant& value);
+
+} // namespace qavo
