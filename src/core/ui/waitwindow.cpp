@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace qavo {
 
@@ -57,17 +58,22 @@ void Tfrmwait::ShowWait(const QString& message)
 void Tfrmwait::BlockInput(bool allow)
 {
     if (!allow && !m_blocking) {
+        m_modalAtStart = QApplication::activeModalWidget();
         qApp->installEventFilter(this);
         m_blocking = true;
     } else if (allow && m_blocking) {
         qApp->removeEventFilter(this);
         m_blocking = false;
+        m_modalAtStart = nullptr;
+        m_steppedAsideFor = nullptr;
     }
 }
 
-bool Tfrmwait::eventFilter(QObject* watched, QEvent* event)
+namespace {
+
+bool isUserInput(QEvent::Type type)
 {
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
@@ -99,13 +105,70 @@ bool Tfrmwait::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchEnd:
         return true;
     default:
-        return QWidget::eventFilter(watched, event);
+        return false;
     }
+}
+
+// Input reaches a widget first through its window's QWindow.
+QWidget* widgetOf(QObject* o)
+{
+    if (o->isWidgetType())
+        return static_cast<QWidget*>(o);
+    if (o->isWindowType())
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowHandle() == o)
+                return top;
+    return nullptr;
+}
+
+} // namespace
+
+// True for the widgets of the topmost modal dialog when it was opened after the wait began, and
+// for its popups (a combo box's list, a context menu), whose parent chain leads to it.
+bool Tfrmwait::isOpenedDuringWait(QObject* watched) const
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_modalAtStart)
+        return false;
+    for (QWidget* w = widgetOf(watched); w; w = w->parentWidget())
+        if (w == modal)
+            return true;
+    return false;
+}
+
+void Tfrmwait::stepAsideFor(QWidget* dialog)
+{
+    if (!isVisible() || m_steppedAsideFor)
+        return;
+    m_steppedAsideFor = dialog;
+    m_steppingAside = true;
+    hide();
+    m_steppingAside = false;
+}
+
+bool Tfrmwait::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched->isWidgetType() && watched != this) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow() && w->windowModality() != Qt::NonModal)
+            stepAsideFor(w);
+    } else if (type == QEvent::Hide && watched == m_steppedAsideFor) {
+        m_steppedAsideFor = nullptr;
+        if (m_blocking) {
+            show();
+            raise();
+        }
+    }
+    if (isUserInput(type))
+        return !isOpenedDuringWait(watched);
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfrmwait::hideEvent(QHideEvent* event)
 {
-    BlockInput(true);
+    if (!m_steppingAside)
+        BlockInput(true);
     QWidget::hideEvent(event);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The please-wait window of long operations. While it blocks input an application-wide event
 // filter swallows keyboard, mouse, focus and activation events; WaitScope guarantees the
-// filter goes away again, also when the operation fails or throws.
+// filter goes away again, also when the operation fails or throws. A message box or other
+// modal dialog opened during the wait (an error box, a question) takes input as usual, and the
+// window steps aside while it is up so it does not cover it.
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -32,8 +35,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool isOpenedDuringWait(QObject* watched) const;
+    void stepAsideFor(QWidget* dialog);
+
     QLabel* m_panel;
     bool m_blocking = false;
+    QPointer<QWidget> m_modalAtStart; // a dialog that started the wait stays blocked
+    QPointer<QWidget> m_steppedAsideFor;
+    bool m_steppingAside = false;
 };
 
 // Shows the window and blocks input for its lifetime; the destructor lets input through and
