@@ -272,6 +272,13 @@ void TSumGrid::ClearGrid()
 void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, const QSet<int>& linkCols,
                          const QSet<int>& keyFields)
 {
+    if (!table || table->fieldCount() == 0) {
+        // A failed listing names no columns: the grid is cleared.
+        ClearGrid();
+        m_linkCols.clear();
+        m_keyFields.clear();
+        return;
+    }
     // Disabled while filling; a grid the window disabled stays so.
     const bool wasDisabled = testAttribute(Qt::WA_ForceDisabled);
     setEnabled(false);
@@ -695,7 +702,8 @@ void TSumGrid::stretchColumns()
 void TSumGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
+        // Past the item view's own focusNextPrevChild, which would walk the cells like Tab.
+        QAbstractScrollArea::focusNextPrevChild(true);
         event->accept();
         return;
     }

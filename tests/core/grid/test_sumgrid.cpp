@@ -3,9 +3,13 @@
 #include "support/testdb.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 using namespace qavo;
 
@@ -35,6 +39,15 @@ QStringList column(const TSumGrid& g, int col)
     for (int r = 1; r < g.RowCount(); ++r)
         out << g.Cells(col, r);
     return out;
+}
+
+// The grid row whose column 1 holds the name; 0 when none.
+int rowOfName(const TSumGrid& g, const QString& name)
+{
+    for (int r = 1; r < g.RowCount(); ++r)
+        if (g.Cells(1, r) == name)
+            return r;
+    return 0;
 }
 
 QAction* menuAction(TSumGrid& g, const QString& text)
@@ -233,6 +246,226 @@ private slots:
         QCOMPARE(g.GetCellText(1, QStringLiteral("日期")), QStringLiteral("2025-01-10 12:00:00"));
         QCOMPARE(g.GetCellText(10, QStringLiteral("名称")), QStringLiteral("九"));
         QVERIFY(MessageBox::shown().isEmpty());
+    }
+
+    // Cells stored compactly: every length and kind of value reads back as written, and the
+    // fields around it are not disturbed, also across the table's buffers.
+    void gridTableCells_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("numeric");
+        QTest::newRow("null") << QVariant() << QString() << false;
+        QTest::newRow("empty text") << QVariant(QString(QLatin1String(""))) << QString() << false;
+        QTest::newRow("chinese") << QVariant(QStringLiteral("张三丰")) << QStringLiteral("张三丰") << false;
+        QTest::newRow("longer than a short length") << QVariant(QString(40000, QLatin1Char('x'))) << QString(40000, QLatin1Char('x')) << false;
+        QTest::newRow("exactly 0x8000") << QVariant(QString(0x8000, QLatin1Char('y'))) << QString(0x8000, QLatin1Char('y')) << false;
+        QTest::newRow("largest integer") << QVariant(std::numeric_limits<qint64>::max()) << QStringLiteral("9223372036854775807") << true;
+        QTest::newRow("negative integer") << QVariant(-42) << QStringLiteral("-42") << true;
+        QTest::newRow("unsigned") << QVariant(std::numeric_limits<quint64>::max()) << QStringLiteral("18446744073709551615") << true;
+        QTest::newRow("amount") << QVariant(12.50) << QStringLiteral("12.5") << true;
+        QTest::newRow("date-time") << QVariant(QDateTime(QDate(2025, 3, 1), QTime(18, 5, 9))) << QStringLiteral("2025-03-01 18:05:09") << false;
+        QTest::newRow("bytes") << QVariant(QByteArray("\x01\x02", 2)) << QStringLiteral("(BLOB)") << false;
+    }
+    void gridTableCells()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QFETCH(bool, numeric);
+        const int rows = 120; // long values fill more than one buffer
+        GridTable::Builder b({QStringLiteral("前"), QStringLiteral("值"), QStringLiteral("后")});
+        for (int r = 0; r < rows; ++r) {
+            b.add(r);
+            b.add(value);
+            b.add(QStringLiteral("行%1").arg(r));
+            b.endRow();
+        }
+        const std::shared_ptr<GridTable> t = b.finish();
+        QCOMPARE(t->rowCount(), rows);
+        QCOMPARE(t->isNumeric(1), numeric);
+        QVERIFY(t->isNumeric(0));
+        QVERIFY(!t->isNumeric(2));
+        for (int r : {0, 1, rows / 2, rows - 1}) {
+            QCOMPARE(t->text(r, 0), QString::number(r));
+            QCOMPARE(t->text(r, 1), text);
+            QCOMPARE(t->isNull(r, 1), value.isNull());
+            QCOMPARE(t->text(r, 2), QStringLiteral("行%1").arg(r));
+        }
+        QCOMPARE(t->text(rows, 0), QString());
+        QCOMPARE(t->text(0, 3), QString());
+        QCOMPARE(t->fieldIndex(QStringLiteral("值")), 1);
+    }
+
+    // A written cell stays with its data row through sorts (written before or after one); the
+    // header, the totals row and the row numbers stay in place.
+    void setCells_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("sortFirst");
+        QTest::addColumn<QString>("followsName"); // empty: the cell keeps its position
+        QTest::newRow("header") << 2 << 0 << false << QString();
+        QTest::newRow("row number") << 0 << 2 << false << QString();
+        QTest::newRow("totals row") << 2 << 5 << false << QString();
+        QTest::newRow("totals row, sorted first") << 2 << 5 << true << QString();
+        QTest::newRow("data cell") << 2 << 1 << false << QStringLiteral("张三");
+        QTest::newRow("data cell, sorted first") << 2 << 1 << true << QStringLiteral("李四");
+        QTest::newRow("name column, sorted first") << 1 << 2 << true << QStringLiteral("王五");
+    }
+    void setCells()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(bool, sortFirst);
+        QFETCH(QString, followsName);
+        TSumGrid g;
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1, 3});
+        QVERIFY(g.AddTotals({2}));
+        if (sortFirst)
+            QVERIFY(g.SortByColumn(1, true));
+        const QString written = QStringLiteral("5000"); // a number, so that column 2 still sorts
+        const QString key = g.GetKeyValue(QStringLiteral("ROOM_ID"), row);
+        g.SetCells(col, row, written);
+        QCOMPARE(g.Cells(col, row), written);
+        if (row == 0)
+            QCOMPARE(g.model()->headerData(col, Qt::Horizontal).toString(), written);
+        else
+            QCOMPARE(g.model()->index(row - 1, col).data().toString(), written);
+
+        QVERIFY(g.SortByColumn(1, false));
+        QVERIFY(g.SortByColumn(2, false)); // a numeric sort over the written text too
+        if (followsName.isEmpty()) {
+            QCOMPARE(g.Cells(col, row), written);
+        } else {
+            int at = 0;
+            for (int r = 1; r <= g.DataRowCount(); ++r)
+                if (g.GetKeyValue(QStringLiteral("ROOM_ID"), r) == key)
+                    at = r;
+            QVERIFY(at > 0);
+            QCOMPARE(g.Cells(col, at), written);
+            if (col != 1)
+                QCOMPARE(g.Cells(1, at), followsName);
+            QCOMPARE(column(g, col).count(written), 1);
+        }
+        QCOMPARE(g.Cells(1, 5), QStringLiteral(" 合计"));
+        if (row == 5)
+            QCOMPARE(g.GetCellText(5, QStringLiteral("金额")), written);
+
+        // The next load forgets what was written.
+        g.LoadData(rooms(), TSumGrid::AllRows, {}, {1, 3});
+        QVERIFY(!column(g, col).contains(written));
+        QVERIFY(g.Cells(col, 0) != written);
+    }
+
+    // A listing read into a compact table shows, sorts and keys its rows exactly like the same
+    // listing read whole; an empty one keeps its captions.
+    void tableListing_data() { test::addBackendColumn(); }
+    void tableListing()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        const QString insert = QStringLiteral("INSERT INTO RESOURCE_GROUP(GROUP_NAME, CREATE_DATE, STATE) VALUES(?, ?, ?)");
+        const QStringList names{QStringLiteral("张三"), QStringLiteral("李四"), QStringLiteral("王五"), QStringLiteral("赵六"), QStringLiteral("g9")};
+        for (int i = 0; i < names.size(); ++i)
+            QVERIFY(q.ExecSql(insert, {names[i], QDateTime(QDate(2025, 1, 10 + i), QTime(12, 0)),
+                                       i == 2 ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QStringLiteral("G0A"))}));
+        const QString sql = QStringLiteral("SELECT RESOURCE_GROUP_ID AS GID, GROUP_NAME AS \"名称\", RESOURCE_GROUP_ID * 10 AS \"编号\", "
+                                           "CREATE_DATE AS \"日期\", STATE AS \"状态\" FROM RESOURCE_GROUP WHERE GROUP_NAME <> ? "
+                                           "ORDER BY RESOURCE_GROUP_ID");
+        const QStringList hidden{QStringLiteral("GID")};
+
+        TSumGrid whole, compact;
+        whole.LoadListing(q.OpenListing(sql, {QStringLiteral("-")}, hidden));
+        const GridListing listing = q.OpenTableListing(sql, {QStringLiteral("-")}, hidden);
+        QVERIFY(listing.ok);
+        QVERIFY(listing.table);
+        QCOMPARE(listing.rowCount(), names.size());
+        compact.LoadListing(listing);
+        QVERIFY(compact.DataSet().isEmpty());
+
+        const auto same = [&] {
+            QCOMPARE(compact.RowCount(), whole.RowCount());
+            QCOMPARE(compact.ColCount(), whole.ColCount());
+            for (int r = 0; r < whole.RowCount(); ++r) {
+                for (int c = 0; c < whole.ColCount(); ++c)
+                    QCOMPARE(compact.Cells(c, r), whole.Cells(c, r));
+                QCOMPARE(compact.GetKeyValue(QStringLiteral("GID"), r), whole.GetKeyValue(QStringLiteral("GID"), r));
+            }
+            for (int c = 1; c < whole.ColCount(); ++c)
+                QCOMPARE(compact.IsTextColumn(c), whole.IsTextColumn(c));
+        };
+        same();
+        QCOMPARE(compact.ColCount(), 5);
+        QVERIFY(!compact.IsTextColumn(2));
+        QCOMPARE(compact.GetCellText(1, QStringLiteral("日期")), QStringLiteral("2025-01-10 12:00:00"));
+
+        // Text in GBK order, numbers as numbers; the key follows its row.
+        QVERIFY(compact.SortByColumn(1, true) && whole.SortByColumn(1, true));
+        QCOMPARE(column(compact, 1), (QStringList{QStringLiteral("g9"), QStringLiteral("李四"), QStringLiteral("王五"),
+                                                  QStringLiteral("张三"), QStringLiteral("赵六")}));
+        QCOMPARE(compact.GetKeyValue(QStringLiteral("gid"), rowOfName(compact, QStringLiteral("赵六"))), QStringLiteral("4"));
+        same();
+        QVERIFY(compact.AddTotals({2}) && whole.AddTotals({2}));
+        QVERIFY(compact.SortByColumn(2, false) && whole.SortByColumn(2, false));
+        QCOMPARE(compact.GetCellText(1, QStringLiteral("名称")), QStringLiteral("g9"));
+        QCOMPARE(compact.GetKeyValue(QStringLiteral("GID"), 1), QStringLiteral("5"));
+        QCOMPARE(compact.GetCellText(6, QStringLiteral("编号")), QStringLiteral("150"));
+        same();
+
+        // No rows: the captions stay, and the totals row shows 0.
+        compact.LoadListing(q.OpenTableListing(sql, {QStringLiteral("g9")}, hidden));
+        QVERIFY(!compact.isEmpty());
+        compact.LoadListing(q.OpenTableListing(sql + QStringLiteral(" LIMIT 0"), {QStringLiteral("g9")}, hidden));
+        QVERIFY(compact.isEmpty());
+        QCOMPARE(compact.Cells(2, 0), QStringLiteral("编号"));
+        QVERIFY(compact.AddTotals({2}));
+        QCOMPARE(compact.GetCellText(1, QStringLiteral("编号")), QStringLiteral("0"));
+        QCOMPARE(compact.GetCellText(1, QStringLiteral("名称")), QStringLiteral("合计"));
+        QCOMPARE(compact.GetKeyValue(QStringLiteral("GID"), 1), QString());
+        QVERIFY(MessageBox::shown().isEmpty());
+
+        // A failed listing clears the grid.
+        test::ReportedErrors errors;
+        compact.LoadListing(q.OpenTableListing(QStringLiteral("SELECT NO_SUCH_COLUMN FROM RESOURCE_GROUP")));
+        QCOMPARE(errors.reports.size(), 1);
+        QVERIFY(compact.isEmpty());
+        QCOMPARE(compact.ColCount(), 2);
+        QCOMPARE(compact.RowCount(), 2);
+    }
+
+    // Enter in the grid goes on to the next control; other keys still move the current cell.
+    void enterMovesFocus_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("down") << int(Qt::Key_Down) << false;
+    }
+    void enterMovesFocus()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, leaves);
+        QWidget w;
+        auto* before = new QLineEdit(&w);
+        auto* g = new TSumGrid(&w);
+        auto* after = new QLineEdit(&w);
+        auto* layout = new QHBoxLayout(&w);
+        layout->addWidget(before);
+        layout->addWidget(g);
+        layout->addWidget(after);
+        g->LoadData(rooms(), TSumGrid::AllRows, {}, {1});
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        g->setFocus();
+        QTRY_VERIFY(g->hasFocus());
+        g->setCurrentCell(1, 2);
+        QTest::keyClick(g, Qt::Key(key));
+        QCOMPARE(after->hasFocus(), leaves);
+        QCOMPARE(g->hasFocus(), !leaves);
+        QCOMPARE(g->Row(), leaves ? 2 : 3);
+        QCOMPARE(g->Col(), 1);
     }
 
     void marks_data()
