@@ -657,6 +657,9 @@ void TfrmMain::buildToolBar(QWidget* bar)
     add(QStringLiteral("spbCancelBill"), QStringLiteral("撤消"), QString(), [this] { listAction(4, "CancelBill"); });
     add(QStringLiteral("spbViewBill"), QStringLiteral("查询"), QString(), [this] { listAction(5, "ViewBill"); });
     add(QStringLiteral("spbWnl"), QStringLiteral("万年历"), QStringLiteral("&,"), [this] { ShowCalendar(); });
+    // Two holders of one mnemonic make Qt cycle the focus and press neither: Alt+, belongs to
+    // the checkout, the calendar keeps its underlined caption and its mouse path.
+    bar->findChild<QToolButton*>(QStringLiteral("spbWnl"))->setShortcut(QKeySequence());
     add(QStringLiteral("SpeedButton24"), QStringLiteral("客房列表"), QStringLiteral("&m"), [this] { showRoomBoard(); });
     layout->addStretch(1);
 }

@@ -45,6 +45,15 @@ protected:
     }
 };
 
+class FakeCalendar : public QWidget {
+    Q_OBJECT
+public:
+    int refreshed = 0;
+    Q_INVOKABLE void RefreshCounts() { ++refreshed; }
+signals:
+    void OnClickDayButton(const QDate& date);
+};
+
 namespace {
 
 void registerFake(const QString& name, bool refuse = false)
@@ -274,6 +283,34 @@ private slots:
         QTest::keyClick(main.get(), Qt::Key_2, Qt::AltModifier);
         QTRY_VERIFY(!main->CurrentWindow()); // a mnemonic clicks after a short animation
         QCOMPARE(main->VisiblePanel()->objectName(), QStringLiteral("paServ"));
+    }
+
+    // "结帐" and "万年历" both show the accelerator ","; Alt+, presses the checkout only, the
+    // calendar opens by mouse.
+    void altCommaIsCheckout()
+    {
+        registerFake(TfrmMain::DestineListClass);
+        static QPointer<FakeCalendar> calendar;
+        registerWindowClass(TfrmMain::CalendarClass, [](QWidget*) -> QWidget* {
+            calendar = new FakeCalendar;
+            return calendar;
+        });
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(main->OpenWindow(TfrmMain::DestineListClass));
+        FakeWindow::log.clear();
+
+        QTest::keyClick(main.get(), Qt::Key_Comma, Qt::AltModifier);
+        QTRY_COMPARE(FakeWindow::log, QStringList{QStringLiteral("TfrmDestineList PayBill")});
+        QVERIFY(!calendar || !calendar->isVisible());
+
+        QTest::mouseClick(button(*main, "spbWnl"), Qt::LeftButton);
+        QVERIFY(calendar);
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->refreshed, 1);
+        QCOMPARE(FakeWindow::log, QStringList{QStringLiteral("TfrmDestineList PayBill")});
+        QVERIFY(button(*main, "spbWnl")->text().contains(QStringLiteral("&,")));
     }
 
     void quitQuestion()
