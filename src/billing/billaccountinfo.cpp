@@ -61,8 +61,8 @@ qint64 TBillAccountInfoObj::NextAccountNumber(bool* ok)
 
 bool TBillAccountInfoObj::IsMergedBill(qint64 billId)
 {
-    return m_query.OpenQuery(QStringLiteral("SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1'"), {billId})
-        && m_query.RecordCount() > 0;
+    m_ok = m_query.OpenQuery(QStringLiteral("SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1'"), {billId});
+    return m_ok && m_query.RecordCount() > 0;
 }
 
 bool TBillAccountInfoObj::PromoteOldestMergedBill(qint64 account, qint64 leavingBillId)

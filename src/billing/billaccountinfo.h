@@ -15,7 +15,7 @@ public:
     // The largest account number plus one (1 on an empty table). Call inside the opening
     // transaction: on PostgreSQL it first takes a lock that serialises the numbering until commit.
     qint64 NextAccountNumber(bool* ok = nullptr);
-    // True when the bill has been merged into another account.
+    // True when the bill has been merged into another account; lastOk() tells a failed look-up.
     bool IsMergedBill(qint64 billId);
     // Before an account's own bill goes: the oldest other bill of the account becomes its own
     // bill, unless the going bill was itself merged away.

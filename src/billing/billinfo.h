@@ -32,7 +32,8 @@ public:
     bool ApplyDiscountRate(qint64 billId, double rate);
     // The rate as typed; text that is not a number writes nothing and gives false.
     bool ApplyDiscountRate(qint64 billId, const QString& rateText);
-    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName);
+    // slotTaken given: the slot index refusing the move sets it instead of an error box.
+    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName, bool* slotTaken = nullptr);
 
     GridListing ListLinesByDate(const BillFilter& f);
     GridListing ListLinesByEarnManager(const BillFilter& f, const QString& staffId);
@@ -48,6 +49,9 @@ public:
 
     // Tables of today the bill in roomId may be merged into: DESTINE_ID and ROOM_NAME.
     SqlResult ListMergeTargets(qint64 roomId, const QDate& today);
+
+    // False when the last statement failed: a look-up's 0 or empty list then means "unknown".
+    bool lastOk() const { return !m_query.lastError().isValid(); }
 
 private:
     qint64 lookup(const QString& sql, qint64 key);

@@ -20,6 +20,8 @@ public:
     bool DeleteBillAccountRows(qint64 billId);
     bool DeleteBillLines(qint64 billId);
     bool DeleteConsume(qint64 billId);
+    // False when the last statement failed: a look-up's 0 then means "unknown", not "none".
+    bool lastOk() const { return !m_query.lastError().isValid(); }
 
 private:
     qint64 lookup(const QString& sql, qint64 key);
