@@ -1,11 +1,42 @@
 #include "customerswindows.h"
 
+#include "commentform.h"
+#include "recommendform.h"
+#include "servimageform.h"
+#include "servspedayform.h"
+
 #include "core/ui/dialogregistry.h"
 #include "core/ui/windowregistry.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qavo {
 
 namespace {
+
+// Ends the modal frame when the window inside closes itself.
+class CloseWatcher : public QObject {
+public:
+    CloseWatcher(QDialog* frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close)
+            m_frame->accept();
+        return false;
+    }
+
+private:
+    QDialog* m_frame;
+};
+
+qint64 servIdOf(const QVariantMap& in)
+{
+    return in.value(QStringLiteral("servId")).toLongLong();
+}
 
 void registerArchive()
 {
@@ -15,9 +46,51 @@ void registerArchive()
 // Comments, photos, special days and sources: embedded windows and their one-customer dialogs.
 void registerExtras()
 {
+    registerWindowClass(QStringLiteral("TfrmServComment"), [](QWidget* p) -> QWidget* { return new TfrmServComment(p); });
+    registerWindowClass(QStringLiteral("TfrmServImage"), [](QWidget* p) -> QWidget* { return new TfrmServImage(p); });
+    registerWindowClass(QStringLiteral("TfrmServSpeDay"), [](QWidget* p) -> QWidget* { return new TfrmServSpeDay(p); });
+    registerWindowClass(QStringLiteral("TfrmRecommend"), [](QWidget* p) -> QWidget* { return new TfrmRecommend(p); });
+
+    registerDialog(QStringLiteral("TfrmServComment"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+        auto* w = new TfrmServComment;
+        w->ShowCustomer(servIdOf(in), QDate::currentDate(), QDate::currentDate());
+        return execModal(w, parent);
+    });
+    registerDialog(QStringLiteral("TfrmServImage"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+        auto* w = new TfrmServImage;
+        w->ShowCustomer(servIdOf(in));
+        return execModal(w, parent);
+    });
+    registerDialog(QStringLiteral("TfrmServSpeDay"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+        auto* w = new TfrmServSpeDay(nullptr, true);
+        w->ShowCustomer(servIdOf(in));
+        return execModal(w, parent);
+    });
 }
 
 } // namespace
+
+int execModal(QWidget* window, QWidget* parent)
+{
+    QDialog frame(parent);
+    frame.setWindowTitle(window->windowTitle());
+    frame.setObjectName(window->objectName() + QStringLiteral("Dialog"));
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    window->setParent(&frame, Qt::Widget);
+    layout->addWidget(window);
+    window->installEventFilter(new CloseWatcher(&frame, window));
+    frame.resize(std::max(window->sizeHint().width(), 900), std::max(window->sizeHint().height(), 600));
+    return frame.exec();
+}
+
+qint64 cellId(const QString& text)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qint64 id = t.toLongLong(&ok);
+    return ok ? id : qint64(t.toDouble());
+}
 
 void registerCustomersWindows()
 {

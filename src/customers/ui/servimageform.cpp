@@ -1,0 +1,106 @@
+#include "servimageform.h"
+
+#include "photoview.h"
+
+#include "core/ui/dialogregistry.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qavo {
+
+namespace {
+
+QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmServImage"));
+    setWindowTitle(QStringLiteral("相片签名"));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("edtName"));
+    m_name->setReadOnly(true);
+    m_position = new QLabel(this);
+    m_position->setObjectName(QStringLiteral("lblPosition"));
+    auto* choose = button(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), this);
+    auto* prior = button(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
+    auto* next = button(QStringLiteral("btnNext"), QStringLiteral("下一页&c"), this);
+    auto* exit = button(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), this);
+    top->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
+    top->addWidget(m_name, 1);
+    top->addWidget(m_position);
+    for (QPushButton* b : {choose, prior, next, exit})
+        top->addWidget(b);
+    outer->addLayout(top);
+    m_view = new PhotoView(this);
+    m_view->setObjectName(QStringLiteral("imgPhoto"));
+    outer->addWidget(m_view, 1);
+
+    connect(choose, &QPushButton::clicked, this, &TfrmServImage::ChooseCustomer);
+    connect(prior, &QPushButton::clicked, this, &TfrmServImage::ShowPrior);
+    connect(next, &QPushButton::clicked, this, &TfrmServImage::ShowNext);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmServImage::ShowCustomer(qint64 servId)
+{
+    m_cursor = m_store.OpenPhotos(servId);
+    showCurrent();
+}
+
+void TfrmServImage::showCurrent()
+{
+    // No picture, or one of a kind that cannot be shown, leaves the area empty rather than
+    // showing the previous customer's picture.
+    m_view->showPhoto(m_cursor.current());
+    m_position->setText(m_cursor.isEmpty() ? QString()
+                                           : QStringLiteral("%1/%2").arg(m_cursor.position() + 1).arg(m_cursor.count()));
+}
+
+void TfrmServImage::ChooseCustomer()
+{
+    QVariantMap out;
+    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
+        return;
+    const qint64 servId = out.value(QStringLiteral("servId")).toLongLong();
+    if (servId == 0)
+        return;
+    m_name->setText(out.value(QStringLiteral("name")).toString());
+    ShowCustomer(servId);
+}
+
+void TfrmServImage::ShowPrior()
+{
+    m_cursor.prior();
+    showCurrent();
+}
+
+void TfrmServImage::ShowNext()
+{
+    m_cursor.next();
+    showCurrent();
+}
+
+void TfrmServImage::closeEvent(QCloseEvent* event)
+{
+    m_cursor = PhotoCursor();
+    QWidget::closeEvent(event);
+}
+
+} // namespace qavo
