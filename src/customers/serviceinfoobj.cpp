@@ -5,8 +5,12 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/gbk.h"
+#include "core/gridtable.h"
 #include "core/sqlresult.h"
 #include "core/statement.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace qavo {
 
@@ -31,11 +35,22 @@ const QString ChooserSelect = QStringLiteral(
 // Bracketed, so that a match on the second or third number cannot escape the other conditions.
 const QString AnyPhone = QStringLiteral(" AND (SERV_NBR = ? OR SERV_NBR2 = ? OR SERV_NBR3 = ?)");
 
-// Every table whose rows carry an archive number; each MAX is one probe of its SERV_ID index.
-const QString HighestNumberSql = QStringLiteral(
-    "SELECT MAX(N) FROM (SELECT MAX(SERV_ID) AS N FROM SERVICE UNION ALL SELECT MAX(SERV_ID) FROM DESTINE "
-    "UNION ALL SELECT MAX(SERV_ID) FROM CONSUME UNION ALL SELECT MAX(SERV_ID) FROM SERV_COMMENT "
-    "UNION ALL SELECT MAX(SERV_ID) FROM SERV_PHOTO UNION ALL SELECT MAX(SERV_ID) FROM SERV_RECOMMEND) T");
+// Every table whose rows carry an archive number (each MAX is one probe of its SERV_ID index),
+// and the highest row the archive ever held: its identity never goes back, so a deleted
+// customer that left no trace elsewhere still keeps its number from coming round again (the
+// archive's own rows are numbered in step with their row identities).
+QString highestNumberSql(Dialect dialect)
+{
+    const QString everIssued = dialect == Dialect::Postgres
+                                   ? QStringLiteral("SELECT MAX(last_value) FROM pg_sequences WHERE schemaname || '.' || sequencename = "
+                                                    "pg_get_serial_sequence('service', 'row_id')")
+                                   : QStringLiteral("SELECT MAX(seq) FROM sqlite_sequence WHERE name = 'SERVICE'");
+    return QStringLiteral("SELECT MAX(N) FROM (SELECT MAX(SERV_ID) AS N FROM SERVICE UNION ALL SELECT MAX(SERV_ID) FROM DESTINE "
+                          "UNION ALL SELECT MAX(SERV_ID) FROM CONSUME UNION ALL SELECT MAX(SERV_ID) FROM SERV_COMMENT "
+                          "UNION ALL SELECT MAX(SERV_ID) FROM SERV_PHOTO UNION ALL SELECT MAX(SERV_ID) FROM SERV_RECOMMEND "
+                          "UNION ALL ")
+           + everIssued + QStringLiteral(") T");
+}
 
 // Archive numbers are drawn one at a time across workstations (SQLite's BEGIN IMMEDIATE
 // already serialises writers).
@@ -59,6 +74,43 @@ QVariant optionalTime(const QDateTime& t)
 QDateTime orNow(const QDateTime& t) { return t.isValid() ? t : QDateTime::currentDateTime(); }
 
 bool isSexKey(const QString& key) { return key == Sex::Male || key == Sex::Female; }
+
+// A cell handed back to the builder so that a numeric field stays numeric.
+QVariant cellValue(const GridTable& t, int row, int field)
+{
+    if (t.isNull(row, field))
+        return {};
+    const QString text = t.text(row, field);
+    if (t.isNumeric(field)) {
+        bool whole = false;
+        const qlonglong n = text.toLongLong(&whole);
+        return whole ? QVariant(n) : QVariant(text.toDouble());
+    }
+    return text;
+}
+
+// The listing's rows by the name field in the order staff know names in (GBK bytes: pinyin),
+// whatever the database's collation; equal names keep the server's order.
+void orderByGbkName(GridListing& g, int field)
+{
+    if (!g.table || g.table->rowCount() < 2)
+        return;
+    const GridTable& t = *g.table;
+    std::vector<QByteArray> keys(size_t(t.rowCount()));
+    std::vector<int> order(size_t(t.rowCount()));
+    for (int r = 0; r < t.rowCount(); ++r) {
+        keys[size_t(r)] = toGbk(t.text(r, field));
+        order[size_t(r)] = r;
+    }
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    GridTable::Builder b(t.fields());
+    for (int r : order) {
+        for (int f = 0; f < t.fieldCount(); ++f)
+            b.add(cellValue(t, r, f));
+        b.endRow();
+    }
+    g.table = b.finish();
+}
 
 } // namespace
 
@@ -90,7 +142,7 @@ QString TServiceInfoObj::widthRefusal(const TService& s)
 
 GridListing TServiceInfoObj::QueryServices()
 {
-    return m_query.OpenListing(ArchiveSelect + QStringLiteral(" ORDER BY A.ROW_ID"));
+    return m_query.OpenTableListing(ArchiveSelect + QStringLiteral(" ORDER BY A.ROW_ID"));
 }
 
 GridListing TServiceInfoObj::SearchServices(const ServiceSearch& f)
@@ -127,10 +179,9 @@ GridListing TServiceInfoObj::SearchServices(const ServiceSearch& f)
     like("A.PEC_THREE_DAY", f.pecThreeDay);
     equal("A.RECOMMEND_NAME", f.sourceName);
     like("A.DEPICTION", f.remarks);
-    s.add(QStringLiteral(" ORDER BY A.SERV_NAME, A.ROW_ID"));
-    GridListing g = m_query.OpenListing(s.sql, s.params);
-    // Names in the order staff know them (pinyin), whatever the database's collation.
-    sortRowsGbk(g.data, {{1, true}});
+    s.add(QStringLiteral(" ORDER BY A.ROW_ID"));
+    GridListing g = m_query.OpenTableListing(s.sql, s.params);
+    orderByGbkName(g, 1);
     return g;
 }
 
@@ -144,11 +195,11 @@ GridListing TServiceInfoObj::ChooseServices(const QString& name, const QString& 
         s.add(AnyPhone);
         s.params << threeTimes(phone);
     }
-    s.add(QStringLiteral(" ORDER BY SERV_NAME, ROW_ID"));
-    GridListing g = m_query.OpenListing(s.sql, s.params,
+    s.add(QStringLiteral(" ORDER BY ROW_ID"));
+    GridListing g = m_query.OpenTableListing(s.sql, s.params,
                                         {QStringLiteral("单位"), QStringLiteral("职务"), QStringLiteral("喜好"), QStringLiteral("所持卡"),
                                          QStringLiteral("客源"), QStringLiteral("备注"), QStringLiteral("邮编"), QStringLiteral("车牌号")});
-    sortRowsGbk(g.data, {{1, true}});
+    orderByGbkName(g, 1);
     return g;
 }
 
@@ -196,7 +247,7 @@ bool TServiceInfoObj::FindServiceByPhone(const QString& phone)
 
 qint64 TServiceInfoObj::GetMaxServId()
 {
-    if (!m_query.OpenQuery(HighestNumberSql))
+    if (!m_query.OpenQuery(highestNumberSql(m_query.dialect())))
         return 0;
     return m_query.result().scalar().toLongLong();
 }
@@ -255,7 +306,7 @@ WriteResult TServiceInfoObj::AddCustomer(TService s, qint64* servId)
         return WriteResult::failed();
     // Above every number ever handed out: a deleted customer's number still names its
     // reservations, bills and comments.
-    if (!m_query.OpenQuery(HighestNumberSql))
+    if (!m_query.OpenQuery(highestNumberSql(m_query.dialect())))
         return WriteResult::failed();
     s.SERV_ID = m_query.result().scalar().toLongLong() + 1;
     s.STATE = State::Valid;
@@ -293,13 +344,15 @@ WriteResult TServiceInfoObj::ModifyCustomer(const TService& s)
     const qint64 before = m_query.result().scalar().toLongLong();
     if (!UpdateService(s))
         return WriteResult::failed();
+    // The link of the archive's source moves with it; links to other sources made in the
+    // source window stay.
     TRecommendInfoObj links(m_query.connection());
-    if (before != s.RECOMMEND_ID) {
-        if (!links.FollowSource(s.SERV_ID, s.RECOMMEND_ID))
+    if (before != 0 && before != s.RECOMMEND_ID) {
+        links.record() = {0, s.SERV_ID, before, QDateTime(), QString()};
+        if (!links.DeleteRecommend())
             return WriteResult::failed();
-    } else if (s.RECOMMEND_ID != 0) {
-        // Same source: its link is kept (written now if it was missing); links made in the
-        // source window stay.
+    }
+    if (s.RECOMMEND_ID != 0) {
         links.record() = {0, s.SERV_ID, s.RECOMMEND_ID, QDateTime::currentDateTime(), State::Valid};
         if (!links.AddRecommend())
             return WriteResult::failed();

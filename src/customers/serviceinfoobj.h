@@ -56,7 +56,8 @@ public:
     // one that was handed out before) and the source link written for the new customer.
     // On success *servId holds the number.
     WriteResult AddCustomer(TService s, qint64* servId);
-    // Updates the customer s.SERV_ID and lets its source link follow the chosen source.
+    // Updates the customer s.SERV_ID; the link to its former source becomes a link to the chosen
+    // one (none chosen: the former link goes), links to other sources stay.
     WriteResult ModifyCustomer(const TService& s);
     // Deletes the customer, its photos and its source links; reservations, bills and comments stay.
     WriteResult DeleteCustomer(qint64 servId);
