@@ -12,7 +12,6 @@
 #include "reservations/roominfo.h"
 
 #include <QDateTime>
-#include <QHash>
 
 namespace qavo {
 
@@ -39,7 +38,6 @@ QString billMessageText(BillMessage m, qint64 roomId)
     case BillMessage::UndoRoomTaken:
         return QStringLiteral("还原失败！请检查客房编号:") + QString::number(roomId) + QStringLiteral("是否已被占用!");
     case BillMessage::MergedCheckout: return QStringLiteral("该客户已被合并买单，不必单独买单！");
-    case BillMessage::SlotTaken: return {}; // the booking rule's message, carried in the result
     }
     return {};
 }
@@ -133,88 +131,35 @@ bool loadCheckoutInput(qint64 account, const CheckoutFields& fields, CheckoutInp
     return true;
 }
 
-BillActionResult proceed()
-{
-    BillActionResult r = result(BillMessage::None);
-    r.proceed = true;
-    return r;
-}
-
-// The booking rule's own message for a slot another reservation holds.
-BillActionResult slotTaken(const BookingMessage& m, qint64 roomId)
-{
-    BillActionResult r;
-    r.message = BillMessage::SlotTaken;
-    r.text = m.text;
-    r.title = m.title;
-    r.roomId = roomId;
-    return r;
-}
-
-struct AccountBill {
-    qint64 bill = 0;
-    TDestine destine;
-};
-
-// Every bill of the account with its reservation, each reservation locked and found in the given
-// state (the master's is locked already). Read again until no bill joined meanwhile: a merge that
-// committed while a lock was awaited adds one.
-bool lockAccount(qint64 account, const TDestine& master, const QString& state, QList<AccountBill>* out)
-{
-    TBillInfoObj bills;
-    TDestineInfoObj destines;
-    QHash<qint64, TDestine> locked{{master.DestineId, master}};
-    for (;;) {
-        bool ok = false;
-        const QList<AccountMember> members = bills.AccountMembers(account, &ok);
-        if (!ok || members.isEmpty())
-            return false;
-        bool grew = false;
-        out->clear();
-        for (const AccountMember& m : members) {
-            if (!locked.contains(m.destine)) {
-                const std::optional<TDestine> x = destines.LockDestine(m.destine);
-                if (!x || x->PayState != state)
-                    return false;
-                locked.insert(m.destine, *x);
-                grew = true;
-            }
-            out->append({m.bill, locked.value(m.destine)});
-        }
-        if (!grew)
-            return true;
-    }
-}
-
 } // namespace
 
 BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 {
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::OpenFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d)
         return result(BillMessage::OpenFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState == PayState::Open) {
-        const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-        if (bill == 0)
-            return result(BillMessage::OpenFailed);
         BillActionResult r = result(BillMessage::None);
         r.openOrdering = true;
-        r.proceed = true;
-        r.billId = bill;
+        r.billId = TBillInfoObj().GetBillOfDestine(destineId);
         return r;
     }
     if (d->PayState != PayState::Reserved)
         return result(BillMessage::None);
 
-    bool claimed = false;
-    if (!destines.ChangePayState(destineId, PayState::Reserved, PayState::Open, &claimed) || !claimed)
+    Transaction tx;
+    if (!tx.started())
         return result(BillMessage::OpenFailed);
+    bool claimed = false;
+    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Reserved, PayState::Open, &claimed))
+        return result(BillMessage::OpenFailed);
+    if (!claimed) {
+        // Another workstation got there first; go on with its bill.
+        tx.rollback();
+        return OpenBillForOrdering(destineId, operatorId);
+    }
     TPConsume c;
     c.DESTINE_ID = destineId;
     c.SERV_ID = d->ServId;
@@ -245,7 +190,6 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
         return result(BillMessage::OpenFailed);
     BillActionResult r = result(BillMessage::None, true);
     r.openOrdering = true;
-    r.proceed = true;
     r.billId = bill;
     r.account = a.BILL_ACCOUNT;
     return r;
@@ -253,24 +197,28 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 
 BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 {
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::CancelFailed);
-    TDestineInfoObj destines;
-    // Decided on the state read here: a bill opened at another workstation since the list was
-    // drawn is asked about (or kept), never deleted unasked.
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d)
         return result(BillMessage::CancelFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState == PayState::Open && !confirmedOpenBill)
         return result(BillMessage::CancelAsk);
-    if (d->PayState == PayState::Open) {
+
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::CancelFailed);
+    QString state = d->PayState;
+    if (state == PayState::Open) {
         TConsumeInfoObj consume;
         const qint64 bill = consume.GetDestineBill(destineId);
+        if (!consume.lastOk())
+            return result(BillMessage::CancelFailed);
         if (bill) {
-            const qint64 account = TBillInfoObj().GetBillAccount(bill);
+            TBillInfoObj bills;
+            const qint64 account = bills.GetBillAccount(bill);
+            if (!bills.lastOk())
+                return result(BillMessage::CancelFailed);
             // Bills merged into this one would be left on an account nobody can check out:
             // the oldest of them takes over as the account's own bill.
             if (account && !TBillAccountInfoObj().PromoteOldestMergedBill(account, bill))
@@ -279,18 +227,20 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
                 return result(BillMessage::CancelFailed);
         }
         bool changed = false;
-        if (!destines.ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
+        if (!TDestineInfoObj().ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
             return result(BillMessage::CancelFailed);
-    } else if (d->PayState != PayState::Reserved) {
-        return result(BillMessage::CancelFailed);
+        state = PayState::Reserved;
     }
+    if (state != PayState::Reserved)
+        return result(BillMessage::CancelFailed);
     bool ok = false;
-    const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok);
+    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
     if (!ok)
         return result(BillMessage::CancelFailed);
     TRoomInfo rooms;
     if (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); }))
         return result(BillMessage::CancelFailed);
+    TDestineInfoObj destines;
     if (!destines.DeleteDestine(destineId) || destines.runner().rowsAffected() != 1)
         return result(BillMessage::CancelFailed);
     if (!tx.commit())
@@ -300,101 +250,71 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 
 BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
 {
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::MergeFailed);
-    TBillInfoObj bills;
-    TBillAccountInfoObj accounts;
-    TDestineInfoObj destines;
-    const qint64 targetDestine = TConsumeInfoObj().GetBillDestine(targetBillId);
-    if (targetDestine == 0 || targetDestine == destineId)
-        return result(BillMessage::MergeFailed);
-    // Both sides are locked before anything is decided, so a settlement of either waits for the
-    // merge or the merge for it; always the lower id first, so two opposite merges cannot deadlock.
-    std::optional<TDestine> d;
-    std::optional<TDestine> target;
-    if (destineId < targetDestine) {
-        d = destines.LockDestine(destineId);
-        target = destines.LockDestine(targetDestine);
-    } else {
-        target = destines.LockDestine(targetDestine);
-        d = destines.LockDestine(destineId);
-    }
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d)
         return result(BillMessage::MergeFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState != PayState::Open)
         return result(BillMessage::None);
+    TBillInfoObj bills;
+    TBillAccountInfoObj accounts;
     const qint64 bill = bills.GetBillOfDestine(destineId);
-    bool ok = false;
-    const bool merged = bill != 0 && accounts.IsMergedBill(bill, &ok);
-    if (bill == 0 || !ok)
-        return result(BillMessage::MergeFailed);
-    if (merged)
+    if (bill && accounts.IsMergedBill(bill))
         return result(BillMessage::AlreadyMerged);
-    // The target must still be an open bill: a settled account would never be paid again.
-    if (!target || target->PayState != PayState::Open)
+    if (!bills.lastOk() || !accounts.lastOk())
+        return result(BillMessage::MergeFailed);
+
+    Transaction tx;
+    if (!tx.started() || bill == 0 || targetBillId == bill)
         return result(BillMessage::MergeFailed);
     const qint64 own = bills.GetBillAccount(bill);
-    const qint64 targetAccount = bills.GetBillAccount(targetBillId);
-    if (own == 0 || targetAccount == 0 || targetAccount == own)
+    const qint64 target = bills.GetBillAccount(targetBillId);
+    // The target must still be an open bill; a settled account would never be paid again.
+    const qint64 targetDestine = TConsumeInfoObj().GetBillDestine(targetBillId);
+    if (own == 0 || target == 0 || target == own || !TDestineInfoObj().IsPayState(targetDestine, PayState::Open))
         return result(BillMessage::MergeFailed);
     if (!bills.MergeBillInto(bill, targetBillId))
         return result(BillMessage::MergeFailed);
     // Bills merged into this one earlier follow it, or their account would be left without its own bill.
-    if (!accounts.MoveAccount(own, targetAccount))
+    if (!accounts.MoveAccount(own, target))
         return result(BillMessage::MergeFailed);
     if (!tx.commit())
         return result(BillMessage::MergeFailed);
     BillActionResult r = result(BillMessage::MergeDone, true);
     r.billId = bill;
-    r.account = targetAccount;
+    r.account = target;
     return r;
 }
 
 BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId)
 {
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::TransferFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d)
         return result(BillMessage::TransferFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (newRoomId == d->RoomId)
+
+    Transaction tx;
+    if (!tx.started() || newRoomId == d->RoomId)
         return result(BillMessage::TransferFailed);
-    const QDateTime now = QDateTime::currentDateTime();
-    // The booking rule holds for the new room too: no second unsettled reservation in its slot.
-    bool ok = false;
-    const BookingMessage conflict = destines.CheckSlotFree(newRoomId, newRoomName, d->PrepareTime, destineId, &ok, now);
-    if (!ok)
-        return result(BillMessage::TransferFailed);
-    if (!conflict.allowed())
-        return slotTaken(conflict, newRoomId);
     // The chooser offered a free room; another workstation may have taken it since.
     TPublic q;
     if (!q.OpenQuery(QStringLiteral("SELECT ROOM_ID FROM ROOM WHERE ROOM_ID = ? AND STATE = 'G0A' AND USE_STATE = '0'"), {newRoomId})
         || q.RecordCount() == 0)
         return result(BillMessage::TransferFailed);
-    // A room is held only by a reservation of the running day part, and occupied by an open bill.
-    const bool open = d->PayState == PayState::Open;
-    const bool holds = open || (d->PayState == PayState::Reserved && isInCurrentDayPart(d->PrepareTime, now));
     TRoomInfo rooms;
-    if (holds && !roomCall([&] { rooms.SetUseState(newRoomId, open ? RoomUse::Occupied : RoomUse::Held); }))
-        return result(BillMessage::TransferFailed);
-    if (holds) {
-        const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok, now);
-        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
+    if (d->PayState == PayState::Reserved || d->PayState == PayState::Open) {
+        const QString use = d->PayState == PayState::Reserved ? RoomUse::Held : RoomUse::Occupied;
+        if (!roomCall([&] { rooms.SetUseState(newRoomId, use); }))
             return result(BillMessage::TransferFailed);
     }
-    bool taken = false;
-    if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName, &taken))
-        return taken ? slotTaken(bookingMessage(takenVerdict(d->PrepareTime, now.date()), newRoomName), newRoomId)
-                     : result(BillMessage::TransferFailed);
-    if (!TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
+    bool ok = false;
+    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
+    if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
+        return result(BillMessage::TransferFailed);
+    if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName)
+        || !TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
         return result(BillMessage::TransferFailed);
     if (!tx.commit())
         return result(BillMessage::TransferFailed);
@@ -403,46 +323,10 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
 
 BillActionResult CheckoutAllowed(qint64 destineId)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
-    if (!d || (d->PayState != PayState::Open && d->PayState != PayState::Settled))
-        return result(BillMessage::None);
     const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-    bool ok = false;
-    const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill, &ok);
-    if (bill == 0 || !ok)
-        return result(BillMessage::None);
-    if (merged)
+    if (bill && TBillAccountInfoObj().IsMergedBill(bill))
         return result(BillMessage::MergedCheckout);
-    return proceed();
-}
-
-BillActionResult MergeAllowed(qint64 destineId)
-{
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
-    if (!d)
-        return result(BillMessage::None);
-    if (d->PayState == PayState::Settled)
-        return result(BillMessage::AlreadySettled);
-    if (d->PayState != PayState::Open)
-        return result(BillMessage::None);
-    const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-    bool ok = false;
-    const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill, &ok);
-    if (bill == 0 || !ok)
-        return result(BillMessage::None);
-    if (merged)
-        return result(BillMessage::AlreadyMerged);
-    return proceed();
-}
-
-BillActionResult TransferAllowed(qint64 destineId)
-{
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
-    if (!d)
-        return result(BillMessage::None);
-    if (d->PayState == PayState::Settled)
-        return result(BillMessage::AlreadySettled);
-    return proceed();
+    return result(BillMessage::None);
 }
 
 BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields)
@@ -461,50 +345,56 @@ BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields)
 
 BillActionResult SettleAccount(const SettleRequest& req)
 {
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(req.destineId);
+    const AccountOfDestine a = accountOf(req.destineId);
+    if (!d || !a.ok)
+        return result(BillMessage::SettleFailed);
+    if (a.account == 0)
+        return result(BillMessage::NoConsumption);
+    TBillAccountInfoObj merged;
+    if (merged.IsMergedBill(a.bill))
+        return result(BillMessage::MergedCheckout);
+    if (!merged.lastOk())
+        return result(BillMessage::SettleFailed);
+
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::SettleFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(req.destineId);
-    if (!d)
-        return result(BillMessage::SettleFailed);
-    if (d->PayState == PayState::Settled)
-        return result(BillMessage::AlreadySettled);
-    const AccountOfDestine a = accountOf(req.destineId);
-    if (a.account == 0)
-        return result(BillMessage::NoConsumption);
-    bool ok = false;
-    const bool merged = TBillAccountInfoObj().IsMergedBill(a.bill, &ok);
-    if (!ok)
-        return result(BillMessage::SettleFailed);
-    if (merged)
-        return result(BillMessage::MergedCheckout);
-    if (d->PayState != PayState::Open)
-        return result(BillMessage::SettleFailed);
-    // Every reservation of the account locked, so that no bill joins or leaves it meanwhile; the
-    // figures are read after that, so the payment matches the lines it settles.
-    QList<AccountBill> accountBills;
-    if (!lockAccount(a.account, *d, PayState::Open, &accountBills))
-        return result(BillMessage::SettleFailed);
+    // Figures read inside the transaction, so the payment matches the lines it settles.
     CheckoutInput in;
     bool hasLines = false;
     if (!loadCheckoutInput(a.account, req.fields, &in, &hasLines))
         return result(BillMessage::SettleFailed);
     if (!hasLines)
         return result(BillMessage::NoConsumption);
+    if (d->PayState == PayState::Settled)
+        return result(BillMessage::AlreadySettled);
+    if (d->PayState != PayState::Open)
+        return result(BillMessage::SettleFailed);
+    bool claimed = false;
+    if (!TDestineInfoObj().ChangePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
+        return result(BillMessage::SettleFailed);
+    if (!claimed)
+        return result(BillMessage::AlreadySettled);
     const CheckoutAmounts amounts = computeCheckout(in);
 
     TBillInfoObj bills;
+    TConsumeInfoObj consume;
     TPayBillInfoObj pays;
+    TDestineInfoObj destines;
     TRoomInfo rooms;
+    const QList<qint64> accountBills = bills.AccountBills(a.account);
+    if (accountBills.isEmpty())
+        return result(BillMessage::SettleFailed);
     const QDateTime now = QDateTime::currentDateTime();
-    for (const AccountBill& ab : accountBills) {
-        bool changed = false;
-        if (!bills.ApplyDiscountRate(ab.bill, req.fields.rate)
-            || !destines.ChangePayState(ab.destine.DestineId, PayState::Open, PayState::Settled, &changed) || !changed)
+    for (qint64 b : accountBills) {
+        if (!bills.ApplyDiscountRate(b, req.fields.rate))
+            return result(BillMessage::SettleFailed);
+        qint64 room = 0;
+        if (!roomCall([&] { room = rooms.GetBillRoom(b); }) || !roomCall([&] { rooms.SetUseState(room, RoomUse::Free); }))
             return result(BillMessage::SettleFailed);
         TPayBill p;
-        p.BILL_ID = ab.bill;
+        p.BILL_ID = b;
         p.BILL_ACCOUNT = a.account;
         p.PAY_METHOD = req.payMethod;
         p.CARD_FEE_CHARGE = req.fields.card;
@@ -522,15 +412,8 @@ BillActionResult SettleAccount(const SettleRequest& req)
         p.SY_MAN_NAME = req.cashierName;
         if (!pays.AddPayBill(p))
             return result(BillMessage::SettleFailed);
-    }
-    // Rooms last, once every bill of the account is settled: a room goes free only when no other
-    // reservation still needs it.
-    for (const AccountBill& ab : accountBills) {
-        qint64 room = 0;
-        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); }))
-            return result(BillMessage::SettleFailed);
-        const bool needed = destines.IsRoomNeededByOthers(room, ab.destine.DestineId, &ok, now);
-        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(room, RoomUse::Free); })))
+        const qint64 destine = consume.GetBillDestine(b);
+        if (!consume.lastOk() || (destine != req.destineId && !destines.SetPayState(destine, PayState::Settled)))
             return result(BillMessage::SettleFailed);
     }
     if (!tx.commit())
@@ -544,30 +427,29 @@ BillActionResult SettleAccount(const SettleRequest& req)
 
 BillActionResult UndoSettlement(qint64 destineId)
 {
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::UndoFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d)
         return result(BillMessage::UndoFailed);
     if (d->PayState != PayState::Settled)
         return result(BillMessage::NotSettled);
     const AccountOfDestine a = accountOf(destineId);
-    if (a.account == 0)
-        return result(BillMessage::UndoFailed);
-    QList<AccountBill> accountBills;
-    if (!lockAccount(a.account, *d, PayState::Settled, &accountBills))
+    if (!a.ok || a.account == 0)
         return result(BillMessage::UndoFailed);
 
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::UndoFailed);
+    TBillInfoObj bills;
     TRoomInfo rooms;
+    const QList<qint64> accountBills = bills.AccountBills(a.account);
+    if (!bills.lastOk() || accountBills.isEmpty())
+        return result(BillMessage::UndoFailed);
     QList<qint64> billRooms;
-    const QDateTime now = QDateTime::currentDateTime();
-    // Every room and slot is checked before anything changes: the account comes back whole or not at all.
-    for (const AccountBill& ab : accountBills) {
+    // Every room is checked before anything changes: the account comes back whole or not at all.
+    for (qint64 b : accountBills) {
         qint64 room = 0;
         bool used = false;
-        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); used = rooms.IsRoomUsed(room); }))
+        if (!roomCall([&] { room = rooms.GetBillRoom(b); used = rooms.IsRoomUsed(room); }))
             return result(BillMessage::UndoFailed);
         if (used) {
             BillActionResult r = result(BillMessage::UndoRoomTaken);
@@ -575,28 +457,23 @@ BillActionResult UndoSettlement(qint64 destineId)
             r.roomId = room;
             return r;
         }
-        const TDestine& own = ab.destine;
-        bool ok = false;
-        const BookingMessage conflict = destines.CheckSlotFree(own.RoomId, own.RoomName, own.PrepareTime, own.DestineId, &ok, now);
-        if (!ok)
-            return result(BillMessage::UndoFailed);
-        if (!conflict.allowed())
-            return slotTaken(conflict, own.RoomId);
         billRooms << room;
     }
-    TBillInfoObj bills;
+    bool claimed = false;
+    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Settled, PayState::Open, &claimed))
+        return result(BillMessage::UndoFailed);
+    if (!claimed)
+        return result(BillMessage::NotSettled);
+    TConsumeInfoObj consume;
     TPayBillInfoObj pays;
+    TDestineInfoObj destines;
     for (int i = 0; i < accountBills.size(); ++i) {
-        const qint64 b = accountBills[i].bill;
-        const TDestine& own = accountBills[i].destine;
-        bool changed = false;
-        bool taken = false;
-        // Another workstation may book the slot after the check above; the slot index then refuses.
-        if (!destines.ChangePayState(own.DestineId, PayState::Settled, PayState::Open, &changed, &taken))
-            return taken ? slotTaken(bookingMessage(takenVerdict(own.PrepareTime, now.date()), own.RoomName), own.RoomId)
-                         : result(BillMessage::UndoFailed);
-        if (!changed || !bills.ApplyDiscountRate(b, 0.0) || !roomCall([&] { rooms.SetUseState(billRooms[i], RoomUse::Occupied); })
+        const qint64 b = accountBills[i];
+        if (!bills.ApplyDiscountRate(b, 0.0) || !roomCall([&] { rooms.SetUseState(billRooms[i], RoomUse::Occupied); })
             || !pays.DeletePayBill(b))
+            return result(BillMessage::UndoFailed);
+        const qint64 destine = consume.GetBillDestine(b);
+        if (!consume.lastOk() || (destine != destineId && !destines.SetPayState(destine, PayState::Open)))
             return result(BillMessage::UndoFailed);
     }
     if (!tx.commit())

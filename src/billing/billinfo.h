@@ -32,8 +32,7 @@ public:
     bool ApplyDiscountRate(qint64 billId, double rate);
     // The rate as typed; text that is not a number writes nothing and gives false.
     bool ApplyDiscountRate(qint64 billId, const QString& rateText);
-    // slotTaken given: the slot index refusing the move sets it instead of an error box.
-    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName, bool* slotTaken = nullptr);
+    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName);
 
     GridListing ListLinesByDate(const BillFilter& f);
     GridListing ListLinesByEarnManager(const BillFilter& f, const QString& staffId);
