@@ -382,7 +382,7 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
             m_hasTotals = true;
         });
     }
-    ensureMarks();
+    m_marks.resize(RowCount()); // the marks of the data rows stay
     fitColumns();
     return true;
 }
