@@ -1,6 +1,7 @@
 #include "specialdays.h"
 
 #include "core/gbk.h"
+#include "core/gridtable.h"
 
 #include <QRegularExpression>
 
@@ -95,10 +96,13 @@ QStringList TSpecialDayObj::SpecialDays(qint64 servId, bool* ok)
 
 GridListing TSpecialDayObj::UpcomingSpecialDays(const QDate& from, int days)
 {
+    // Every customer with a special day is read, in the compact form: the texts are free and
+    // only these rules can tell which of them fall soon.
+    const GridListing all = m_query.OpenTableListing(
+        QStringLiteral("SELECT SERV_ID, SERV_NAME, SERV_NBR, SERV_NBR2, SERV_NBR3, PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY FROM SERVICE "
+                       "WHERE STATE = 'G0A' AND (PEC_ONE_DAY <> '' OR PEC_TWO_DAY <> '' OR PEC_THREE_DAY <> '')"));
     GridListing g;
-    g.ok = m_query.OpenQuery(QStringLiteral("SELECT SERV_ID, SERV_NAME, SERV_NBR, SERV_NBR2, SERV_NBR3, PEC_ONE_DAY, PEC_TWO_DAY, "
-                                            "PEC_THREE_DAY FROM SERVICE WHERE STATE = 'G0A' AND "
-                                            "(PEC_ONE_DAY <> '' OR PEC_TWO_DAY <> '' OR PEC_THREE_DAY <> '')"));
+    g.ok = all.ok;
     g.data.fields = QStringList{QStringLiteral("档案编号"), QStringLiteral("客户名称"), QStringLiteral("联系电话1"), QStringLiteral("联系电话2"),
                                 QStringLiteral("联系电话3"), QStringLiteral("特殊纪念日"), QStringLiteral("日期")};
     const QDate end = from.addDays(days);
@@ -108,17 +112,19 @@ GridListing TSpecialDayObj::UpcomingSpecialDays(const QDate& from, int days)
         QVariantList row;
     };
     QVector<Hit> hits;
-    for (const QVariantList& c : m_query.result().rows) {
+    const GridTable& t = *all.table;
+    for (int r = 0; r < t.rowCount(); ++r) {
         for (int field = 5; field < 8; ++field) {
-            const QString text = c.value(field).toString();
+            const QString text = t.text(r, field);
             const QDate when = nextOccurrence(text, from);
             if (!when.isValid() || when >= end)
                 continue;
-            hits.append({when, toGbk(c.value(1).toString()),
-                         {c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), text, when.toString(QStringLiteral("yyyy-MM-dd"))}});
+            const QString name = t.text(r, 1);
+            hits.append({when, toGbk(name),
+                         {t.text(r, 0).toLongLong(), name, t.text(r, 2), t.text(r, 3), t.text(r, 4), text,
+                          when.toString(QStringLiteral("yyyy-MM-dd"))}});
         }
     }
-    m_query.ResetQuery();
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         return a.date != b.date ? a.date < b.date : a.name < b.name;
     });
