@@ -4,6 +4,7 @@
 
 #include "core/dayparts.h"
 #include "core/tpublic.h"
+#include "customers/serviceinfoobj.h"
 
 namespace qavo::bench::shapes {
 namespace {
@@ -16,14 +17,9 @@ QVariantList bounds(const TimeRange& r) { return {r.start, r.end}; }
 
 bool phoneLookup(const QString& phone)
 {
-    // The customer must be valid whichever of the three numbers matched.
-    return open(QStringLiteral("SELECT 1 FROM SERVICE WHERE SERV_NBR = ? OR SERV_NBR2 = ? OR SERV_NBR3 = ? LIMIT 1"), {phone, phone, phone})
-           && open(QStringLiteral("SELECT SERV_ID AS \"档案编号\",SERV_NAME AS \"客户名称\",SERV_NBR AS \"联系电话1\",SERV_NBR2 AS \"联系电话2\","
-                                  "SERV_NBR3 AS \"联系电话3\",CASE SEX WHEN '0' THEN '男' WHEN '1' THEN '女' ELSE '未知' END AS \"性别\",BIRTHDAY AS "
-                                  "\"生日\",WORK_UNIT AS \"单位\",WORK_FUNCTION AS \"职务\",CARD_ID,POST_NBR AS \"邮编\",CAR_NBR AS \"车牌号\","
-                                  "FAVOURITE AS \"喜好\",RECOMMEND_ID AS \"客源编号\",DEPICTION AS \"备注\" FROM SERVICE A WHERE A.STATE = 'G0A' AND "
-                                  "(A.SERV_NBR = ? OR A.SERV_NBR2 = ? OR A.SERV_NBR3 = ?) ORDER BY A.ROW_ID LIMIT 1"),
-                   {phone, phone, phone});
+    // The look-up of an incoming call as the reservation window makes it.
+    TServiceInfoObj customers;
+    return customers.IsPhoneKnown(phone) && customers.FindServiceByPhone(phone);
 }
 
 bool dayStatistics(const QDate& from, const QDate& to)
