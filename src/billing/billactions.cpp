@@ -12,6 +12,7 @@
 #include "reservations/roominfo.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace qavo {
 
@@ -38,6 +39,7 @@ QString billMessageText(BillMessage m, qint64 roomId)
     case BillMessage::UndoRoomTaken:
         return QStringLiteral("还原失败！请检查客房编号:") + QString::number(roomId) + QStringLiteral("是否已被占用!");
     case BillMessage::MergedCheckout: return QStringLiteral("该客户已被合并买单，不必单独买单！");
+    case BillMessage::SlotTaken: return {}; // the booking rule's message, carried in the result
     }
     return {};
 }
@@ -131,35 +133,88 @@ bool loadCheckoutInput(qint64 account, const CheckoutFields& fields, CheckoutInp
     return true;
 }
 
+BillActionResult proceed()
+{
+    BillActionResult r = result(BillMessage::None);
+    r.proceed = true;
+    return r;
+}
+
+// The booking rule's own message for a slot another reservation holds.
+BillActionResult slotTaken(const BookingMessage& m, qint64 roomId)
+{
+    BillActionResult r;
+    r.message = BillMessage::SlotTaken;
+    r.text = m.text;
+    r.title = m.title;
+    r.roomId = roomId;
+    return r;
+}
+
+struct AccountBill {
+    qint64 bill = 0;
+    TDestine destine;
+};
+
+// Every bill of the account with its reservation, each reservation locked and found in the given
+// state (the master's is locked already). Read again until no bill joined meanwhile: a merge that
+// committed while a lock was awaited adds one.
+bool lockAccount(qint64 account, const TDestine& master, const QString& state, QList<AccountBill>* out)
+{
+    TBillInfoObj bills;
+    TDestineInfoObj destines;
+    QHash<qint64, TDestine> locked{{master.DestineId, master}};
+    for (;;) {
+        bool ok = false;
+        const QList<AccountMember> members = bills.AccountMembers(account, &ok);
+        if (!ok || members.isEmpty())
+            return false;
+        bool grew = false;
+        out->clear();
+        for (const AccountMember& m : members) {
+            if (!locked.contains(m.destine)) {
+                const std::optional<TDestine> x = destines.LockDestine(m.destine);
+                if (!x || x->PayState != state)
+                    return false;
+                locked.insert(m.destine, *x);
+                grew = true;
+            }
+            out->append({m.bill, locked.value(m.destine)});
+        }
+        if (!grew)
+            return true;
+    }
+}
+
 } // namespace
 
 BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::OpenFailed);
+    TDestineInfoObj destines;
+    const std::optional<TDestine> d = destines.LockDestine(destineId);
     if (!d)
         return result(BillMessage::OpenFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState == PayState::Open) {
+        const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
+        if (bill == 0)
+            return result(BillMessage::OpenFailed);
         BillActionResult r = result(BillMessage::None);
         r.openOrdering = true;
-        r.billId = TBillInfoObj().GetBillOfDestine(destineId);
+        r.proceed = true;
+        r.billId = bill;
         return r;
     }
     if (d->PayState != PayState::Reserved)
         return result(BillMessage::None);
 
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::OpenFailed);
     bool claimed = false;
-    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Reserved, PayState::Open, &claimed))
+    if (!destines.ChangePayState(destineId, PayState::Reserved, PayState::Open, &claimed) || !claimed)
         return result(BillMessage::OpenFailed);
-    if (!claimed) {
-        // Another workstation got there first; go on with its bill.
-        tx.rollback();
-        return OpenBillForOrdering(destineId, operatorId);
-    }
     TPConsume c;
     c.DESTINE_ID = destineId;
     c.SERV_ID = d->ServId;
@@ -190,6 +245,7 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
         return result(BillMessage::OpenFailed);
     BillActionResult r = result(BillMessage::None, true);
     r.openOrdering = true;
+    r.proceed = true;
     r.billId = bill;
     r.account = a.BILL_ACCOUNT;
     return r;
@@ -197,19 +253,20 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
 
 BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::CancelFailed);
+    TDestineInfoObj destines;
+    // Decided on the state read here: a bill opened at another workstation since the list was
+    // drawn is asked about (or kept), never deleted unasked.
+    const std::optional<TDestine> d = destines.LockDestine(destineId);
     if (!d)
         return result(BillMessage::CancelFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState == PayState::Open && !confirmedOpenBill)
         return result(BillMessage::CancelAsk);
-
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::CancelFailed);
-    QString state = d->PayState;
-    if (state == PayState::Open) {
+    if (d->PayState == PayState::Open) {
         TConsumeInfoObj consume;
         const qint64 bill = consume.GetDestineBill(destineId);
         if (!consume.lastOk())
@@ -217,30 +274,26 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
         if (bill) {
             TBillInfoObj bills;
             const qint64 account = bills.GetBillAccount(bill);
-            if (!bills.lastOk())
-                return result(BillMessage::CancelFailed);
             // Bills merged into this one would be left on an account nobody can check out:
             // the oldest of them takes over as the account's own bill.
-            if (account && !TBillAccountInfoObj().PromoteOldestMergedBill(account, bill))
+            if (!bills.lastOk() || (account && !TBillAccountInfoObj().PromoteOldestMergedBill(account, bill)))
                 return result(BillMessage::CancelFailed);
             if (!consume.DeleteBillAccountRows(bill) || !consume.DeleteBillLines(bill) || !consume.DeleteConsume(bill))
                 return result(BillMessage::CancelFailed);
         }
         bool changed = false;
-        if (!TDestineInfoObj().ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
+        if (!destines.ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
             return result(BillMessage::CancelFailed);
-        state = PayState::Reserved;
-    }
-    if (state != PayState::Reserved)
+    } else if (d->PayState != PayState::Reserved) {
         return result(BillMessage::CancelFailed);
+    }
     bool ok = false;
-    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
+    const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok);
     if (!ok)
         return result(BillMessage::CancelFailed);
     TRoomInfo rooms;
     if (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); }))
         return result(BillMessage::CancelFailed);
-    TDestineInfoObj destines;
     if (!destines.DeleteDestine(destineId) || destines.runner().rowsAffected() != 1)
         return result(BillMessage::CancelFailed);
     if (!tx.commit())
@@ -250,71 +303,100 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
 
 BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::MergeFailed);
+    TBillInfoObj bills;
+    TBillAccountInfoObj accounts;
+    TDestineInfoObj destines;
+    const qint64 targetDestine = TConsumeInfoObj().GetBillDestine(targetBillId);
+    if (targetDestine == 0 || targetDestine == destineId)
+        return result(BillMessage::MergeFailed);
+    // Both sides are locked before anything is decided, so a settlement of either waits for the
+    // merge or the merge for it; always the lower id first, so two opposite merges cannot deadlock.
+    std::optional<TDestine> d;
+    std::optional<TDestine> target;
+    if (destineId < targetDestine) {
+        d = destines.LockDestine(destineId);
+        target = destines.LockDestine(targetDestine);
+    } else {
+        target = destines.LockDestine(targetDestine);
+        d = destines.LockDestine(destineId);
+    }
     if (!d)
         return result(BillMessage::MergeFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState != PayState::Open)
         return result(BillMessage::None);
-    TBillInfoObj bills;
-    TBillAccountInfoObj accounts;
     const qint64 bill = bills.GetBillOfDestine(destineId);
-    if (bill && accounts.IsMergedBill(bill))
-        return result(BillMessage::AlreadyMerged);
-    if (!bills.lastOk() || !accounts.lastOk())
+    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
+    if (bill == 0 || !accounts.lastOk())
         return result(BillMessage::MergeFailed);
-
-    Transaction tx;
-    if (!tx.started() || bill == 0 || targetBillId == bill)
+    if (merged)
+        return result(BillMessage::AlreadyMerged);
+    // The target must still be an open bill: a settled account would never be paid again.
+    if (!target || target->PayState != PayState::Open)
         return result(BillMessage::MergeFailed);
     const qint64 own = bills.GetBillAccount(bill);
-    const qint64 target = bills.GetBillAccount(targetBillId);
-    // The target must still be an open bill; a settled account would never be paid again.
-    const qint64 targetDestine = TConsumeInfoObj().GetBillDestine(targetBillId);
-    if (own == 0 || target == 0 || target == own || !TDestineInfoObj().IsPayState(targetDestine, PayState::Open))
+    const qint64 targetAccount = bills.GetBillAccount(targetBillId);
+    if (own == 0 || targetAccount == 0 || targetAccount == own)
         return result(BillMessage::MergeFailed);
     if (!bills.MergeBillInto(bill, targetBillId))
         return result(BillMessage::MergeFailed);
     // Bills merged into this one earlier follow it, or their account would be left without its own bill.
-    if (!accounts.MoveAccount(own, target))
+    if (!accounts.MoveAccount(own, targetAccount))
         return result(BillMessage::MergeFailed);
     if (!tx.commit())
         return result(BillMessage::MergeFailed);
     BillActionResult r = result(BillMessage::MergeDone, true);
     r.billId = bill;
-    r.account = target;
+    r.account = targetAccount;
     return r;
 }
 
 BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::TransferFailed);
+    TDestineInfoObj destines;
+    const std::optional<TDestine> d = destines.LockDestine(destineId);
     if (!d)
         return result(BillMessage::TransferFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-
-    Transaction tx;
-    if (!tx.started() || newRoomId == d->RoomId)
+    if (newRoomId == d->RoomId)
         return result(BillMessage::TransferFailed);
+    const QDateTime now = QDateTime::currentDateTime();
+    // The booking rule holds for the new room too: no second unsettled reservation in its slot.
+    bool ok = false;
+    const BookingMessage conflict = destines.CheckSlotFree(newRoomId, newRoomName, d->PrepareTime, destineId, &ok, now);
+    if (!ok)
+        return result(BillMessage::TransferFailed);
+    if (!conflict.allowed())
+        return slotTaken(conflict, newRoomId);
     // The chooser offered a free room; another workstation may have taken it since.
     TPublic q;
     if (!q.OpenQuery(QStringLiteral("SELECT ROOM_ID FROM ROOM WHERE ROOM_ID = ? AND STATE = 'G0A' AND USE_STATE = '0'"), {newRoomId})
         || q.RecordCount() == 0)
         return result(BillMessage::TransferFailed);
+    // A room is held only by a reservation of the running day part, and occupied by an open bill.
+    const bool open = d->PayState == PayState::Open;
+    const bool holds = open || (d->PayState == PayState::Reserved && isInCurrentDayPart(d->PrepareTime, now));
     TRoomInfo rooms;
-    if (d->PayState == PayState::Reserved || d->PayState == PayState::Open) {
-        const QString use = d->PayState == PayState::Reserved ? RoomUse::Held : RoomUse::Occupied;
-        if (!roomCall([&] { rooms.SetUseState(newRoomId, use); }))
+    if (holds && !roomCall([&] { rooms.SetUseState(newRoomId, open ? RoomUse::Occupied : RoomUse::Held); }))
+        return result(BillMessage::TransferFailed);
+    if (holds) {
+        const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok, now);
+        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
             return result(BillMessage::TransferFailed);
     }
-    bool ok = false;
-    const bool needed = TDestineInfoObj().IsRoomNeededByOthers(d->RoomId, destineId, &ok);
-    if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
-        return result(BillMessage::TransferFailed);
-    if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName)
-        || !TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
+    bool taken = false;
+    if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName, &taken))
+        return taken ? slotTaken(bookingMessage(takenVerdict(d->PrepareTime, now.date()), newRoomName), newRoomId)
+                     : result(BillMessage::TransferFailed);
+    if (!TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
         return result(BillMessage::TransferFailed);
     if (!tx.commit())
         return result(BillMessage::TransferFailed);
@@ -323,10 +405,46 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
 
 BillActionResult CheckoutAllowed(qint64 destineId)
 {
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d || (d->PayState != PayState::Open && d->PayState != PayState::Settled))
+        return result(BillMessage::None);
     const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-    if (bill && TBillAccountInfoObj().IsMergedBill(bill))
+    TBillAccountInfoObj accounts;
+    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
+    if (bill == 0 || !accounts.lastOk())
+        return result(BillMessage::None);
+    if (merged)
         return result(BillMessage::MergedCheckout);
-    return result(BillMessage::None);
+    return proceed();
+}
+
+BillActionResult MergeAllowed(qint64 destineId)
+{
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
+        return result(BillMessage::None);
+    if (d->PayState == PayState::Settled)
+        return result(BillMessage::AlreadySettled);
+    if (d->PayState != PayState::Open)
+        return result(BillMessage::None);
+    const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
+    TBillAccountInfoObj accounts;
+    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
+    if (bill == 0 || !accounts.lastOk())
+        return result(BillMessage::None);
+    if (merged)
+        return result(BillMessage::AlreadyMerged);
+    return proceed();
+}
+
+BillActionResult TransferAllowed(qint64 destineId)
+{
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    if (!d)
+        return result(BillMessage::None);
+    if (d->PayState == PayState::Settled)
+        return result(BillMessage::AlreadySettled);
+    return proceed();
 }
 
 BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields)
@@ -345,56 +463,52 @@ BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields)
 
 BillActionResult SettleAccount(const SettleRequest& req)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(req.destineId);
-    const AccountOfDestine a = accountOf(req.destineId);
-    if (!d || !a.ok)
-        return result(BillMessage::SettleFailed);
-    if (a.account == 0)
-        return result(BillMessage::NoConsumption);
-    TBillAccountInfoObj merged;
-    if (merged.IsMergedBill(a.bill))
-        return result(BillMessage::MergedCheckout);
-    if (!merged.lastOk())
-        return result(BillMessage::SettleFailed);
-
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::SettleFailed);
-    // Figures read inside the transaction, so the payment matches the lines it settles.
+    TDestineInfoObj destines;
+    const std::optional<TDestine> d = destines.LockDestine(req.destineId);
+    if (!d)
+        return result(BillMessage::SettleFailed);
+    if (d->PayState == PayState::Settled)
+        return result(BillMessage::AlreadySettled);
+    const AccountOfDestine a = accountOf(req.destineId);
+    if (!a.ok)
+        return result(BillMessage::SettleFailed);
+    if (a.account == 0)
+        return result(BillMessage::NoConsumption);
+    TBillAccountInfoObj accounts;
+    const bool merged = accounts.IsMergedBill(a.bill);
+    if (!accounts.lastOk())
+        return result(BillMessage::SettleFailed);
+    if (merged)
+        return result(BillMessage::MergedCheckout);
+    if (d->PayState != PayState::Open)
+        return result(BillMessage::SettleFailed);
+    // Every reservation of the account locked, so that no bill joins or leaves it meanwhile; the
+    // figures are read after that, so the payment matches the lines it settles.
+    QList<AccountBill> accountBills;
+    if (!lockAccount(a.account, *d, PayState::Open, &accountBills))
+        return result(BillMessage::SettleFailed);
     CheckoutInput in;
     bool hasLines = false;
     if (!loadCheckoutInput(a.account, req.fields, &in, &hasLines))
         return result(BillMessage::SettleFailed);
     if (!hasLines)
         return result(BillMessage::NoConsumption);
-    if (d->PayState == PayState::Settled)
-        return result(BillMessage::AlreadySettled);
-    if (d->PayState != PayState::Open)
-        return result(BillMessage::SettleFailed);
-    bool claimed = false;
-    if (!TDestineInfoObj().ChangePayState(req.destineId, PayState::Open, PayState::Settled, &claimed))
-        return result(BillMessage::SettleFailed);
-    if (!claimed)
-        return result(BillMessage::AlreadySettled);
     const CheckoutAmounts amounts = computeCheckout(in);
 
     TBillInfoObj bills;
-    TConsumeInfoObj consume;
     TPayBillInfoObj pays;
-    TDestineInfoObj destines;
     TRoomInfo rooms;
-    const QList<qint64> accountBills = bills.AccountBills(a.account);
-    if (accountBills.isEmpty())
-        return result(BillMessage::SettleFailed);
     const QDateTime now = QDateTime::currentDateTime();
-    for (qint64 b : accountBills) {
-        if (!bills.ApplyDiscountRate(b, req.fields.rate))
-            return result(BillMessage::SettleFailed);
-        qint64 room = 0;
-        if (!roomCall([&] { room = rooms.GetBillRoom(b); }) || !roomCall([&] { rooms.SetUseState(room, RoomUse::Free); }))
+    for (const AccountBill& ab : accountBills) {
+        bool changed = false;
+        if (!bills.ApplyDiscountRate(ab.bill, req.fields.rate)
+            || !destines.ChangePayState(ab.destine.DestineId, PayState::Open, PayState::Settled, &changed) || !changed)
             return result(BillMessage::SettleFailed);
         TPayBill p;
-        p.BILL_ID = b;
+        p.BILL_ID = ab.bill;
         p.BILL_ACCOUNT = a.account;
         p.PAY_METHOD = req.payMethod;
         p.CARD_FEE_CHARGE = req.fields.card;
@@ -412,8 +526,16 @@ BillActionResult SettleAccount(const SettleRequest& req)
         p.SY_MAN_NAME = req.cashierName;
         if (!pays.AddPayBill(p))
             return result(BillMessage::SettleFailed);
-        const qint64 destine = consume.GetBillDestine(b);
-        if (!consume.lastOk() || (destine != req.destineId && !destines.SetPayState(destine, PayState::Settled)))
+    }
+    // Rooms last, once every bill of the account is settled: a room goes free only when no other
+    // reservation still needs it.
+    for (const AccountBill& ab : accountBills) {
+        qint64 room = 0;
+        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); }))
+            return result(BillMessage::SettleFailed);
+        bool ok = false;
+        const bool needed = destines.IsRoomNeededByOthers(room, ab.destine.DestineId, &ok, now);
+        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(room, RoomUse::Free); })))
             return result(BillMessage::SettleFailed);
     }
     if (!tx.commit())
@@ -427,29 +549,30 @@ BillActionResult SettleAccount(const SettleRequest& req)
 
 BillActionResult UndoSettlement(qint64 destineId)
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
+    Transaction tx;
+    if (!tx.started())
+        return result(BillMessage::UndoFailed);
+    TDestineInfoObj destines;
+    const std::optional<TDestine> d = destines.LockDestine(destineId);
     if (!d)
         return result(BillMessage::UndoFailed);
     if (d->PayState != PayState::Settled)
         return result(BillMessage::NotSettled);
     const AccountOfDestine a = accountOf(destineId);
-    if (!a.ok || a.account == 0)
+    if (a.account == 0)
+        return result(BillMessage::UndoFailed);
+    QList<AccountBill> accountBills;
+    if (!lockAccount(a.account, *d, PayState::Settled, &accountBills))
         return result(BillMessage::UndoFailed);
 
-    Transaction tx;
-    if (!tx.started())
-        return result(BillMessage::UndoFailed);
-    TBillInfoObj bills;
     TRoomInfo rooms;
-    const QList<qint64> accountBills = bills.AccountBills(a.account);
-    if (!bills.lastOk() || accountBills.isEmpty())
-        return result(BillMessage::UndoFailed);
     QList<qint64> billRooms;
-    // Every room is checked before anything changes: the account comes back whole or not at all.
-    for (qint64 b : accountBills) {
+    const QDateTime now = QDateTime::currentDateTime();
+    // Every room and slot is checked before anything changes: the account comes back whole or not at all.
+    for (const AccountBill& ab : accountBills) {
         qint64 room = 0;
         bool used = false;
-        if (!roomCall([&] { room = rooms.GetBillRoom(b); used = rooms.IsRoomUsed(room); }))
+        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); used = rooms.IsRoomUsed(room); }))
             return result(BillMessage::UndoFailed);
         if (used) {
             BillActionResult r = result(BillMessage::UndoRoomTaken);
@@ -457,23 +580,28 @@ BillActionResult UndoSettlement(qint64 destineId)
             r.roomId = room;
             return r;
         }
+        const TDestine& own = ab.destine;
+        bool ok = false;
+        const BookingMessage conflict = destines.CheckSlotFree(own.RoomId, own.RoomName, own.PrepareTime, own.DestineId, &ok, now);
+        if (!ok)
+            return result(BillMessage::UndoFailed);
+        if (!conflict.allowed())
+            return slotTaken(conflict, own.RoomId);
         billRooms << room;
     }
-    bool claimed = false;
-    if (!TDestineInfoObj().ChangePayState(destineId, PayState::Settled, PayState::Open, &claimed))
-        return result(BillMessage::UndoFailed);
-    if (!claimed)
-        return result(BillMessage::NotSettled);
-    TConsumeInfoObj consume;
+    TBillInfoObj bills;
     TPayBillInfoObj pays;
-    TDestineInfoObj destines;
     for (int i = 0; i < accountBills.size(); ++i) {
-        const qint64 b = accountBills[i];
-        if (!bills.ApplyDiscountRate(b, 0.0) || !roomCall([&] { rooms.SetUseState(billRooms[i], RoomUse::Occupied); })
+        const qint64 b = accountBills[i].bill;
+        const TDestine& own = accountBills[i].destine;
+        bool changed = false;
+        bool taken = false;
+        // Another workstation may book the slot after the check above; the slot index then refuses.
+        if (!destines.ChangePayState(own.DestineId, PayState::Settled, PayState::Open, &changed, &taken))
+            return taken ? slotTaken(bookingMessage(takenVerdict(own.PrepareTime, now.date()), own.RoomName), own.RoomId)
+                         : result(BillMessage::UndoFailed);
+        if (!changed || !bills.ApplyDiscountRate(b, 0.0) || !roomCall([&] { rooms.SetUseState(billRooms[i], RoomUse::Occupied); })
             || !pays.DeletePayBill(b))
-            return result(BillMessage::UndoFailed);
-        const qint64 destine = consume.GetBillDestine(b);
-        if (!consume.lastOk() || (destine != destineId && !destines.SetPayState(destine, PayState::Open)))
             return result(BillMessage::UndoFailed);
     }
     if (!tx.commit())

@@ -28,6 +28,7 @@ enum class BillMessage {
     UndoFailed,      // "还原失败！"
     UndoRoomTaken,   // "还原失败！请检查客房编号:" {room} "是否已被占用!"
     MergedCheckout,  // "该客户已被合并买单，不必单独买单！"
+    SlotTaken,       // the booking rule's message naming the room (text in the result)
 };
 
 struct BillActionResult {
@@ -36,9 +37,10 @@ struct BillActionResult {
     QString title;         // box title
     bool changed = false;  // the transaction committed
     bool openOrdering = false; // open bill: the ordering window opens next
+    bool proceed = false;  // pre-checks and open bill: the window goes on to its next window
     qint64 billId = 0;
     qint64 account = 0;
-    qint64 roomId = 0;     // the room an undo found taken
+    qint64 roomId = 0;     // the room an undo or transfer found taken
     CheckoutAmounts amounts; // settle and compute: the figures used
 };
 
@@ -66,22 +68,38 @@ struct SettleRequest {
     QString remark;
 };
 
+// Every action decides on the reservation's state as it reads it inside its own transaction (the
+// row locked, so another workstation's action on it waits or is waited for), never on what the
+// window showed: a state that no longer holds gives the action's refusal or failure message.
+
 // "点单": a reservation "JF0" gets its consumption header, an account numbered largest + 1, its
 // room occupied and state "JF1"; one already "JF1" just goes on to ordering.
 BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId);
-// "撤消预约": with an open bill, the bill rows go too once confirmed.
+// "撤消预约": with an open bill, the bill rows go too once confirmed. A bill opened meanwhile is
+// asked about (CancelAsk) like any open bill. The room is freed unless another reservation needs it.
 BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill);
-// "合并": the reservation's open bill (and whatever was merged into it) joins the target bill's account.
+// "合并": the reservation's open bill (and whatever was merged into it) joins the target bill's
+// account. Both reservations are locked: a side settled meanwhile makes the merge fail.
 BillActionResult MergeBill(qint64 destineId, qint64 targetBillId);
-// "转换": the reservation and its consumption header move to a free room.
+// "转换": the reservation and its consumption header move to a free room, after the booking
+// conflict test on it (SlotTaken with its message). The new room is occupied for an open bill and
+// held only for a reservation of the running day part; the old one is freed unless still needed.
 BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId);
-// "结帐" on the list: refused for a bill merged into another account.
+
+// Pre-checks of the list, run before the checkout window or a chooser opens: proceed tells
+// whether it opens; otherwise the message (None: nothing happens, nothing is shown).
+// "结帐": "JF0" is left alone; a bill merged into another account is refused.
 BillActionResult CheckoutAllowed(qint64 destineId);
+// "合并": "已经结过账！" for "JF4", nothing for "JF0", "已经被合并!" for a merged bill.
+BillActionResult MergeAllowed(qint64 destineId);
+// "转换": "已经结过账！" for "JF4".
+BillActionResult TransferAllowed(qint64 destineId);
 // "计算金额" over the reservation's whole account.
 BillActionResult ComputeCheckout(qint64 destineId, const CheckoutFields& fields);
 // "确认帐单": every bill of the account settled with the account's amounts.
 BillActionResult SettleAccount(const SettleRequest& request);
-// "还原帐单": the whole account back to open, or nothing when any of its rooms is taken.
+// "还原帐单": the whole account back to open, or nothing when any of its rooms is taken
+// (UndoRoomTaken) or its slot booked again (SlotTaken, the booking rule's message).
 BillActionResult UndoSettlement(qint64 destineId);
 
 } // namespace qavo

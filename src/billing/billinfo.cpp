@@ -2,6 +2,8 @@
 
 #include "sqlpieces.h"
 
+#include "reservations/destineinfoobj.h"
+
 namespace qavo {
 
 using billing_detail::Statement;
@@ -94,6 +96,17 @@ QList<qint64> TBillInfoObj::AccountBills(qint64 account)
     return out;
 }
 
+QList<AccountMember> TBillInfoObj::AccountMembers(qint64 account, bool* ok)
+{
+    QList<AccountMember> out;
+    *ok = m_query.OpenQuery(QStringLiteral("SELECT A.BILL_ID, C.DESTINE_ID FROM BILL_ACCOUNT A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+                                           " WHERE A.BILL_ACCOUNT = ? ORDER BY A.ROW_ID"),
+                            {account});
+    for (const QVariantList& row : m_query.result().rows)
+        out.append({row.value(0).toLongLong(), row.value(1).toLongLong()});
+    return out;
+}
+
 void TBillInfoObj::GetAccountBills(qint64 account, QStringList& bills)
 {
     bills.clear();
@@ -171,10 +184,9 @@ bool TBillInfoObj::ApplyDiscountRate(qint64 billId, const QString& rateText)
     return ok && ApplyDiscountRate(billId, rate);
 }
 
-bool TBillInfoObj::SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName)
+bool TBillInfoObj::SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName, bool* slotTaken)
 {
-    return m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET ROOM_ID = ?, ROOM_NAME = ?, ROOM_TYPE_ID = ? WHERE DESTINE_ID = ?"),
-                           {roomId, roomName, roomTypeId, destineId});
+    return TDestineInfoObj(m_query.connection()).SetDestineRoom(destineId, roomId, roomTypeId, roomName, slotTaken);
 }
 
 GridListing TBillInfoObj::ListLinesByDate(const BillFilter& f)

@@ -8,6 +8,11 @@
 
 namespace qavo {
 
+struct AccountMember {
+    qint64 bill = 0;
+    qint64 destine = 0;
+};
+
 class TBillInfoObj {
 public:
     TBillInfoObj() = default;
@@ -18,6 +23,8 @@ public:
     // The list is cleared, then receives every bill of the account as text.
     void GetAccountBills(qint64 account, QStringList& bills);
     QList<qint64> AccountBills(qint64 account);
+    // Every bill of the account with its reservation (0 when its header is gone), in account order.
+    QList<AccountMember> AccountMembers(qint64 account, bool* ok);
     qint64 GetBillOfDestine(qint64 destineId);
     // "yyyy-MM" of every month with bill lines, newest first.
     QStringList ListMonths();
@@ -32,7 +39,8 @@ public:
     bool ApplyDiscountRate(qint64 billId, double rate);
     // The rate as typed; text that is not a number writes nothing and gives false.
     bool ApplyDiscountRate(qint64 billId, const QString& rateText);
-    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName);
+    // slotTaken given: the slot index refusing the move sets it instead of an error box.
+    bool SetDestineRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName, bool* slotTaken = nullptr);
 
     GridListing ListLinesByDate(const BillFilter& f);
     GridListing ListLinesByEarnManager(const BillFilter& f, const QString& staffId);

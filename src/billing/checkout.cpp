@@ -6,17 +6,63 @@
 
 namespace qavo {
 
+namespace {
+
+// Money is summed in whole millionths of a unit. Prices are whole cents and quantities, rates and
+// percentages have few places, so every term is exact there, and a sum that is exactly half a
+// unit stays exactly half (3 x 2.15 + 1.05 is 7.5, not the 7.499999999999999 of doubles).
+constexpr double perUnit = 1e6;
+
+qint64 exact(double value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    return std::llround(value * perUnit);
+}
+
+double units(qint64 amount)
+{
+    return double(amount) / perUnit;
+}
+
+// Whole units of numerator / denominator (denominator > 0), an exact half to the even neighbour.
+qint64 divideHalfEven(qint64 numerator, qint64 denominator)
+{
+    qint64 q = numerator / denominator;
+    qint64 r = numerator % denominator;
+    if (r < 0) {
+        --q;
+        r += denominator;
+    }
+    if (2 * r > denominator || (2 * r == denominator && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+// x plus the service percentage of it, in whole units.
+double dueOf(qint64 x, double servicePercent)
+{
+    const double whole = std::round(servicePercent);
+    if (whole == servicePercent && std::abs(whole) <= 1000)
+        return double(divideHalfEven(x * (100 + qint64(whole)), 100 * qint64(perUnit)));
+    const double v = units(x);
+    return roundHalfEven(v + servicePercent * v / 100);
+}
+
+} // namespace
+
 LineTotals lineTotals(const QVector<LineRow>& rows)
 {
-    LineTotals t;
+    qint64 charged = 0;
+    qint64 refund = 0;
     for (const LineRow& r : rows) {
         const QString code = r.payType.trimmed();
         if (code == PayType::Charged)
-            t.charged += r.quantity * r.price;
+            charged += exact(r.quantity * r.price);
         else if (code == PayType::Refund)
-            t.refund += r.quantity * r.price;
+            refund += exact(r.quantity * r.price);
     }
-    return t;
+    return {units(charged), units(refund)};
 }
 
 double roundHalfEven(double value)
@@ -42,16 +88,19 @@ double serviceFeePart(double due, double servicePercent)
 CheckoutAmounts computeCheckout(const CheckoutInput& in)
 {
     CheckoutAmounts a;
-    a.beforeRate = in.goods + in.handwritten - in.discount - in.card + in.roomFee - in.wholeDiscount;
+    const qint64 before = exact(in.goods) + exact(in.handwritten) - exact(in.discount) - exact(in.card) + exact(in.roomFee)
+                          - exact(in.wholeDiscount);
+    qint64 reduction = 0;
     if (in.rate > 0) {
         for (const RateRow& r : in.rows)
             if (r.discountable)
-                a.rateReduction += r.price * r.quantity * (1 - in.rate);
+                reduction += exact(r.price * r.quantity * (1 - in.rate));
     }
-    const double x = a.beforeRate - a.rateReduction;
-    a.due = roundHalfEven(x + in.servicePercent * x / 100);
-    a.paid = in.paid ? roundHalfEven(*in.paid) : 0;
-    a.change = roundHalfEven(a.paid - a.due);
+    a.beforeRate = units(before);
+    a.rateReduction = units(reduction);
+    a.due = dueOf(before - reduction, in.servicePercent);
+    a.paid = in.paid ? double(divideHalfEven(exact(*in.paid), qint64(perUnit))) : 0;
+    a.change = a.paid - a.due;
     a.serviceFee = serviceFeePart(a.due, in.servicePercent);
     return a;
 }

@@ -82,20 +82,48 @@ bool TDestineInfoObj::IsPayState(qint64 destineId, const QString& payState)
     return m_query.result().scalar().toLongLong() > 0;
 }
 
-bool TDestineInfoObj::ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed)
+bool TDestineInfoObj::ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed, bool* slotTaken)
 {
-    if (!m_query.ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = ? WHERE DESTINE_ID = ? AND PAY_STATE = ?"), {to, destineId, from}))
+    const QString sql = QStringLiteral("UPDATE DESTINE SET PAY_STATE = ? WHERE DESTINE_ID = ? AND PAY_STATE = ?");
+    *changed = false;
+    if (!execSlotGuarded(sql, {to, destineId, from}, slotTaken))
         return false;
     *changed = m_query.rowsAffected() > 0;
     return true;
 }
 
-std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
+bool TDestineInfoObj::SetDestineRoom(qint64 destineId, qint64 roomId, qint64 roomTypeId, const QString& roomName, bool* slotTaken)
 {
-    if (!m_query.OpenQuery(QStringLiteral("SELECT PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID "
-                                          "FROM DESTINE WHERE DESTINE_ID = ?"),
-                           {destineId})
-        || m_query.RecordCount() == 0)
+    return execSlotGuarded(QStringLiteral("UPDATE DESTINE SET ROOM_ID = ?, ROOM_NAME = ?, ROOM_TYPE_ID = ? WHERE DESTINE_ID = ?"),
+                           {roomId, text(roomName), roomTypeId, destineId}, slotTaken);
+}
+
+bool TDestineInfoObj::execSlotGuarded(const QString& sql, const QVariantList& params, bool* slotTaken)
+{
+    if (!slotTaken)
+        return m_query.ExecSql(sql, params);
+    // The slot index refusing the row is the caller's to word; anything else is reported as usual.
+    *slotTaken = false;
+    m_query.setQuiet(true);
+    const bool ok = m_query.ExecSql(sql, params);
+    m_query.setQuiet(false);
+    if (ok)
+        return true;
+    if (isUniqueViolation(m_query.lastError()))
+        *slotTaken = true;
+    else
+        reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, sql, m_query.lastError().text()});
+    return false;
+}
+
+std::optional<TDestine> TDestineInfoObj::readDestine(qint64 destineId, bool lock)
+{
+    QString sql = QStringLiteral("SELECT PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID, PREPARE_TIME "
+                                 "FROM DESTINE WHERE DESTINE_ID = ?");
+    // SQLite's write transaction already excludes every other writer.
+    if (lock && m_query.dialect() == Dialect::Postgres)
+        sql += QStringLiteral(" FOR UPDATE");
+    if (!m_query.OpenQuery(sql, {destineId}) || m_query.RecordCount() == 0)
         return std::nullopt;
     const QVariantList& row = m_query.result().rows.first();
     TDestine d;
@@ -106,18 +134,42 @@ std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
     d.RoomId = row.value(3).toLongLong();
     d.RoomName = row.value(4).toString();
     d.RoomTypeId = row.value(5).toLongLong();
+    d.PrepareTime = parseSqlDateTime(row.value(6));
     return d;
+}
+
+std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
+{
+    return readDestine(destineId, false);
+}
+
+std::optional<TDestine> TDestineInfoObj::LockDestine(qint64 destineId)
+{
+    return readDestine(destineId, true);
 }
 
 bool TDestineInfoObj::IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now)
 {
-    const TimeRange today = dayRange(now.date());
+    // An open bill keeps its room whatever day it was opened on: a party may sit past midnight.
     const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
     *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? AND ("
-                                           "(PAY_STATE = 'JF1' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?) OR "
+                                           "PAY_STATE = 'JF1' OR "
                                            "(PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?))"),
-                            {roomId, destineId, today.start, today.end, part.start, part.end});
+                            {roomId, destineId, part.start, part.end});
     return m_query.RecordCount() > 0;
+}
+
+BookingMessage TDestineInfoObj::CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start, qint64 destineId,
+                                              bool* ok, const QDateTime& now)
+{
+    const TimeRange r = dayPartRange(start.date(), dayPartOf(start));
+    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? "
+                                           "AND PREPARE_TIME >= ? AND PREPARE_TIME < ? AND ")
+                                + unsettled + QStringLiteral(" LIMIT 1"),
+                            {roomId, destineId, r.start, r.end});
+    if (!*ok || m_query.result().isEmpty())
+        return bookingMessage(BookingVerdict::Allowed, roomName);
+    return bookingMessage(takenVerdict(start, now.date()), roomName);
 }
 
 BookingMessage TDestineInfoObj::CheckDestineTime(qint64 roomId, const QString& roomName, const QDateTime& start, const QDateTime& now)

@@ -36,15 +36,27 @@ public:
     bool IsPayState(qint64 destineId, const QString& payState);
     // Moves the reservation from one state to another only if it is still in the first; changed
     // tells whether it was. On PostgreSQL this also locks the row, so a second workstation waits
-    // and then sees the change. False when the statement failed.
-    bool ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed);
-    // The reservation's pay state (trimmed), customer and room; nothing when there is no such
-    // reservation or the look-up failed. The other fields stay empty.
+    // and then sees the change. False when the statement failed. With slotTaken given, the slot
+    // index refusing the row (a reservation becoming unsettled again) sets it and reports nothing.
+    bool ChangePayState(qint64 destineId, const QString& from, const QString& to, bool* changed, bool* slotTaken = nullptr);
+    // The reservation takes another room; slotTaken as for ChangePayState.
+    bool SetDestineRoom(qint64 destineId, qint64 roomId, qint64 roomTypeId, const QString& roomName, bool* slotTaken = nullptr);
+    // The reservation's pay state (trimmed), customer, room and start; nothing when there is no
+    // such reservation or the look-up failed. The other fields stay empty.
     std::optional<TDestine> GetDestine(qint64 destineId);
-    // Another reservation still has the room: an open bill of today, or a reservation whose day
-    // part is running. Freeing the room then would show it free while guests sit in it. ok is
-    // false when the look-up failed.
+    // The same, read inside the caller's transaction and kept from changing until it ends (the
+    // row is locked on PostgreSQL; SQLite's write transaction already excludes other writers).
+    // Actions decide on this reading, never on one taken before their transaction.
+    std::optional<TDestine> LockDestine(qint64 destineId);
+    // Another reservation still has the room: any open bill (a party may sit past midnight), or a
+    // reservation whose day part is running. Freeing the room then would show it free while
+    // guests sit in it. ok is false when the look-up failed.
     bool IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now = QDateTime::currentDateTime());
+    // The booking conflict test for a reservation moving into the room's slot of start (or becoming
+    // unsettled again there): the slot's booking message naming the room when another unsettled
+    // reservation holds it, else Allowed. ok is false when the look-up failed.
+    BookingMessage CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start, qint64 destineId, bool* ok,
+                                 const QDateTime& now = QDateTime::currentDateTime());
 
     // The booking check: Allowed, a past day, or the slot already held by an unsettled
     // reservation. The window shows the returned message; nothing is shown here.
@@ -75,6 +87,8 @@ public:
     TPublic& runner() { return m_query; }
 
 private:
+    std::optional<TDestine> readDestine(qint64 destineId, bool lock);
+    bool execSlotGuarded(const QString& sql, const QVariantList& params, bool* slotTaken);
     TPublic m_query;
 };
 

@@ -121,6 +121,35 @@ private slots:
         QCOMPARE(a.due, 78.0);
     }
 
+    // Amounts that are exactly half a unit must round as halves, whatever doubles make of the sum.
+    void exactHalves_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("handwritten");
+        QTest::addColumn<double>("service");
+        QTest::addColumn<double>("due");
+        QTest::newRow("3 x 2.15 + 1.05 = 7.5") << 2.15 << 3.0 << 1.05 << 0.0 << 8.0;
+        QTest::newRow("(7 x 0.7 + 0.1) + 10 % = 5.5") << 0.7 << 7.0 << 0.1 << 10.0 << 6.0;
+        QTest::newRow("(3 x 1.4 + 0.8) + 50 % = 7.5") << 1.4 << 3.0 << 0.8 << 50.0 << 8.0;
+    }
+    void exactHalves()
+    {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, handwritten);
+        QFETCH(double, service);
+        QFETCH(double, due);
+        CheckoutInput in;
+        in.goods = lineTotals({{quantity, price, QStringLiteral("0")}}).goods();
+        in.handwritten = handwritten;
+        in.servicePercent = service;
+        in.paid = 10;
+        const CheckoutAmounts a = computeCheckout(in);
+        QCOMPARE(a.due, due);
+        QCOMPARE(a.change, 10 - due);
+    }
+
     void paidIsRounded()
     {
         CheckoutInput in;
