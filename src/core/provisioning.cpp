@@ -167,7 +167,9 @@ ProvisionResult provisionSchema(DbConnection* connection)
     }
     if (!db.CreateTables())
         return failed(ProvisionText::TitleReminder, ProvisionText::TablesFailed, db.lastError());
-    if (!db.AddAdministrator() || !db.GrantAllFunctions(db.GetFirstManagerId()) || !db.AddRootDepartment())
+    // A failed look-up of the administrator's number must not hand his grants to number 0.
+    const qint64 admin = db.AddAdministrator() ? db.GetFirstManagerId() : 0;
+    if (admin == 0 || !db.GrantAllFunctions(admin) || !db.AddRootDepartment())
         return failed(ProvisionText::TitleReminder, ProvisionText::SeedFailed, db.lastError());
     if (!tx.commit())
         return failed(ProvisionText::TitleReminder, ProvisionText::SeedFailed, tx.error());
