@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(q.result().scalar().toString(), QStringLiteral("2026-12-12 16:00:00"));
     }
 
+    // A day bound without a time is stored as its midnight, so a day range finds it, by the runner
+    // and by a pooled query alike.
+    void datesFoundByDayRange_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("pooled");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s runner", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s pool", name.constData()) << int(dialect) << true;
+        }
+    }
+    void datesFoundByDayRange()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, pooled);
+        const QDate day(2026, 2, 28);
+        const QVariantList row = {QStringLiteral("日"), day, QStringLiteral("G0A")};
+        if (pooled) {
+            TDBPool pool;
+            pool.GetQuery()->ExecWith(insertCard, row);
+        } else {
+            QVERIFY(TPublic().ExecSql(insertCard, row));
+        }
+        const auto count = [](const TimeRange& r) {
+            return scalar(QStringLiteral("SELECT COUNT(*) FROM CARD WHERE CREATE_DATE >= ? AND CREATE_DATE < ?"), {r.start, r.end}).toInt();
+        };
+        QCOMPARE(count(dayRange(day)), 1);
+        QCOMPARE(count(daysRange(day, day)), 1);
+        QCOMPARE(count(dayPartRange(day, DayPart::Noon)), 1);
+        QCOMPARE(count(dayRange(day.addDays(-1))), 0);
+        QCOMPARE(count(dayRange(day.addDays(1))), 0);
+        QCOMPARE(count(monthRange(2026, 2)), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT CREATE_DATE FROM CARD")).toString(), QStringLiteral("2026-02-28 00:00:00"));
+    }
+
     void caseInsensitiveColumns_data() { test::addBackendColumn(); }
     void caseInsensitiveColumns()
     {
