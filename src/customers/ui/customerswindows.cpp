@@ -1,7 +1,9 @@
 #include "customerswindows.h"
 
+#include "chooseservform.h"
 #include "commentform.h"
 #include "recommendform.h"
+#include "serviceform.h"
 #include "servimageform.h"
 #include "servspedayform.h"
 
@@ -40,7 +42,16 @@ qint64 servIdOf(const QVariantMap& in)
 
 void registerArchive()
 {
-    // The archive window and the chooser.
+    registerWindowClass(QStringLiteral("TfrmSevice"), [](QWidget* p) -> QWidget* { return new TfrmSevice(p); });
+    // Accepted with the chosen customer's fields in *out.
+    registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget* parent, const QVariantMap&, QVariantMap* out) {
+        ChosenCustomer chosen;
+        if (!TfrmChooseServ::choose(parent, &chosen))
+            return int(QDialog::Rejected);
+        if (out)
+            *out = chosen.toMap();
+        return int(QDialog::Accepted);
+    });
 }
 
 // Comments, photos, special days and sources: embedded windows and their one-customer dialogs.

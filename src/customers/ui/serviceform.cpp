@@ -1,0 +1,610 @@
+#include "serviceform.h"
+
+#include "photoview.h"
+
+#include "core/codes.h"
+#include "core/currentoperator.h"
+#include "core/ui/dialogregistry.h"
+#include "core/ui/fieldwidth.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+#include "core/ui/waitwindow.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace qavo {
+
+namespace {
+
+const QString Hint = QStringLiteral("提示");
+// The picker's lowest date stands for "no birthday" and shows blank.
+const QDate NoBirthday(1900, 1, 1);
+constexpr int StripHeight = 25;
+constexpr int NormalPanelHeight = 240;
+
+QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* edit(const QString& objectName, const char* column, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(objectName);
+    capToColumn(e, QStringLiteral("SERVICE"), QLatin1String(column));
+    return e;
+}
+
+void info(QWidget* parent, const QString& text)
+{
+    MessageBox::information(parent, Hint, text);
+}
+
+// A refusal names what is wrong; a failed statement was reported already, so the action's
+// failure text is enough.
+void reportFailure(QWidget* parent, const WriteResult& r, const QString& failure)
+{
+    info(parent, r.refusal.isEmpty() ? failure : r.refusal);
+}
+
+QString chosenText(const TComboKeyBox* box)
+{
+    return box->currentIndex() >= 0 ? box->currentText() : QString();
+}
+
+TfrmSevice::PhotoFileChooser& fileChooser()
+{
+    static TfrmSevice::PhotoFileChooser chooser = [](QWidget* parent) {
+        return QFileDialog::getOpenFileName(parent, QString(), QString(), TServImageObj::FileFilter);
+    };
+    return chooser;
+}
+
+qint64 toId(const QString& text)
+{
+    bool ok = false;
+    const qint64 id = text.toLongLong(&ok);
+    return ok ? id : qint64(text.toDouble());
+}
+
+} // namespace
+
+void TfrmSevice::setPhotoFileChooser(PhotoFileChooser chooser)
+{
+    fileChooser() = std::move(chooser);
+}
+
+TfrmSevice::TfrmSevice(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmSevice"));
+    setWindowTitle(QStringLiteral("客户档案"));
+
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(buildInputColumn());
+    outer->addWidget(buildRightSide(), 1);
+    setPanelMode(PanelMode::Normal);
+    openArchive();
+}
+
+QWidget* TfrmSevice::buildInputColumn()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("paInput"));
+    column->setMaximumWidth(330);
+    auto* grid = new QGridLayout(column);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int row = 0;
+    const auto addRow = [&](const QString& label, QWidget* field) {
+        grid->addWidget(new QLabel(label, column), row, 0, Qt::AlignRight);
+        grid->addWidget(field, row++, 1);
+    };
+
+    // Created in the order Tab and Enter walk through them.
+    m_name = edit(QStringLiteral("edtName"), "SERV_NAME", column);
+    addRow(QStringLiteral("姓名："), m_name);
+    m_sex = new TComboKeyBox(column);
+    m_sex->setObjectName(QStringLiteral("cmbSex"));
+    addRow(QStringLiteral("性别："), m_sex);
+    m_phone = edit(QStringLiteral("edtPhone"), "SERV_NBR", column);
+    addRow(QStringLiteral("手机号码："), m_phone);
+    m_phone2 = edit(QStringLiteral("edtPhone2"), "SERV_NBR2", column);
+    addRow(QStringLiteral("座机号码："), m_phone2);
+    m_phone3 = edit(QStringLiteral("edtPhone3"), "SERV_NBR3", column);
+    addRow(QStringLiteral("其它号码："), m_phone3);
+
+    auto* birthRow = new QHBoxLayout;
+    m_birthday = newDatePicker(column, QDate(1980, 1, 1));
+    m_birthday->setObjectName(QStringLiteral("tBirthday"));
+    m_birthday->setMinimumDate(NoBirthday);
+    m_birthday->setSpecialValueText(QStringLiteral(" "));
+    m_age = new QLineEdit(column);
+    m_age->setObjectName(QStringLiteral("edtOld"));
+    m_age->setReadOnly(true);
+    m_age->setFocusPolicy(Qt::NoFocus);
+    m_age->setMaximumWidth(44);
+    birthRow->addWidget(m_birthday, 1);
+    birthRow->addWidget(m_age);
+    birthRow->addWidget(new QLabel(QStringLiteral("岁"), column));
+    grid->addWidget(new QLabel(QStringLiteral("出生年月："), column), row, 0, Qt::AlignRight);
+    grid->addLayout(birthRow, row++, 1);
+
+    m_card = new TComboKeyBox(column);
+    m_card->setObjectName(QStringLiteral("cmbCard"));
+    addRow(QStringLiteral("所持卡："), m_card);
+    m_cardNbr = edit(QStringLiteral("edtCardNbr"), "CARD_NBR", column);
+    addRow(QStringLiteral("所持卡号："), m_cardNbr);
+    m_workUnit = edit(QStringLiteral("edtWorkUnit"), "WORK_UNIT", column);
+    addRow(QStringLiteral("单位:"), m_workUnit);
+    m_workFunction = edit(QStringLiteral("edtWorkFunction"), "WORK_FUNCTION", column);
+    addRow(QStringLiteral("职务："), m_workFunction);
+    m_favourite = edit(QStringLiteral("edtFavourite"), "FAVOURITE", column);
+    addRow(QStringLiteral("喜好："), m_favourite);
+    m_post = edit(QStringLiteral("edtPost"), "POST_NBR", column);
+    addRow(QStringLiteral("邮编："), m_post);
+    m_carNbr = edit(QStringLiteral("edtCarNbr"), "CAR_NBR", column);
+    addRow(QStringLiteral("车牌号："), m_carNbr);
+    m_source = new TComboKeyBox(column);
+    m_source->setObjectName(QStringLiteral("cmbRecommend"));
+    addRow(QStringLiteral("客源："), m_source);
+    m_remarks = edit(QStringLiteral("edtPecRecord"), "DEPICTION", column);
+    addRow(QStringLiteral("备注[重要信息]："), m_remarks);
+    m_pecOne = edit(QStringLiteral("edtPecOneDay"), "PEC_ONE_DAY", column);
+    addRow(QStringLiteral("记念日1："), m_pecOne);
+    m_pecTwo = edit(QStringLiteral("edtPecTwoDay"), "PEC_TWO_DAY", column);
+    addRow(QStringLiteral("记念日2："), m_pecTwo);
+    m_pecThree = edit(QStringLiteral("edtPecThreeDay"), "PEC_THREE_DAY", column);
+    addRow(QStringLiteral("记念日3："), m_pecThree);
+
+    auto* buttons = new QGridLayout;
+    auto* add = button(QStringLiteral("btnAdd"), QStringLiteral("新 增"), column);
+    auto* del = button(QStringLiteral("btnDelete"), QStringLiteral("删 除"), column);
+    auto* modify = button(QStringLiteral("btnModify"), QStringLiteral("修 改"), column);
+    auto* search = button(QStringLiteral("btnSearch"), QStringLiteral("搜 索"), column);
+    auto* exit = button(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), column);
+    buttons->addWidget(add, 0, 0);
+    buttons->addWidget(del, 0, 1);
+    buttons->addWidget(modify, 1, 0);
+    buttons->addWidget(search, 1, 1);
+    buttons->addWidget(exit, 2, 0, 1, 2);
+    grid->addLayout(buttons, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+
+    // The lists can be emptied again (Delete or Backspace), so that a search need not filter
+    // by them; Delete empties the birthday.
+    for (QWidget* w : {static_cast<QWidget*>(m_sex), static_cast<QWidget*>(m_card), static_cast<QWidget*>(m_source),
+                       static_cast<QWidget*>(m_birthday)})
+        w->installEventFilter(this);
+    connect(m_birthday, &QDateEdit::dateChanged, this, &TfrmSevice::updateAge);
+    connect(m_birthday, &QDateEdit::editingFinished, this, &TfrmSevice::updateAge);
+    connect(add, &QPushButton::clicked, this, &TfrmSevice::Add);
+    connect(del, &QPushButton::clicked, this, &TfrmSevice::Delete);
+    connect(modify, &QPushButton::clicked, this, &TfrmSevice::Modify);
+    connect(search, &QPushButton::clicked, this, &TfrmSevice::Search);
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    return column;
+}
+
+QWidget* TfrmSevice::buildRightSide()
+{
+    auto* side = new QWidget(this);
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_panel = new QWidget(side);
+    m_panel->setObjectName(QStringLiteral("paPhoto"));
+    auto* panelLayout = new QVBoxLayout(m_panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->setSpacing(2);
+    auto* bar = new QHBoxLayout;
+    auto* load = button(QStringLiteral("btnLoadPhoto"), QStringLiteral("加载相片"), m_panel);
+    auto* cancel = button(QStringLiteral("btnCancelLoad"), QStringLiteral("取消加载"), m_panel);
+    auto* remove = button(QStringLiteral("btnDeletePhoto"), QStringLiteral("删除相片"), m_panel);
+    auto* store = button(QStringLiteral("btnSavePhoto"), QStringLiteral("确定"), m_panel);
+    auto* prior = button(QStringLiteral("btnPrior"), QStringLiteral("上一页"), m_panel);
+    auto* next = button(QStringLiteral("btnNext"), QStringLiteral("下一页"), m_panel);
+    auto* strip = button(QStringLiteral("btnSwitch"), QStringLiteral("切换窗口"), m_panel);
+    auto* enlarge = button(QStringLiteral("btnEnlarge"), QString(), m_panel);
+    enlarge->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    for (QPushButton* b : {load, cancel, remove, store, prior, next, strip, enlarge}) {
+        b->setFixedHeight(StripHeight - 2);
+        bar->addWidget(b);
+    }
+    bar->addStretch();
+    panelLayout->addLayout(bar);
+    m_photo = new PhotoView(m_panel);
+    m_photo->setObjectName(QStringLiteral("imgPhoto"));
+    panelLayout->addWidget(m_photo, 1);
+    layout->addWidget(m_panel);
+
+    m_grid = new TSumGrid(side);
+    m_grid->setObjectName(QStringLiteral("SGServ"));
+    m_grid->setMuitSelect(false);
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+
+    connect(load, &QPushButton::clicked, this, &TfrmSevice::LoadPhoto);
+    connect(cancel, &QPushButton::clicked, this, &TfrmSevice::CancelLoad);
+    connect(remove, &QPushButton::clicked, this, &TfrmSevice::DeleteCurrentPhoto);
+    connect(store, &QPushButton::clicked, this, &TfrmSevice::StorePhoto);
+    connect(prior, &QPushButton::clicked, this, &TfrmSevice::ShowPriorPhoto);
+    connect(next, &QPushButton::clicked, this, &TfrmSevice::ShowNextPhoto);
+    connect(strip, &QPushButton::clicked, this, &TfrmSevice::ShowAsStrip);
+    connect(enlarge, &QPushButton::clicked, this, &TfrmSevice::EnlargePanel);
+    connect(m_grid, &TSumGrid::OnClick, this, &TfrmSevice::gridClicked);
+    connect(m_grid, &TSumGrid::OnDblClick, this, &TfrmSevice::gridDoubleClicked);
+    connect(m_grid, &TSumGrid::OnSelectRow, this, &TfrmSevice::rowMarked);
+    return side;
+}
+
+void TfrmSevice::openArchive()
+{
+    WaitScope wait;
+    fillSex(m_sex);
+    fillCards(m_card);
+    fillManagers(m_source);
+    // Nothing chosen to begin with: a search filters only by what the user fills in.
+    for (TComboKeyBox* box : {m_sex, m_card, m_source})
+        box->setCurrentIndex(-1);
+    updateAge();
+    loadAll();
+}
+
+void TfrmSevice::loadAll()
+{
+    m_grid->LoadListing(m_customers.QueryServices(), TSumGrid::AllRows, {TServiceInfoObj::HistoryLinkColumn});
+}
+
+// --- the input fields ----------------------------------------------------------------------
+
+void TfrmSevice::updateAge()
+{
+    const QDate birthday = m_birthday->date();
+    m_age->setText(birthday == NoBirthday ? QString() : QString::number(QDate::currentDate().year() - birthday.year()));
+}
+
+void TfrmSevice::clearFields()
+{
+    for (QLineEdit* e : {m_name, m_phone, m_phone2, m_phone3, m_cardNbr, m_workUnit, m_workFunction, m_favourite, m_post, m_carNbr,
+                         m_remarks, m_pecOne, m_pecTwo, m_pecThree})
+        e->clear();
+    for (TComboKeyBox* box : {m_sex, m_card, m_source})
+        box->setCurrentIndex(-1);
+    m_birthday->setDate(NoBirthday);
+}
+
+void TfrmSevice::fillFromRow(int row)
+{
+    if (m_grid->isEmpty() || row < 1 || row > m_grid->DataRowCount())
+        return;
+    const auto cell = [&](const char* caption) { return m_grid->GetCellText(row, QString::fromUtf8(caption)); };
+    clearFields();
+    m_name->setText(cell("客户名称"));
+    m_sex->SelectKey(cell("性别") == QStringLiteral("男") ? Sex::Male : Sex::Female);
+    m_phone->setText(cell("联系电话1"));
+    m_phone2->setText(cell("联系电话2"));
+    m_phone3->setText(cell("联系电话3"));
+    // A customer without a birthday keeps none; no date is made up for them.
+    const QDate birthday = QDate::fromString(cell("生日").left(10), QStringLiteral("yyyy-MM-dd"));
+    m_birthday->setDate(birthday.isValid() ? birthday : NoBirthday);
+    updateAge();
+    m_card->setCurrentIndex(m_card->findText(cell("所持卡")));
+    m_cardNbr->setText(cell("卡号"));
+    m_workUnit->setText(cell("单位"));
+    m_workFunction->setText(cell("职务"));
+    m_favourite->setText(cell("喜好"));
+    m_post->setText(cell("邮编"));
+    m_carNbr->setText(cell("车牌号"));
+    m_pecOne->setText(cell("特殊纪念日1"));
+    m_pecTwo->setText(cell("特殊纪念日2"));
+    m_pecThree->setText(cell("特殊纪念日3"));
+    const QString source = cell("客源");
+    m_source->setCurrentIndex(source.isEmpty() ? -1 : m_source->findText(source));
+    m_remarks->setText(cell("备注"));
+    m_shownServId = toId(cell("档案编号"));
+    reloadPhotos();
+}
+
+// Everything but the archive number, as the fields say.
+void TfrmSevice::readRecord(TService* s) const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    s->SERV_NAME = m_name->text();
+    s->SERV_NBR = m_phone->text();
+    s->SERV_NBR2 = m_phone2->text();
+    s->SERV_NBR3 = m_phone3->text();
+    s->SEX = m_sex->CurrentKey();
+    const QDate birthday = m_birthday->date();
+    s->BIRTHDAY = birthday == NoBirthday ? QDateTime() : QDateTime(birthday, QTime(0, 0));
+    s->PEC_ONE_DAY = m_pecOne->text();
+    s->PEC_TWO_DAY = m_pecTwo->text();
+    s->PEC_THREE_DAY = m_pecThree->text();
+    s->ADDRESS.clear();
+    s->WORK_UNIT = m_workUnit->text();
+    s->WORK_FUNCTION = m_workFunction->text();
+    s->FAVOURITE = m_favourite->text();
+    s->CARD_ID = m_card->currentIndex() >= 0 ? m_card->CurrentKey().toLongLong() : 0;
+    s->CARD_NBR = m_cardNbr->text();
+    s->RECOMMEND_ID = m_source->currentIndex() >= 0 ? m_source->CurrentKey().toLongLong() : 0;
+    s->RECOMMEND_NAME = s->RECOMMEND_ID != 0 ? m_source->currentText() : QString();
+    s->MANAGER_ID = currentOperator().OperatorId;
+    s->CREATE_DATE = now;
+    s->STATE_TIME = now;
+    s->STATE = State::Valid;
+    s->DEPICTION = m_remarks->text();
+    s->POST_NBR = m_post->text();
+    s->CAR_NBR = m_carNbr->text();
+}
+
+// --- the actions ---------------------------------------------------------------------------
+
+void TfrmSevice::Add()
+{
+    if (m_name->text().isEmpty()) {
+        info(this, QStringLiteral("请输入姓名！"));
+        return;
+    }
+    if (m_sex->currentIndex() < 0) {
+        info(this, QStringLiteral("请选择姓别！"));
+        return;
+    }
+    if (m_phone->text().isEmpty() && m_phone2->text().isEmpty() && m_phone3->text().isEmpty()) {
+        info(this, QStringLiteral("请输入联系电话！"));
+        return;
+    }
+    TService s;
+    readRecord(&s);
+    qint64 servId = 0;
+    const WriteResult r = m_customers.AddCustomer(s, &servId);
+    if (!r.ok) {
+        reportFailure(this, r, QStringLiteral("添加失败！"));
+        return;
+    }
+    // The fields now show the new customer (they keep their contents).
+    m_shownServId = servId;
+    reloadPhotos();
+    loadAll();
+    info(this, QStringLiteral("添加成功！"));
+}
+
+void TfrmSevice::Modify()
+{
+    if (m_shownServId == 0) {
+        info(this, QStringLiteral("请选择要修改的客户！"));
+        return;
+    }
+    TService s;
+    readRecord(&s);
+    s.SERV_ID = m_shownServId;
+    const WriteResult r = m_customers.ModifyCustomer(s);
+    if (!r.ok) {
+        reportFailure(this, r, QStringLiteral("修改失败！"));
+        return;
+    }
+    loadAll();
+    info(this, QStringLiteral("修改成功！"));
+}
+
+void TfrmSevice::Delete()
+{
+    if (m_shownServId == 0) {
+        info(this, QStringLiteral("请选择要删除的客户！"));
+        return;
+    }
+    const QString question = QStringLiteral("确定删除客户[%1]及其相片吗？").arg(m_name->text());
+    if (!MessageBox::question(this, QStringLiteral("警告"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+        return;
+    const WriteResult r = m_customers.DeleteCustomer(m_shownServId);
+    if (!r.ok) {
+        reportFailure(this, r, QStringLiteral("删除失败！"));
+        return;
+    }
+    m_shownServId = 0;
+    reloadPhotos();
+    loadAll();
+    info(this, QStringLiteral("删除成功！"));
+}
+
+void TfrmSevice::Search()
+{
+    ServiceSearch f;
+    f.name = m_name->text().trimmed();
+    f.sexKey = m_sex->currentIndex() >= 0 ? m_sex->CurrentKey() : QString();
+    f.phone1 = m_phone->text().trimmed();
+    f.phone2 = m_phone2->text().trimmed();
+    f.phone3 = m_phone3->text().trimmed();
+    f.cardName = chosenText(m_card);
+    f.cardNbr = m_cardNbr->text();
+    f.workUnit = m_workUnit->text();
+    f.workFunction = m_workFunction->text();
+    f.favourite = m_favourite->text();
+    f.postNbr = m_post->text();
+    f.carNbr = m_carNbr->text();
+    f.pecOneDay = m_pecOne->text();
+    f.pecTwoDay = m_pecTwo->text();
+    f.pecThreeDay = m_pecThree->text();
+    f.sourceName = chosenText(m_source);
+    f.remarks = m_remarks->text();
+    m_grid->LoadListing(m_customers.SearchServices(f), TSumGrid::AllRows, {TServiceInfoObj::HistoryLinkColumn});
+}
+
+// --- the grid ------------------------------------------------------------------------------
+
+void TfrmSevice::gridClicked(int col, int row)
+{
+    const bool filledByMark = m_filledByMark == row;
+    m_filledByMark = 0;
+    if (m_grid->isEmpty() || row < 1 || row > m_grid->DataRowCount())
+        return;
+    if (m_grid->HasSelectEd() && !filledByMark)
+        fillFromRow(m_grid->Row());
+    if (col == TServiceInfoObj::HistoryLinkColumn) {
+        const qint64 servId = toId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
+        runDialog(QStringLiteral("TfrmConsumeHistory"), this, {{QStringLiteral("servId"), servId}});
+    }
+}
+
+void TfrmSevice::gridDoubleClicked(int col, int row)
+{
+    // The check box in the number column toggles itself.
+    if (col == 0 || m_grid->isEmpty() || row < 1 || row > m_grid->DataRowCount())
+        return;
+    m_grid->SetRowMark(row, !m_grid->IsRowMarked(row));
+}
+
+void TfrmSevice::rowMarked(int row, bool selected)
+{
+    if (!selected)
+        return;
+    fillFromRow(row);
+    // The click that marked the row arrives next; it need not fill the fields again.
+    m_filledByMark = row;
+    QTimer::singleShot(0, this, [this] { m_filledByMark = 0; });
+}
+
+// --- the photo panel -----------------------------------------------------------------------
+
+void TfrmSevice::reloadPhotos()
+{
+    m_cursor = m_shownServId != 0 ? m_photos.OpenPhotos(m_shownServId) : PhotoCursor();
+    showCurrentPhoto();
+}
+
+void TfrmSevice::showCurrentPhoto()
+{
+    // A chosen file waiting for "确定" stays in view until it is stored or dropped.
+    if (!m_chosenFile.isEmpty())
+        m_photo->showFile(m_chosenFile);
+    else
+        m_photo->showPhoto(m_cursor.current());
+}
+
+void TfrmSevice::LoadPhoto()
+{
+    setPanelMode(PanelMode::Enlarged);
+    const QString path = fileChooser()(this);
+    if (path.isEmpty())
+        return;
+    m_chosenFile = path;
+    m_photo->showFile(path);
+}
+
+void TfrmSevice::CancelLoad()
+{
+    m_chosenFile.clear();
+    m_photo->clearPhoto();
+}
+
+void TfrmSevice::StorePhoto()
+{
+    if (m_shownServId == 0 || m_chosenFile.isEmpty())
+        return;
+    const WriteResult r = m_photos.AddPhoto(m_shownServId, m_chosenFile);
+    if (!r.ok) {
+        reportFailure(this, r, TServImageObj::loadFailedText(m_chosenFile));
+        return;
+    }
+    m_chosenFile.clear();
+    reloadPhotos();
+    MessageBox::information(this, QString(), QStringLiteral("加载相片成功!"));
+}
+
+void TfrmSevice::DeleteCurrentPhoto()
+{
+    if (m_shownServId == 0 || m_cursor.isEmpty())
+        return;
+    if (!MessageBox::question(this, QStringLiteral("警告"), QStringLiteral("确定删除相片吗?")))
+        return;
+    m_photos.DeletePhoto(m_cursor);
+    reloadPhotos();
+}
+
+void TfrmSevice::ShowPriorPhoto()
+{
+    m_cursor.prior();
+    m_photo->showPhoto(m_cursor.current());
+}
+
+void TfrmSevice::ShowNextPhoto()
+{
+    m_cursor.next();
+    m_photo->showPhoto(m_cursor.current());
+}
+
+void TfrmSevice::ShowAsStrip()
+{
+    setPanelMode(PanelMode::Strip);
+}
+
+void TfrmSevice::EnlargePanel()
+{
+    setPanelMode(PanelMode::Enlarged);
+}
+
+void TfrmSevice::setPanelMode(PanelMode mode)
+{
+    m_panelMode = mode;
+    m_photo->setVisible(mode != PanelMode::Strip);
+    m_grid->setVisible(mode != PanelMode::Enlarged);
+    switch (mode) {
+    case PanelMode::Normal:
+        m_panel->setMinimumHeight(0);
+        m_panel->setMaximumHeight(NormalPanelHeight);
+        break;
+    case PanelMode::Strip:
+        m_panel->setMinimumHeight(0);
+        m_panel->setMaximumHeight(StripHeight);
+        break;
+    case PanelMode::Enlarged:
+        m_panel->setMaximumHeight(QWIDGETSIZE_MAX);
+        break;
+    }
+}
+
+// --- keys and closing ----------------------------------------------------------------------
+
+bool TfrmSevice::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_birthday && key == Qt::Key_Delete) {
+        m_birthday->setDate(NoBirthday);
+        return true;
+    }
+    auto* box = qobject_cast<TComboKeyBox*>(watched);
+    if (box && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        box->setCurrentIndex(-1);
+        return true;
+    }
+    // Space marks or unmarks the current row, wherever in the row the current cell is.
+    if (watched == m_grid && key == Qt::Key_Space && m_grid->Col() != 0 && m_grid->Row() >= 1
+        && m_grid->Row() <= m_grid->DataRowCount() && !m_grid->isEmpty()) {
+        m_grid->SetRowMark(m_grid->Row(), !m_grid->IsRowMarked(m_grid->Row()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmSevice::closeEvent(QCloseEvent* event)
+{
+    m_cursor = PhotoCursor();
+    QWidget::closeEvent(event);
+}
+
+} // namespace qavo
