@@ -5,8 +5,10 @@
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/qavoapplication.h"
 #include "core/ui/waitwindow.h"
 #include "core/ui/windowregistry.h"
+#include "screenshot.h"
 
 #if defined(QAVO_HAVE_RESERVATIONS_UI) && __has_include("reservations/ui/reservationswindows.h")
 #include "reservations/ui/reservationswindows.h"
@@ -25,6 +27,7 @@
 #define QAVO_REGISTER_ADMIN 1
 #endif
 #if defined(QAVO_HAVE_CUSTOMERS_UI) && __has_include("customers/ui/customerswindows.h")
+#include "customers/serviceinfoobj.h"
 #include "customers/ui/customerswindows.h"
 #define QAVO_REGISTER_CUSTOMERS 1
 #endif
@@ -35,13 +38,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFont>
-#include <QLineEdit>
-#include <QTextStream>
 
-#include <cstdio>
 
 using namespace qavo;
 
@@ -81,67 +79,31 @@ void registerAllWindows()
 #endif
 }
 
-void settle(int ms)
+#ifdef QAVO_REGISTER_CUSTOMERS
+// The customer handed to one-customer dialogs: the newest in the archive, or a sample one added
+// to the throwaway database when it has none.
+qint64 sampleCustomer()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    TServiceInfoObj customers;
+    if (const qint64 id = customers.GetMaxServId())
+        return id;
+    TService s;
+    s.SERV_NAME = QStringLiteral("王先生");
+    s.SEX = QStringLiteral("0");
+    s.SERV_NBR = QStringLiteral("13800138000");
+    s.PEC_ONE_DAY = QStringLiteral("5月20日");
+    s.STATE = State::Valid;
+    s.CREATE_DATE = s.STATE_TIME = QDateTime::currentDateTime();
+    qint64 id = 0;
+    return customers.AddCustomer(s, &id).ok ? id : 0;
 }
-
-// Logs in as the seeded operator and saves pictures of the windows, for looking at the program
-// without a desktop.
-int takeScreenshots(const QString& dir)
-{
-    QDir().mkpath(dir);
-    QTextStream err(stderr);
-    MessageBox::setTestMode(true);
-    TfrmMain main;
-    TFormLogin login;
-    login.show();
-    login.EditUser->setText(SeedLogin);
-    login.EditPassword->setText(SeedPassword);
-    settle(200);
-    bool ok = login.grab().save(dir + QStringLiteral("/login.png"));
-    login.Login();
-    if (!login.LoggedIn()) {
-        err << "login failed: " << MessageBox::lastText() << Qt::endl;
-        return 1;
-    }
-    login.hide();
-    const LoginResult& r = login.Result();
-    main.SetOperator(r.OperatorId, r.OperatorName, r.OperatorType, r.OperatorLevel);
-    main.resize(1280, 800);
-    main.show();
-    main.ShowPanel(QStringLiteral("paDestine"));
-    settle(200);
-    ok = main.grab().save(dir + QStringLiteral("/main.png")) && ok;
-    main.ShowPanel(QStringLiteral("paSys"));
-    settle(200);
-    ok = main.grab().save(dir + QStringLiteral("/main-system.png")) && ok;
-    main.ShowPanel(QStringLiteral("paDestine"));
-    main.StartAfterLogin();
-    settle(1500);
-    ok = main.grab().save(dir + QStringLiteral("/main-start.png")) && ok;
-    // One embedded window, when this build has it.
-    if (isWindowClassRegistered(QStringLiteral("TfrmRoomType"))) {
-        main.CloseCurrentWindow();
-        main.OpenWindow(QStringLiteral("TfrmRoomType"));
-        settle(300);
-        ok = main.grab().save(dir + QStringLiteral("/main-window.png")) && ok;
-    }
-    for (const auto& box : MessageBox::shown())
-        err << "box: " << box.title << ": " << box.text << Qt::endl;
-    MessageBox::setNextAnswer(true);
-    main.close();
-    return ok ? 0 : 1;
-}
+#endif
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    QavoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
     mapChineseFonts();
@@ -152,6 +114,10 @@ int main(int argc, char** argv)
     QCommandLineOption shots(QStringLiteral("screenshot"), QStringLiteral("save pictures of the windows into DIR and exit"), QStringLiteral("DIR"));
     shots.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(shots);
+    QCommandLineOption shotClass(QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
+                                 QStringLiteral("NAME"));
+    shotClass.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(shotClass);
     parser.process(app);
 
     installSqlErrorBox();
@@ -170,7 +136,14 @@ int main(int argc, char** argv)
 
     int rc = 0;
     if (parser.isSet(shots)) {
-        rc = takeScreenshots(parser.value(shots));
+        ScreenshotRequest request;
+        request.dir = parser.value(shots);
+        request.classes = parser.values(shotClass);
+#ifdef QAVO_REGISTER_CUSTOMERS
+        if (!request.classes.isEmpty())
+            request.dialogInput.insert(QStringLiteral("servId"), sampleCustomer());
+#endif
+        rc = takeScreenshots(request);
     } else {
         TfrmMain main;
         Tfrmwait::instance(); // created hidden, ready for long operations
