@@ -3,9 +3,21 @@
 #include "core/codes.h"
 #include "core/connection.h"
 
+#include <cmath>
+
 namespace qavo {
 
 namespace {
+
+// Prices are decimal(18, 2): kept to two places, an exact half away from zero as the server's
+// decimal rounds, so every database stores and bills the same price. The value is first taken to
+// the nearest millionth of a cent: 12.345 as typed is a half, not the 12.34499... of its double.
+double priceInCents(double value)
+{
+    if (!std::isfinite(value))
+        return value;
+    return std::round(std::round(value * 1e8) / 1e6) / 100;
+}
 
 const QString ItemListSql = QStringLiteral(
     "SELECT B.GROUP_NEXT_NAME AS \"资源归属组类型\", A.RESOURCE_ID, A.RESOURCE_NAME AS \"资源名称\", A.UNIT AS \"单位\", "
@@ -39,6 +51,7 @@ QString likePrefix(const QString& prefix)
 } // namespace
 
 const QString TResourceInfoObj::QuickKeyUsedText = QStringLiteral("此快捷键已经被定义!");
+const QString TResourceInfoObj::OnOpenBillText = QStringLiteral("消费项目[%1]仍在未结账的帐单中（帐单号：%2），不能删除！");
 
 qint64 TRecourceInfoObj::GetResourceGroup(qint64 resourceId)
 {
@@ -122,8 +135,8 @@ WriteResult TResourceInfoObj::Add(const TResource& item)
     const QDateTime day = today();
     if (!m_runner.ExecSql(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME,UNIT,UNIT_CHARGE,RESOURCE_GROUP_ID,CREATE_DATE,STATE_TIME,"
                                          "STATE,FEE_FLAG,CB_CHARGE,QUICK_KEY) VALUES(?,?,?,?,?,?,?,?,?,?)"),
-                          {item.name, item.unit, item.unitCharge, item.groupNextId, day, day, item.state, item.feeFlag, item.cbCharge,
-                           item.quickKey.trimmed()}))
+                          {item.name, item.unit, priceInCents(item.unitCharge), item.groupNextId, day, day, item.state, item.feeFlag,
+                           priceInCents(item.cbCharge), item.quickKey.trimmed()}))
         return WriteResult::failed();
     return t.commit() ? WriteResult::done() : WriteResult::failed();
 }
@@ -139,17 +152,40 @@ WriteResult TResourceInfoObj::Modify(qint64 key, const TResource& item)
         return WriteResult::refused(why);
     if (!m_runner.ExecSql(QStringLiteral("UPDATE RESOURCE SET RESOURCE_GROUP_ID = ?, RESOURCE_NAME = ?, UNIT = ?, UNIT_CHARGE = ?, "
                                          "STATE_TIME = ?, STATE = ?, FEE_FLAG = ?, CB_CHARGE = ?, QUICK_KEY = ? WHERE RESOURCE_ID = ?"),
-                          {item.groupNextId, item.name, item.unit, item.unitCharge, today(), item.state, item.feeFlag,
-                           item.cbCharge, item.quickKey.trimmed(), key}))
+                          {item.groupNextId, item.name, item.unit, priceInCents(item.unitCharge), today(), item.state, item.feeFlag,
+                           priceInCents(item.cbCharge), item.quickKey.trimmed(), key}))
         return WriteResult::failed();
     return t.commit() ? WriteResult::done() : WriteResult::failed();
 }
 
-DeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
+ResourceDeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
 {
-    DeleteResult r;
-    // Bills keep their own copy of the item's name, so old bills still read.
-    if (deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys))
+    ResourceDeleteResult r;
+    if (keys.isEmpty()) {
+        r.outcome = DeleteResult::Deleted;
+        return r;
+    }
+    // Settled bills keep their own copy of the item's name, so they still read; an unsettled bill
+    // would lose the line's price at checkout. Test and delete together, so no line slips in between.
+    Transaction t;
+    if (!t.started())
+        return r;
+    if (!m_runner.OpenQuery(QStringLiteral("SELECT A.RESOURCE_ID, R.RESOURCE_NAME, A.BILL_ID FROM BILL A "
+                                           "JOIN CONSUME C ON C.BILL_ID = A.BILL_ID JOIN DESTINE D ON D.DESTINE_ID = C.DESTINE_ID "
+                                           "JOIN RESOURCE R ON R.RESOURCE_ID = A.RESOURCE_ID "
+                                           "WHERE (D.PAY_STATE IS NULL OR D.PAY_STATE <> 'JF4') AND A.RESOURCE_ID IN (%1) "
+                                           "ORDER BY A.BILL_ID LIMIT 1")
+                                .arg(placeholders(keys.size())),
+                            keyParams(keys)))
+        return r;
+    if (!m_runner.result().isEmpty()) {
+        const QVariantList& row = m_runner.result().rows.first();
+        r.outcome = DeleteResult::Referenced;
+        r.referencedIndex = int(keys.indexOf(row.value(0).toLongLong()));
+        r.refusal = OnOpenBillText.arg(row.value(1).toString().trimmed(), QString::number(row.value(2).toLongLong()));
+        return r;
+    }
+    if (deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys) && t.commit())
         r.outcome = DeleteResult::Deleted;
     return r;
 }

@@ -38,6 +38,11 @@ struct TResource {
     QString quickKey;
 };
 
+// A menu item delete; refusal words why it was refused (Referenced).
+struct ResourceDeleteResult : DeleteResult {
+    QString refusal;
+};
+
 // The menu item window's table.
 class TResourceInfoObj {
 public:
@@ -46,12 +51,17 @@ public:
     // Items with their sub-group; subGroupId > 0 keeps one sub-group. RESOURCE_ID is the key field.
     SqlResult List(qint64 subGroupId = 0);
     // Refused with "此快捷键已经被定义!" when another item has the quick key; the key is stored trimmed
-    // (trailing blanks would make an equal key look different).
+    // (trailing blanks would make an equal key look different). Prices and cost prices are stored
+    // to two places, an exact half away from zero.
     WriteResult Add(const TResource& item);
     WriteResult Modify(qint64 key, const TResource& item);
-    DeleteResult Delete(const QList<qint64>& keys);
+    // Refused, nothing deleted, while one of the items is on a bill not yet settled: the refusal
+    // names the item and that bill.
+    ResourceDeleteResult Delete(const QList<qint64>& keys);
 
     static const QString QuickKeyUsedText;
+    // "消费项目[%1]仍在未结账的帐单中（帐单号：%2），不能删除！"
+    static const QString OnOpenBillText;
 
 private:
     QString refusal(const TResource& item, qint64 exceptId);
