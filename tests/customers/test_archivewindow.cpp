@@ -202,6 +202,15 @@ void clickCell(TSumGrid* g, int row, int col)
     QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCentre(g, row, col));
 }
 
+// The events of a real double click: the widget overload of mouseDClick sends only the second press.
+void doubleClick(TSumGrid* g, int row, int col)
+{
+    const QPoint at = cellCentre(g, row, col);
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, at);
+}
+
 // Ticks the row's box in the number column, which also fills the fields from it.
 void markRow(TSumGrid* g, int row)
 {
@@ -389,7 +398,15 @@ private slots:
         QTest::keyClick(g, row == 1 ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(g->GetCellText(g->Row(), QStringLiteral("客户名称")), QStringLiteral("阿乙"));
 
+        // Without a sex there is nothing to store: failure, and nothing written.
+        list("cmbSex")->setFocus();
+        QTest::keyClick(list("cmbSex"), Qt::Key_Delete);
         field("edtName")->setText(QStringLiteral("阿丙"));
+        QVERIFY(press(w, QStringLiteral("修 改")));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("修改失败！"));
+        QCOMPARE(scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {shownId}).toString(), QStringLiteral("阿甲"));
+
+        choose(list("cmbSex"), QStringLiteral("女"));
         QVERIFY(press(w, QStringLiteral("修 改")));
         QCOMPARE(MessageBox::lastText(), QStringLiteral("修改成功！"));
         QCOMPARE(scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {shownId}).toString(), QStringLiteral("阿丙"));
@@ -577,6 +594,23 @@ private slots:
         clickCell(w->Grid(), row, TServiceInfoObj::HistoryLinkColumn);
         QCOMPARE(asked.value(QStringLiteral("servId")).toLongLong(), id);
         QCOMPARE(w->ShownServId(), qint64(0)); // no row marked: the fields stay as they were
+    }
+
+    // A double click on a row marks it (and shows the customer); another takes the mark back.
+    void doubleClickTogglesTheMark()
+    {
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const qint64 id = addCustomer({QStringLiteral("褚四"), QStringLiteral("123")});
+        TfrmSevice* w = open();
+        TSumGrid* g = w->Grid();
+        const int row = rowOf(g, QStringLiteral("褚四"));
+        doubleClick(g, row, 2);
+        QVERIFY(g->IsRowMarked(row));
+        QCOMPARE(w->ShownServId(), id);
+        QCOMPARE(field("edtName")->text(), QStringLiteral("褚四"));
+        doubleClick(g, row, 2);
+        QVERIFY(!g->IsRowMarked(row));
     }
 
     // The whole path by keyboard: Space marks the current row and fills the fields, Alt+Z closes.

@@ -106,7 +106,7 @@ QWidget* TfrmSevice::buildInputColumn()
 {
     auto* column = new QWidget(this);
     column->setObjectName(QStringLiteral("paInput"));
-    column->setMaximumWidth(330);
+    column->setFixedWidth(350);
     auto* grid = new QGridLayout(column);
     grid->setContentsMargins(0, 0, 0, 0);
     int row = 0;
@@ -563,7 +563,7 @@ void TfrmSevice::setPanelMode(PanelMode mode)
     m_grid->setVisible(mode != PanelMode::Enlarged);
     switch (mode) {
     case PanelMode::Normal:
-        m_panel->setMinimumHeight(0);
+        m_panel->setMinimumHeight(NormalPanelHeight);
         m_panel->setMaximumHeight(NormalPanelHeight);
         break;
     case PanelMode::Strip:
@@ -571,6 +571,7 @@ void TfrmSevice::setPanelMode(PanelMode mode)
         m_panel->setMaximumHeight(StripHeight);
         break;
     case PanelMode::Enlarged:
+        m_panel->setMinimumHeight(0);
         m_panel->setMaximumHeight(QWIDGETSIZE_MAX);
         break;
     }
