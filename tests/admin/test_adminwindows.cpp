@@ -531,7 +531,25 @@ private slots:
         QCOMPARE(lastBox(), QStringLiteral("此快捷键已经被定义!"));
         QCOMPARE(scalar(QStringLiteral("SELECT QUICK_KEY FROM RESOURCE WHERE RESOURCE_ID = ?"), {item}).toString(), QStringLiteral("lspp"));
 
-        // Items are deleted even when bills named them; bills keep their own copy of the name.
+        // While the item is on an unsettled bill the delete is refused, naming the item and the bill;
+        // once the bill is settled the item goes (bills keep their own copy of the name).
+        exec(QStringLiteral("INSERT INTO DESTINE(SERV_NAME,SEX,MANAGER_ID,ROOM_ID,ROOM_NAME,ROOM_TYPE_ID,CREATE_DATE,STATE,DESTINE_FLAG,PAY_STATE) "
+                            "VALUES('张三','1',1,1,'牡丹厅',1,'2026-12-01 12:00:00','G0A','1','JF1')"));
+        const qint64 destine = lastId("DESTINE", "DESTINE_ID");
+        exec(QStringLiteral("INSERT INTO CONSUME(DESTINE_ID,SERV_ID,SERV_NAME,ROOM_ID,ROOM_NAME,ROOM_TYPE_ID,MANAGER_ID,CREATE_DATE,STATE) "
+                            "VALUES(?,0,'张三',1,'牡丹厅',1,1,'2026-12-01 12:00:00','G0A')"),
+             {destine});
+        const qint64 bill = lastId("CONSUME", "BILL_ID");
+        exec(QStringLiteral("INSERT INTO BILL(BILL_ID,RESOURCE_ID,RESOURCE_NAME,RESOURCE_NUM,RESOURCE_GROUP_ID,DO_METHOD,DO_METHOD_NAME,CREATE_DATE,STATE,STA_FLAG) "
+                            "VALUES(?,?,'卤水拼盘',1,?,1,'正常','2026-12-01 12:05:00','G0A','1')"),
+             {bill, item, luShui});
+        row = rowOf(grid, QStringLiteral("资源名称"), QStringLiteral("卤水拼盘"));
+        if (!grid->IsRowMarked(row))
+            markRow(grid, row);
+        QVERIFY(press(w, QStringLiteral("删 除&x")));
+        QCOMPARE(lastBox(), QStringLiteral("消费项目[卤水拼盘]仍在未结账的帐单中（帐单号：%1），不能删除！").arg(bill));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE")).toInt(), 2);
+        exec(QStringLiteral("UPDATE DESTINE SET PAY_STATE = 'JF4' WHERE DESTINE_ID = ?"), {destine});
         row = rowOf(grid, QStringLiteral("资源名称"), QStringLiteral("卤水拼盘"));
         if (!grid->IsRowMarked(row))
             markRow(grid, row);

@@ -125,9 +125,17 @@ void TfrmResource::AddRow()
 
 void TfrmResource::DeleteRows()
 {
-    // Items go without a probe (bills keep their own copy of the name), so none is named as in use.
+    // An item still on an unsettled bill is refused with the data object's own words, which name
+    // the item and the bill.
     if (deleteMarked(QStringLiteral("RESOURCE_ID"), QStringLiteral("请选择要删除的资源！"), QStringLiteral("是否删除所选择的资源？"), {}, {},
-                     [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
+                     [this](const QList<qint64>& keys) -> DeleteResult {
+                         ResourceDeleteResult r = m_obj.Delete(keys);
+                         if (r.outcome == DeleteResult::Referenced && !r.refusal.isEmpty()) {
+                             error(r.refusal);
+                             r.outcome = DeleteResult::Failed;
+                         }
+                         return r;
+                     }))
         clearFields(true);
 }
 
