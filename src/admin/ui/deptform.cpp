@@ -63,14 +63,6 @@ public:
     }
 };
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 const QString TDeptForm::Title = QStringLiteral("提示");
@@ -93,8 +85,8 @@ TInDeptForm::TInDeptForm(const QString& parentName, const QStringList& existingC
     layout->addWidget(new QLabel(QStringLiteral("部门名称："), this), 2, 0);
     layout->addWidget(m_name, 2, 1);
     auto* buttons = new QHBoxLayout;
-    auto* ok = button(QStringLiteral("btnOk"), QStringLiteral("  确定"), this);
-    auto* cancel = button(QStringLiteral("btnCancel"), QStringLiteral("取消"), this);
+    auto* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("  确定"), this);
+    auto* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取消"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -152,8 +144,8 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_tree->setStyleSheet(QStringLiteral("QTreeView::branch:selected { background: transparent; }"));
     treeLayout->addWidget(m_tree);
     auto* treeButtons = new QHBoxLayout;
-    auto* addDept = button(QStringLiteral("btnAddDept"), QStringLiteral("增加部门&a"), treeBox);
-    auto* delDept = button(QStringLiteral("btnDelDept"), QStringLiteral("删除部门&s"), treeBox);
+    auto* addDept = newButton(QStringLiteral("btnAddDept"), QStringLiteral("增加部门&a"), treeBox);
+    auto* delDept = newButton(QStringLiteral("btnDelDept"), QStringLiteral("删除部门&s"), treeBox);
     treeButtons->addWidget(addDept);
     treeButtons->addWidget(delDept);
     treeLayout->addLayout(treeButtons);
@@ -166,7 +158,7 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_deptGrid->setMuitSelect(false);
     m_deptGrid->setStretchCol(true);
     staffLayout->addWidget(m_deptGrid);
-    auto* unassign = button(QStringLiteral("btnUnassign"), QStringLiteral("取消分派&q"), staffBox);
+    auto* unassign = newButton(QStringLiteral("btnUnassign"), QStringLiteral("取消分派&q"), staffBox);
     staffLayout->addWidget(unassign, 0, Qt::AlignRight);
     top->addWidget(staffBox, 1);
 
@@ -203,10 +195,10 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     fields->addWidget(new QLabel(QStringLiteral("（可以进入系统没有权限  由管理员受权才能使用）"), userPage), 4, 1, 1, 3);
     fields->addWidget(m_leader, 5, 0);
     auto* userButtons = new QHBoxLayout;
-    m_save = button(QStringLiteral("btnSave"), QStringLiteral("保 存&c"), userPage);
-    auto* clear = button(QStringLiteral("btnClear"), QStringLiteral("清 空&v"), userPage);
-    auto* del = button(QStringLiteral("btnDelete"), QStringLiteral("删 除&x"), userPage);
-    auto* exit = button(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), userPage);
+    m_save = newButton(QStringLiteral("btnSave"), QStringLiteral("保 存&c"), userPage);
+    auto* clear = newButton(QStringLiteral("btnClear"), QStringLiteral("清 空&v"), userPage);
+    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&x"), userPage);
+    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), userPage);
     for (QPushButton* b : {m_save, clear, del, exit})
         userButtons->addWidget(b);
     fields->addLayout(userButtons, 6, 0, 1, 4);
@@ -218,7 +210,7 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_freeGrid->setObjectName(QStringLiteral("SG_NoDept"));
     m_freeGrid->setStretchCol(true);
     freeLayout->addWidget(m_freeGrid);
-    auto* assign = button(QStringLiteral("btnAssign"), QStringLiteral("分派部门&w"), freePage);
+    auto* assign = newButton(QStringLiteral("btnAssign"), QStringLiteral("分派部门&w"), freePage);
     freeLayout->addWidget(assign, 0, Qt::AlignRight);
     m_pages->addTab(freePage, QStringLiteral("未分派部门的人员"));
     outer->addWidget(m_pages, 2);

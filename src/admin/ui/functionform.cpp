@@ -18,14 +18,6 @@ namespace qavo {
 
 namespace {
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QGroupBox* group(const QString& title, QWidget* content, QWidget* parent)
 {
     auto* box = new QGroupBox(title, parent);
@@ -42,8 +34,8 @@ TfrmFunction::TfrmFunction(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("员工操作权限"));
     auto* outer = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    auto* queryTab = button(QStringLiteral("btnQueryPage"), QStringLiteral("权限查询"), this);
-    auto* manageTab = button(QStringLiteral("btnManagePage"), QStringLiteral("权限管理"), this);
+    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), QStringLiteral("权限查询"), this);
+    auto* manageTab = newButton(QStringLiteral("btnManagePage"), QStringLiteral("权限管理"), this);
     for (QPushButton* b : {queryTab, manageTab}) {
         b->setCheckable(true);
         tabs->addWidget(b);
@@ -100,7 +92,7 @@ QWidget* TfrmFunction::buildPage(PageControls& c, const QString& suffix, bool ma
         const char* names[] = {"btnGrant", "btnRevoke", "btnDeactivate", "btnReactivate", "btnReadFlag"};
         int i = 0;
         for (const auto& [caption, slot] : actions) {
-            auto* b = button(QString::fromLatin1(names[i++]), QString::fromUtf8(caption), page);
+            auto* b = newButton(QString::fromLatin1(names[i++]), QString::fromUtf8(caption), page);
             connect(b, &QPushButton::clicked, this, slot);
             buttons->addWidget(b);
         }

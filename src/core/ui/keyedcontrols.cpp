@@ -1,9 +1,27 @@
 #include "keyedcontrols.h"
 
+#include <QPushButton>
+
 #include <QLocale>
 #include <QRegularExpressionValidator>
 
 namespace qavo {
+
+QPushButton* newButton(const QString& objectName, const QString& caption, QWidget* parent)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+qint64 cellId(const QString& text)
+{
+    bool ok = false;
+    const QString t = text.trimmed();
+    const qint64 id = t.toLongLong(&ok);
+    return ok ? id : qint64(t.toDouble());
+}
 
 namespace {
 constexpr int KeyRole = Qt::UserRole;

@@ -5,7 +5,14 @@
 #include <QListWidget>
 #include <QStringList>
 
+class QPushButton;
+
 namespace qavo {
+
+// A window's button: named for the tests, never the dialog's default (Enter moves on instead).
+QPushButton* newButton(const QString& objectName, const QString& caption, QWidget* parent);
+// A key read from a grid cell; PostgreSQL may hand whole numbers over as "12.0".
+qint64 cellId(const QString& text);
 
 // Drop-down list (no free typing). The key of entry i is ItemKeys()[i]; keys live with their
 // entries, so removing or clearing entries never leaves keys out of step.

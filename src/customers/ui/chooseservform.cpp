@@ -1,5 +1,7 @@
 #include "chooseservform.h"
 
+#include "core/ui/keyedcontrols.h"
+
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 
@@ -14,25 +16,9 @@ namespace qavo {
 
 namespace {
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 void load(TSumGrid* grid, const GridListing& listing)
 {
     grid->LoadListing(listing);
-}
-
-// Archive numbers and keys come back as whole numbers, on PostgreSQL possibly as "12.0".
-qint64 toId(const QString& text)
-{
-    bool ok = false;
-    const qint64 id = text.toLongLong(&ok);
-    return ok ? id : qint64(text.toDouble());
 }
 
 } // namespace
@@ -67,7 +53,7 @@ TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
     m_name->setObjectName(QStringLiteral("edtName"));
     m_phone = new QLineEdit(this);
     m_phone->setObjectName(QStringLiteral("edtPhone"));
-    auto* search = button(QStringLiteral("btnSearch"), QStringLiteral("查 询&c"), this);
+    auto* search = newButton(QStringLiteral("btnSearch"), QStringLiteral("查 询&c"), this);
     filters->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
     filters->addWidget(m_name, 1);
     filters->addSpacing(12);
@@ -83,8 +69,8 @@ TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_grid, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = button(QStringLiteral("btnOk"), QStringLiteral("确 定&z"), this);
-    auto* cancel = button(QStringLiteral("btnCancel"), QStringLiteral("取 消&x"), this);
+    auto* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("确 定&z"), this);
+    auto* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取 消&x"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -148,7 +134,7 @@ bool TfrmChooseServ::Chosen(ChosenCustomer* chosen) const
     const auto cell = [&](const char* caption) { return m_grid->GetCellText(row, QString::fromUtf8(caption)); };
     const auto hidden = [&](const char* field) { return m_grid->GetKeyValue(QString::fromUtf8(field), row).trimmed(); };
     ChosenCustomer c;
-    c.servId = toId(cell("档案编号"));
+    c.servId = cellId(cell("档案编号"));
     c.name = cell("客户名称");
     c.sex = cell("性别");
     for (const char* phone : {"联系电话1", "联系电话2", "联系电话3"}) {
@@ -160,8 +146,8 @@ bool TfrmChooseServ::Chosen(ChosenCustomer* chosen) const
     c.workUnit = hidden("单位");
     c.workFunction = hidden("职务");
     c.favourite = hidden("喜好");
-    c.cardId = toId(hidden("所持卡"));
-    c.recommendId = toId(hidden("客源"));
+    c.cardId = cellId(hidden("所持卡"));
+    c.recommendId = cellId(hidden("客源"));
     c.postNbr = hidden("邮编");
     c.carNbr = hidden("车牌号");
     *chosen = c;

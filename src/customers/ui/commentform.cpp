@@ -1,5 +1,7 @@
 #include "commentform.h"
 
+#include "core/ui/keyedcontrols.h"
+
 #include "customerswindows.h"
 
 #include "core/ui/dialogregistry.h"
@@ -20,14 +22,6 @@
 namespace qavo {
 
 namespace {
-
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -73,10 +67,10 @@ TfrmServComment::TfrmServComment(QWidget* parent) : QWidget(parent)
     fields->setColumnStretch(3, 1);
 
     auto* buttons = new QVBoxLayout;
-    auto* choose = button(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), top);
-    auto* save = button(QStringLiteral("btnSave"), QStringLiteral("保 存&x"), top);
-    auto* del = button(QStringLiteral("btnDelete"), QStringLiteral("删 除&z"), top);
-    auto* query = button(QStringLiteral("btnQuery"), QStringLiteral("查 询&c"), top);
+    auto* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), top);
+    auto* save = newButton(QStringLiteral("btnSave"), QStringLiteral("保 存&x"), top);
+    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&z"), top);
+    auto* query = newButton(QStringLiteral("btnQuery"), QStringLiteral("查 询&c"), top);
     for (QPushButton* b : {choose, save, del, query})
         buttons->addWidget(b);
     buttons->addStretch();

@@ -95,14 +95,6 @@ int execModal(QWidget* window, QWidget* parent)
     return frame.exec();
 }
 
-qint64 cellId(const QString& text)
-{
-    bool ok = false;
-    const QString t = text.trimmed();
-    const qint64 id = t.toLongLong(&ok);
-    return ok ? id : qint64(t.toDouble());
-}
-
 void registerCustomersWindows()
 {
     registerArchive();

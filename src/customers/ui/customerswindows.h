@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ui/keyedcontrols.h" // cellId, for the windows that include this
+
 #include <QString>
 
 class QWidget;
@@ -11,9 +13,5 @@ void registerCustomersWindows();
 // Shows an embedded window in a modal frame until it closes (its own "退 出" included); the
 // frame owns the window. Returns QDialog::Accepted when the window closed itself.
 int execModal(QWidget* window, QWidget* parent);
-
-// A key or archive number read from a grid cell (PostgreSQL may render it as "12.0"); 0 when
-// the cell holds none.
-qint64 cellId(const QString& text);
 
 } // namespace qavo

@@ -1,5 +1,7 @@
 #include "recommendform.h"
 
+#include "core/ui/keyedcontrols.h"
+
 #include "customerswindows.h"
 
 #include "core/ui/lookupfill.h"
@@ -18,14 +20,6 @@
 namespace qavo {
 
 namespace {
-
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
 
 TSumGrid* grid(const QString& objectName, bool multi, QWidget* parent)
 {
@@ -59,8 +53,8 @@ TfrmRecommend::TfrmRecommend(QWidget* parent) : QWidget(parent)
 
     auto* outer = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    auto* queryTab = button(QStringLiteral("btnQueryPage"), QStringLiteral("客源查询"), this);
-    auto* manageTab = button(QStringLiteral("btnManagePage"), QStringLiteral("客源管理"), this);
+    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), QStringLiteral("客源查询"), this);
+    auto* manageTab = newButton(QStringLiteral("btnManagePage"), QStringLiteral("客源管理"), this);
     auto* tabGroup = new QButtonGroup(this);
     int id = 0;
     for (QPushButton* b : {queryTab, manageTab}) {
@@ -106,8 +100,8 @@ QWidget* TfrmRecommend::buildManagePage()
     m_manage.sources = grid(QStringLiteral("sgSources2"), false, page);
     m_manage.customers = grid(QStringLiteral("sgMyCustomers2"), true, page);
     m_all = grid(QStringLiteral("sgAllCustomers"), true, page);
-    auto* remove = button(QStringLiteral("btnRemove"), QStringLiteral("取 消&x"), page);
-    auto* add = button(QStringLiteral("btnAdd"), QStringLiteral("增 加&c"), page);
+    auto* remove = newButton(QStringLiteral("btnRemove"), QStringLiteral("取 消&x"), page);
+    auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("增 加&c"), page);
     layout->addWidget(group(QStringLiteral("客源"), m_manage.sources, page), 2);
     layout->addWidget(group(QStringLiteral("我的客户"), m_manage.customers, page, remove), 3);
     layout->addWidget(group(QStringLiteral("选择客户"), m_all, page, add), 4);

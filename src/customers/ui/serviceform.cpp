@@ -35,14 +35,6 @@ const QDate NoBirthday(1900, 1, 1);
 constexpr int StripHeight = 25;
 constexpr int NormalPanelHeight = 240;
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* edit(const QString& objectName, const char* column, QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
@@ -74,13 +66,6 @@ TfrmSevice::PhotoFileChooser& fileChooser()
         return QFileDialog::getOpenFileName(parent, QString(), QString(), TServImageObj::FileFilter);
     };
     return chooser;
-}
-
-qint64 toId(const QString& text)
-{
-    bool ok = false;
-    const qint64 id = text.toLongLong(&ok);
-    return ok ? id : qint64(text.toDouble());
 }
 
 } // namespace
@@ -172,11 +157,11 @@ QWidget* TfrmSevice::buildInputColumn()
     addRow(QStringLiteral("记念日3："), m_pecThree);
 
     auto* buttons = new QGridLayout;
-    auto* add = button(QStringLiteral("btnAdd"), QStringLiteral("新 增"), column);
-    auto* del = button(QStringLiteral("btnDelete"), QStringLiteral("删 除"), column);
-    auto* modify = button(QStringLiteral("btnModify"), QStringLiteral("修 改"), column);
-    auto* search = button(QStringLiteral("btnSearch"), QStringLiteral("搜 索"), column);
-    auto* exit = button(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), column);
+    auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("新 增"), column);
+    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除"), column);
+    auto* modify = newButton(QStringLiteral("btnModify"), QStringLiteral("修 改"), column);
+    auto* search = newButton(QStringLiteral("btnSearch"), QStringLiteral("搜 索"), column);
+    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), column);
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(del, 0, 1);
     buttons->addWidget(modify, 1, 0);
@@ -212,14 +197,14 @@ QWidget* TfrmSevice::buildRightSide()
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(2);
     auto* bar = new QHBoxLayout;
-    auto* load = button(QStringLiteral("btnLoadPhoto"), QStringLiteral("加载相片"), m_panel);
-    auto* cancel = button(QStringLiteral("btnCancelLoad"), QStringLiteral("取消加载"), m_panel);
-    auto* remove = button(QStringLiteral("btnDeletePhoto"), QStringLiteral("删除相片"), m_panel);
-    auto* store = button(QStringLiteral("btnSavePhoto"), QStringLiteral("确定"), m_panel);
-    auto* prior = button(QStringLiteral("btnPrior"), QStringLiteral("上一页"), m_panel);
-    auto* next = button(QStringLiteral("btnNext"), QStringLiteral("下一页"), m_panel);
-    auto* strip = button(QStringLiteral("btnSwitch"), QStringLiteral("切换窗口"), m_panel);
-    auto* enlarge = button(QStringLiteral("btnEnlarge"), QString(), m_panel);
+    auto* load = newButton(QStringLiteral("btnLoadPhoto"), QStringLiteral("加载相片"), m_panel);
+    auto* cancel = newButton(QStringLiteral("btnCancelLoad"), QStringLiteral("取消加载"), m_panel);
+    auto* remove = newButton(QStringLiteral("btnDeletePhoto"), QStringLiteral("删除相片"), m_panel);
+    auto* store = newButton(QStringLiteral("btnSavePhoto"), QStringLiteral("确定"), m_panel);
+    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页"), m_panel);
+    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页"), m_panel);
+    auto* strip = newButton(QStringLiteral("btnSwitch"), QStringLiteral("切换窗口"), m_panel);
+    auto* enlarge = newButton(QStringLiteral("btnEnlarge"), QString(), m_panel);
     enlarge->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     for (QPushButton* b : {load, cancel, remove, store, prior, next, strip, enlarge}) {
         b->setFixedHeight(StripHeight - 2);
@@ -316,7 +301,7 @@ void TfrmSevice::fillFromRow(int row)
     const QString source = cell("客源");
     m_source->setCurrentIndex(source.isEmpty() ? -1 : m_source->findText(source));
     m_remarks->setText(cell("备注"));
-    m_shownServId = toId(cell("档案编号"));
+    m_shownServId = cellId(cell("档案编号"));
     reloadPhotos();
 }
 
@@ -454,7 +439,7 @@ void TfrmSevice::gridClicked(int col, int row)
     if (m_grid->HasSelectEd() && !filledByMark)
         fillFromRow(m_grid->Row());
     if (col == TServiceInfoObj::HistoryLinkColumn) {
-        const qint64 servId = toId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
+        const qint64 servId = cellId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
         runDialog(QStringLiteral("TfrmConsumeHistory"), this, {{QStringLiteral("servId"), servId}});
     }
 }

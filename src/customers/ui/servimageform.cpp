@@ -1,5 +1,7 @@
 #include "servimageform.h"
 
+#include "core/ui/keyedcontrols.h"
+
 #include "photoview.h"
 
 #include "core/ui/dialogregistry.h"
@@ -16,14 +18,6 @@ namespace qavo {
 
 namespace {
 
-QPushButton* button(const QString& objectName, const QString& caption, QWidget* parent)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(objectName);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
@@ -38,10 +32,10 @@ TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
     m_name->setReadOnly(true);
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("lblPosition"));
-    auto* choose = button(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), this);
-    auto* prior = button(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
-    auto* next = button(QStringLiteral("btnNext"), QStringLiteral("下一页&c"), this);
-    auto* exit = button(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), this);
+    auto* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), this);
+    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
+    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页&c"), this);
+    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), this);
     top->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
     top->addWidget(m_name, 1);
     top->addWidget(m_position);
