@@ -213,25 +213,22 @@ bool TServiceInfoObj::IsPhoneKnown(const QString& phone)
            && m_query.RecordCount() > 0;
 }
 
-bool TServiceInfoObj::FindServiceByPhone(const QString& phone)
+namespace {
+
+const QString RecordColumns = QStringLiteral(
+    "SELECT SERV_ID AS \"档案编号\", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
+    "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' WHEN '1' THEN '女' ELSE '未知' END AS \"性别\", "
+    "BIRTHDAY AS \"生日\", WORK_UNIT AS \"单位\", WORK_FUNCTION AS \"职务\", CARD_ID, POST_NBR AS \"邮编\", "
+    "CAR_NBR AS \"车牌号\", FAVOURITE AS \"喜好\", RECOMMEND_ID AS \"客源编号\", DEPICTION AS \"备注\" "
+    "FROM SERVICE WHERE STATE = 'G0A'");
+
+void fillRecord(const SqlResult& r, TService& s)
 {
-    ClearService();
-    if (phone.trimmed().isEmpty())
-        return false;
-    const bool ok = m_query.OpenQuery(
-        QStringLiteral("SELECT SERV_ID AS \"档案编号\", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
-                       "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' WHEN '1' THEN '女' ELSE '未知' END AS \"性别\", "
-                       "BIRTHDAY AS \"生日\", WORK_UNIT AS \"单位\", WORK_FUNCTION AS \"职务\", CARD_ID, POST_NBR AS \"邮编\", "
-                       "CAR_NBR AS \"车牌号\", FAVOURITE AS \"喜好\", RECOMMEND_ID AS \"客源编号\", DEPICTION AS \"备注\" "
-                       "FROM SERVICE WHERE STATE = 'G0A'")
-            + AnyPhone + QStringLiteral(" ORDER BY ROW_ID LIMIT 1"),
-        threeTimes(phone));
-    if (!ok || m_query.RecordCount() == 0)
-        return false;
-    const SqlResult& r = m_query.result();
-    TService& s = m_record;
     s.SERV_ID = r.integer(0, QStringLiteral("档案编号"));
     s.SERV_NAME = r.text(0, QStringLiteral("客户名称"));
+    s.SERV_NBR = r.text(0, QStringLiteral("联系电话1"));
+    s.SERV_NBR2 = r.text(0, QStringLiteral("联系电话2"));
+    s.SERV_NBR3 = r.text(0, QStringLiteral("联系电话3"));
     s.SEX = r.text(0, QStringLiteral("性别"));
     s.BIRTHDAY = r.dateTime(0, QStringLiteral("生日"));
     s.WORK_UNIT = r.text(0, QStringLiteral("单位"));
@@ -242,6 +239,28 @@ bool TServiceInfoObj::FindServiceByPhone(const QString& phone)
     s.FAVOURITE = r.text(0, QStringLiteral("喜好"));
     s.RECOMMEND_ID = r.integer(0, QStringLiteral("客源编号"));
     s.DEPICTION = r.text(0, QStringLiteral("备注"));
+}
+
+} // namespace
+
+bool TServiceInfoObj::FindServiceByPhone(const QString& phone)
+{
+    ClearService();
+    if (phone.trimmed().isEmpty())
+        return false;
+    const bool ok = m_query.OpenQuery(RecordColumns + AnyPhone + QStringLiteral(" ORDER BY ROW_ID LIMIT 1"), threeTimes(phone));
+    if (!ok || m_query.RecordCount() == 0)
+        return false;
+    fillRecord(m_query.result(), m_record);
+    return true;
+}
+
+bool TServiceInfoObj::FindServiceById(qint64 servId)
+{
+    ClearService();
+    if (!m_query.OpenQuery(RecordColumns + QStringLiteral(" AND SERV_ID = ?"), {servId}) || m_query.RecordCount() == 0)
+        return false;
+    fillRecord(m_query.result(), m_record);
     return true;
 }
 

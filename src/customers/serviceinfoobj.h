@@ -42,6 +42,8 @@ public:
     // Fills the held record from the first valid customer with that phone (see the fields the
     // lookup fills); false and an empty record when none.
     bool FindServiceByPhone(const QString& phone);
+    // The same fields for one valid customer by archive number.
+    bool FindServiceById(qint64 servId);
     // Highest archive number ever used (customers and every table that refers to one), 0 when none.
     qint64 GetMaxServId();
 

@@ -308,6 +308,14 @@ private slots:
         QCOMPARE(customers.record().WORK_UNIT, QStringLiteral("西湖饭店"));
         QCOMPARE(customers.record().CARD_ID, qint64(4));
         QCOMPARE(customers.record().BIRTHDAY.date(), QDate(1980, 5, 1));
+        // By number the same record comes back; an invalid customer is not found.
+        customers.ClearService();
+        QVERIFY(customers.FindServiceById(id));
+        QCOMPARE(customers.record().SERV_NAME, QStringLiteral("张三"));
+        QCOMPARE(slot == 2 ? customers.record().SERV_NBR2 : slot == 3 ? customers.record().SERV_NBR3 : customers.record().SERV_NBR, phone);
+        QVERIFY(!customers.FindServiceById(invalid));
+        QCOMPARE(customers.record().SERV_ID, qint64(0));
+        QVERIFY(customers.FindServiceByPhone(phone));
         // Exactly as stored: no trimming, no partial match.
         QVERIFY(!customers.IsPhoneKnown(phone + QLatin1Char(' ')));
         QVERIFY(!customers.IsPhoneKnown(QStringLiteral("0571")));
