@@ -1,0 +1,12 @@
+#include "billingwindows.h"
+
+namespace qavo {
+
+void registerBillingWindows()
+{
+    registerOrderingWindow();
+    registerCheckoutWindows();
+    registerBillChoosers();
+}
+
+} // namespace qavo

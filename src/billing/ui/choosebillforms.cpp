@@ -1,0 +1,9 @@
+#include "billingwindows.h"
+
+namespace qavo {
+
+void registerBillChoosers()
+{
+}
+
+} // namespace qavo
