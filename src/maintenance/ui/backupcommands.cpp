@@ -1,0 +1,9 @@
+#include "maintenancewindows.h"
+
+namespace qavo {
+
+void registerBackupCommands()
+{
+}
+
+} // namespace qavo

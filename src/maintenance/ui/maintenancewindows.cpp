@@ -1,0 +1,11 @@
+#include "maintenancewindows.h"
+
+namespace qavo {
+
+void registerMaintenanceWindows()
+{
+    registerBackupCommands();
+    registerWorkbookCommands();
+}
+
+} // namespace qavo

@@ -1,0 +1,9 @@
+#include "maintenancewindows.h"
+
+namespace qavo {
+
+void registerWorkbookCommands()
+{
+}
+
+} // namespace qavo
