@@ -1,0 +1,9 @@
+#include "reservationswindows.h"
+
+namespace qavo {
+
+void registerDayScreens()
+{
+}
+
+} // namespace qavo

@@ -1,0 +1,11 @@
+#include "reservationswindows.h"
+
+namespace qavo {
+
+void registerReservationsWindows()
+{
+    registerDayScreens();
+    registerTelephoneDesk();
+}
+
+} // namespace qavo
