@@ -1,4 +1,5 @@
 #include "billing/checkout.h"
+#include "billing/customersummary.h"
 
 #include <QTest>
 
@@ -156,6 +157,31 @@ private slots:
         in.goods = 100;
         in.paid = 150.5;
         QCOMPARE(computeCheckout(in).change, 50.0);
+    }
+
+    // The caller's summary beside the telephone and in the reservation list.
+    void customerSummaryTexts_data()
+    {
+        QTest::addColumn<double>("sum");
+        QTest::addColumn<qint64>("visits");
+        QTest::addColumn<double>("last");
+        QTest::addColumn<QString>("average");
+        QTest::addColumn<QString>("lastCharge");
+        QTest::newRow("no visits") << 0.0 << qint64(0) << 0.0 << QStringLiteral("0元  消费0次") << QString();
+        QTest::newRow("even") << 300.0 << qint64(2) << 100.0 << QStringLiteral("150元  消费2次") << QStringLiteral("100 元");
+        QTest::newRow("half down") << 5.0 << qint64(2) << 2.5 << QStringLiteral("2元  消费2次") << QStringLiteral("2 元");
+        QTest::newRow("half up") << 7.0 << qint64(2) << 3.5 << QStringLiteral("4元  消费2次") << QStringLiteral("4 元");
+        QTest::newRow("merged away last") << 90.0 << qint64(1) << 0.0 << QStringLiteral("90元  消费1次") << QString();
+    }
+    void customerSummaryTexts()
+    {
+        QFETCH(double, sum);
+        QFETCH(qint64, visits);
+        QFETCH(double, last);
+        QFETCH(QString, average);
+        QFETCH(QString, lastCharge);
+        QCOMPARE(averageText(sum, visits), average);
+        QCOMPARE(lastChargeText(last), lastCharge);
     }
 };
 
