@@ -1,0 +1,9 @@
+#include "reportswindows.h"
+
+namespace qavo {
+
+void registerItemAndDayStatistics()
+{
+}
+
+} // namespace qavo

@@ -1,0 +1,11 @@
+#include "reportswindows.h"
+
+namespace qavo {
+
+void registerReportsWindows()
+{
+    registerItemAndDayStatistics();
+    registerPeopleStatistics();
+}
+
+} // namespace qavo
