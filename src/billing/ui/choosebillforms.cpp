@@ -1,9 +1,170 @@
+#include "choosebillforms.h"
+
 #include "billingwindows.h"
+#include "consumehistoryform.h"
+
+#include "core/ui/dialogregistry.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/windowregistry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace qavo {
 
+namespace {
+
+const QString Tip = QStringLiteral("提示");
+
+// Label, list and the two buttons, the same in both choosers.
+TComboKeyBox* buildChooser(QDialog* d, const QString& prompt, const std::function<void()>& confirm)
+{
+    auto* outer = new QVBoxLayout(d);
+    auto* label = new QLabel(prompt, d);
+    label->setObjectName(QStringLiteral("lblPrompt"));
+    outer->addWidget(label);
+    auto* rooms = new TComboKeyBox(d);
+    rooms->setObjectName(QStringLiteral("cbRoom"));
+    outer->addWidget(rooms);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("确 定"), d);
+    QPushButton* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取 消"), d);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    outer->addLayout(buttons);
+    QObject::connect(ok, &QPushButton::clicked, d, confirm);
+    QObject::connect(cancel, &QPushButton::clicked, d, &QDialog::reject);
+    d->setMinimumWidth(300);
+    return rooms;
+}
+
+// The history runs modally in a frame of its own for one customer, or beside the main window
+// for all of them.
+int runHistory(QWidget* parent, const QVariantMap& in, QVariantMap*)
+{
+    const qint64 servId = in.value(QStringLiteral("servId")).toLongLong();
+    // Callers that hand over only a customer mean that customer.
+    const QString mode = in.contains(QStringLiteral("mode")) ? in.value(QStringLiteral("mode")).toString().trimmed()
+                                                             : (servId != 0 ? QStringLiteral("0") : QStringLiteral("1"));
+    if (mode != QStringLiteral("0")) {
+        auto* w = new TfrmConsumeHistory(parent ? parent->window() : nullptr);
+        w->setWindowFlag(Qt::Window);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->ShowHistory(mode, servId);
+        w->resize(900, 560);
+        w->show();
+        return QDialog::Accepted;
+    }
+    QDialog frame(parent);
+    auto* w = new TfrmConsumeHistory(&frame);
+    frame.setObjectName(QStringLiteral("TfrmConsumeHistoryDialog"));
+    frame.setWindowTitle(w->windowTitle());
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(w);
+    w->ShowHistory(mode, servId);
+    frame.resize(900, 560);
+    return frame.exec();
+}
+
+} // namespace
+
+TfrmGroupBill::TfrmGroupBill(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmGroupBill"));
+    setWindowTitle(QStringLiteral(" "));
+    m_rooms = buildChooser(this, QStringLiteral("请选择要合并到的客房编号"), [this] { Confirm(); });
+}
+
+void TfrmGroupBill::LoadRooms(qint64 roomId, const QDate& day)
+{
+    m_roomId = roomId;
+    m_day = day;
+    m_targetBillId = 0;
+    fillCombo(m_rooms, m_data.MergeTargets(roomId, day), true);
+}
+
+void TfrmGroupBill::Confirm()
+{
+    const qint64 destineId = m_rooms->CurrentKey().toLongLong();
+    if (destineId == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
+        return;
+    }
+    const qint64 bill = m_bills.GetBillOfDestine(destineId);
+    if (bill == 0) {
+        // The table's bill went meanwhile (or could not be read, its box shown): offer what is left.
+        if (m_bills.lastOk()) {
+            LoadRooms(m_roomId, m_day);
+            if (m_rooms->count() == 0)
+                MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
+        }
+        return;
+    }
+    m_targetBillId = bill;
+    accept();
+}
+
+TfrmConvBill::TfrmConvBill(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmConvBill"));
+    setWindowTitle(QStringLiteral(" "));
+    m_rooms = buildChooser(this, QStringLiteral("请选择要转换到的客房编号"), [this] { Confirm(); });
+}
+
+void TfrmConvBill::LoadRooms(qint64 destineId)
+{
+    m_destineId = destineId;
+    m_roomId = 0;
+    m_roomName.clear();
+    m_roomTypeId = 0;
+    fillFreeRooms(m_rooms);
+}
+
+void TfrmConvBill::Confirm()
+{
+    const qint64 roomId = m_rooms->CurrentKey().toLongLong();
+    if (roomId == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("无可转换的客房,抱歉！"));
+        return;
+    }
+    const qint64 type = m_data.RoomType(roomId);
+    if (!m_data.ok())
+        return;
+    m_roomId = roomId;
+    m_roomName = m_rooms->currentText().trimmed();
+    m_roomTypeId = type;
+    accept();
+}
+
 void registerBillChoosers()
 {
+    registerDialog(QStringLiteral("TfrmGroupBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap* out) {
+        TfrmGroupBill d(parent);
+        d.LoadRooms(in.value(QStringLiteral("roomId")).toLongLong());
+        const int result = d.exec();
+        if (result == QDialog::Accepted && out)
+            out->insert(QStringLiteral("targetBillId"), d.TargetBillId());
+        return result;
+    });
+    registerDialog(QStringLiteral("TfrmConvBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap* out) {
+        TfrmConvBill d(parent);
+        d.LoadRooms(in.value(QStringLiteral("destineId")).toLongLong());
+        const int result = d.exec();
+        if (result == QDialog::Accepted && out) {
+            out->insert(QStringLiteral("roomId"), d.RoomId());
+            out->insert(QStringLiteral("roomName"), d.RoomName());
+            out->insert(QStringLiteral("roomTypeId"), d.RoomTypeId());
+        }
+        return result;
+    });
+    registerDialog(QStringLiteral("TfrmConsumeHistory"), runHistory);
+    registerWindowClass(QStringLiteral("TfrmConsumeHistory"), [](QWidget* p) -> QWidget* { return new TfrmConsumeHistory(p); });
 }
 
 } // namespace qavo

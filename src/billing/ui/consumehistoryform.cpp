@@ -1,0 +1,117 @@
+#include "consumehistoryform.h"
+
+#include "core/ui/dialogregistry.h"
+#include "core/ui/fieldwidth.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/sumgrid.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qavo {
+
+TfrmConsumeHistory::TfrmConsumeHistory(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmConsumeHistory"));
+    setWindowTitle(QStringLiteral("客户消费查询"));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    const QDate today = QDate::currentDate();
+    m_from = newDatePicker(this, today);
+    m_from->setObjectName(QStringLiteral("dtpFrom"));
+    m_to = newDatePicker(this, today);
+    m_to->setObjectName(QStringLiteral("dtpTo"));
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("edtName"));
+    m_name->setReadOnly(true);
+    m_name->setMaximumWidth(160);
+    QPushButton* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户"), this);
+    QPushButton* query = newButton(QStringLiteral("btnQuery"), QStringLiteral("查 询"), this);
+    top->addWidget(new QLabel(QStringLiteral("查询日期："), this));
+    top->addWidget(m_from);
+    top->addWidget(new QLabel(QStringLiteral("到"), this));
+    top->addWidget(m_to);
+    top->addSpacing(16);
+    top->addWidget(new QLabel(QStringLiteral("客户姓名："), this));
+    top->addWidget(m_name);
+    top->addWidget(choose);
+    top->addWidget(query);
+    top->addStretch(1);
+    outer->addLayout(top);
+
+    m_grid = new TSumGrid(this);
+    m_grid->setObjectName(QStringLiteral("sgHistory"));
+    m_grid->setStretchCol(true);
+    outer->addWidget(m_grid, 1);
+
+    connect(choose, &QPushButton::clicked, this, &TfrmConsumeHistory::ChooseCustomer);
+    connect(query, &QPushButton::clicked, this, &TfrmConsumeHistory::Query);
+    connect(m_grid, &TSumGrid::OnClick, this, &TfrmConsumeHistory::gridClicked);
+}
+
+void TfrmConsumeHistory::fill(const QString& mode, qint64 servId, const QDate& from, const QDate& to)
+{
+    m_grid->LoadListing(m_payBills.ListConsumeHistory(mode, servId, from, to), TSumGrid::AllRows, {LinkColumn});
+}
+
+void TfrmConsumeHistory::ShowHistory(const QString& mode, qint64 servId)
+{
+    fill(mode, servId, {}, {});
+}
+
+void TfrmConsumeHistory::LoadWindow(const QString& mode)
+{
+    ShowHistory(mode, 0);
+}
+
+void TfrmConsumeHistory::Query()
+{
+    if (m_servId != 0)
+        fill(QStringLiteral("0"), m_servId, m_from->date(), m_to->date());
+    else
+        fill(QStringLiteral("1"), 0, m_from->date(), m_to->date());
+}
+
+void TfrmConsumeHistory::ChooseCustomer()
+{
+    // The name goes with the customer it names: a chooser left without a choice leaves neither.
+    m_servId = 0;
+    m_name->clear();
+    QVariantMap out;
+    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
+        return;
+    m_servId = out.value(QStringLiteral("servId")).toLongLong();
+    if (m_servId != 0)
+        m_name->setText(out.value(QStringLiteral("name")).toString());
+}
+
+void TfrmConsumeHistory::gridClicked(int col, int row)
+{
+    if (col != LinkColumn || m_grid->isEmpty() || row < 1 || row > m_grid->DataRowCount())
+        return;
+    const qint64 destineId = cellId(m_grid->GetKeyValue(QStringLiteral("预定档案编号"), row));
+    if (destineId == 0)
+        return;
+    const qint64 bill = m_bills.GetBillOfDestine(destineId);
+    if (!m_bills.lastOk())
+        return;
+    const bool merged = bill != 0 && m_accounts.IsMergedBill(bill);
+    if (!m_accounts.lastOk())
+        return;
+    const QVariantMap in{{QStringLiteral("destineId"), destineId},
+                         {QStringLiteral("servName"), m_grid->GetCellText(row, QStringLiteral("姓名"))},
+                         {QStringLiteral("merged"), merged},
+                         {QStringLiteral("cardName"), m_grid->GetKeyValue(QStringLiteral("所持卡"), row)},
+                         {QStringLiteral("startTime"), m_grid->GetKeyValue(QStringLiteral("开始时间"), row)},
+                         {QStringLiteral("roomName"), m_grid->GetKeyValue(QStringLiteral("客房名称"), row)},
+                         {QStringLiteral("roomTypeName"), m_grid->GetKeyValue(QStringLiteral("客房类型名称"), row)}};
+    runDialog(QStringLiteral("TfrmShowBill"), this, in);
+}
+
+} // namespace qavo
