@@ -5,6 +5,7 @@
 #include "consumeinfo.h"
 #include "paybillinfo.h"
 
+#include "core/changenotice.h"
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/sqlerror.h"
@@ -243,6 +244,7 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
         return result(BillMessage::OpenFailed);
     if (!tx.commit())
         return result(BillMessage::OpenFailed);
+    announceChange();
     BillActionResult r = result(BillMessage::None, true);
     r.openOrdering = true;
     r.proceed = true;
@@ -298,6 +300,7 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
         return result(BillMessage::CancelFailed);
     if (!tx.commit())
         return result(BillMessage::CancelFailed);
+    announceChange();
     return result(BillMessage::CancelDone, true);
 }
 
@@ -349,6 +352,7 @@ BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
         return result(BillMessage::MergeFailed);
     if (!tx.commit())
         return result(BillMessage::MergeFailed);
+    announceChange();
     BillActionResult r = result(BillMessage::MergeDone, true);
     r.billId = bill;
     r.account = targetAccount;
@@ -400,6 +404,7 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
         return result(BillMessage::TransferFailed);
     if (!tx.commit())
         return result(BillMessage::TransferFailed);
+    announceChange();
     return result(BillMessage::TransferDone, true);
 }
 
@@ -540,6 +545,7 @@ BillActionResult SettleAccount(const SettleRequest& req)
     }
     if (!tx.commit())
         return result(BillMessage::SettleFailed);
+    announceChange();
     BillActionResult r = result(BillMessage::SettleDone, true);
     r.billId = a.bill;
     r.account = a.account;
@@ -606,6 +612,7 @@ BillActionResult UndoSettlement(qint64 destineId)
     }
     if (!tx.commit())
         return result(BillMessage::UndoFailed);
+    announceChange();
     BillActionResult r = result(BillMessage::UndoDone, true);
     r.billId = a.bill;
     r.account = a.account;

@@ -2,6 +2,7 @@
 
 #include "roominfo.h"
 
+#include "core/changenotice.h"
 #include "core/codes.h"
 #include "core/sqlerror.h"
 
@@ -249,6 +250,7 @@ DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDa
     }
     if (!tx.commit())
         return fail();
+    announceChange(DayChannel, m_query.connection());
     out.kind = DestineRecordOutcome::Recorded;
     out.destineId = id;
     out.roomHeld = hold;
@@ -332,7 +334,10 @@ int TDestineInfoObj::MarkDueRooms(const QDateTime& now)
                                         "SELECT ROOM_ID FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? AND PAY_STATE = 'JF0')"),
                          {r.start, r.end}))
         return -1;
-    return m_query.rowsAffected();
+    const int held = m_query.rowsAffected();
+    if (held > 0)
+        announceChange(DayChannel, m_query.connection());
+    return held;
 }
 
 } // namespace qavo

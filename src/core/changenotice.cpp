@@ -1,0 +1,77 @@
+#include "changenotice.h"
+
+#include "connection.h"
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+namespace qavo {
+
+const QString DayChannel = QStringLiteral("qavo_day");
+
+namespace {
+
+// Listeners per driver and channel: the driver takes one subscription per channel name.
+QHash<QPair<QSqlDriver*, QString>, int>& subscriptions()
+{
+    static QHash<QPair<QSqlDriver*, QString>, int> counts;
+    return counts;
+}
+
+DbConnection* connectionOr(DbConnection* connection)
+{
+    return connection ? connection : currentConnection();
+}
+
+} // namespace
+
+void announceChange(const QString& channel, DbConnection* connection)
+{
+    DbConnection* c = connectionOr(connection);
+    if (!c || c->dialect() != Dialect::Postgres)
+        return;
+    // Straight to the driver, past the runner: the hint is neither reported nor counted as a
+    // statement of the action, and the channel is a fixed identifier, not a value.
+    QSqlQuery q(c->database());
+    q.exec(QStringLiteral("NOTIFY ") + channel);
+}
+
+ChangeListener::ChangeListener(const QString& channel, DbConnection* connection, QObject* parent)
+    : QObject(parent), m_channel(channel)
+{
+    DbConnection* c = connectionOr(connection);
+    if (!c || c->dialect() != Dialect::Postgres)
+        return;
+    QSqlDriver* driver = c->database().driver();
+    if (!driver || !driver->hasFeature(QSqlDriver::EventNotifications))
+        return;
+    int& n = subscriptions()[{driver, channel}];
+    if (n == 0 && !driver->subscribedToNotifications().contains(channel) && !driver->subscribeToNotification(channel)) {
+        subscriptions().remove({driver, channel});
+        return;
+    }
+    ++n;
+    m_driver = driver;
+    connect(driver, &QObject::destroyed, this, [driver, channel] { subscriptions().remove({driver, channel}); });
+    connect(driver, &QSqlDriver::notification, this, [this](const QString& name, QSqlDriver::NotificationSource, const QVariant&) {
+        if (name == m_channel)
+            emit changed();
+    });
+}
+
+ChangeListener::~ChangeListener()
+{
+    if (!m_driver)
+        return;
+    const auto key = qMakePair(m_driver.data(), m_channel);
+    auto it = subscriptions().find(key);
+    if (it == subscriptions().end())
+        return;
+    if (--*it <= 0) {
+        subscriptions().erase(it);
+        m_driver->unsubscribeFromNotification(m_channel);
+    }
+}
+
+} // namespace qavo

@@ -1,0 +1,39 @@
+#pragma once
+// Workstations sharing one PostgreSQL database tell each other that reservations, rooms or bills
+// changed, so that boards, lists and the calendar reload at once rather than at their next
+// timer tick. SQLite serves one workstation: nothing is sent there and nothing arrives.
+#include <QObject>
+#include <QPointer>
+#include <QSqlDriver>
+#include <QString>
+
+namespace qavo {
+
+class DbConnection;
+
+// The channel of the day screens: bookings, bill actions, settlements, transfers, rooms held.
+extern const QString DayChannel; // "qavo_day"
+
+// Sends a notification on the channel; call it once the transaction has committed. A hint only:
+// it is never reported and never fails the caller (a lost one costs the timer's delay).
+void announceChange(const QString& channel = DayChannel, DbConnection* connection = nullptr);
+
+// Listens on a channel of a connection while alive. Several listeners on one connection share
+// the subscription. changed() comes for every notification, this workstation's own included.
+class ChangeListener : public QObject {
+    Q_OBJECT
+public:
+    explicit ChangeListener(const QString& channel = DayChannel, DbConnection* connection = nullptr, QObject* parent = nullptr);
+    ~ChangeListener() override;
+    // False on SQLite, or when the driver refused the subscription.
+    bool listening() const { return bool(m_driver); }
+
+signals:
+    void changed();
+
+private:
+    QString m_channel;
+    QPointer<QSqlDriver> m_driver;
+};
+
+} // namespace qavo
