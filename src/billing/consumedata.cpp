@@ -1,0 +1,116 @@
+#include "consumedata.h"
+
+#include "billinfo.h"
+
+#include "core/codes.h"
+#include "core/connection.h"
+#include "core/writes.h"
+#include "reservations/destineinfoobj.h"
+
+namespace qavo {
+
+namespace {
+
+struct OpenBill {
+    OrderWrite refusal = OrderWrite::Done; // Done: the bill is open
+    qint64 bill = 0;
+};
+
+// Inside the caller's transaction: the reservation locked and its bill, when it is still open.
+OpenBill lockOpenBill(qint64 destineId)
+{
+    TDestineInfoObj destines;
+    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    if (!d)
+        return {destines.runner().lastError().isValid() ? OrderWrite::Failed : OrderWrite::NotOpen, 0};
+    if (d->PayState == PayState::Settled)
+        return {OrderWrite::Settled, 0};
+    if (d->PayState != PayState::Open)
+        return {OrderWrite::NotOpen, 0};
+    TBillInfoObj bills;
+    const qint64 bill = bills.GetBillOfDestine(destineId);
+    if (!bills.lastOk())
+        return {OrderWrite::Failed, 0};
+    if (bill == 0)
+        return {OrderWrite::NotOpen, 0};
+    return {OrderWrite::Done, bill};
+}
+
+QString cut(const QString& text, const char* column)
+{
+    return cutToColumn(text, QStringLiteral("BILL"), QString::fromLatin1(column));
+}
+
+} // namespace
+
+OrderItem TOrderInfoObj::Item(qint64 resourceId)
+{
+    OrderItem item;
+    if (!m_query.OpenQuery(QStringLiteral("SELECT RESOURCE_NAME, UNIT_CHARGE, QUICK_KEY, RESOURCE_GROUP_ID, FEE_FLAG "
+                                          "FROM RESOURCE WHERE RESOURCE_ID = ?"),
+                           {resourceId})
+        || m_query.RecordCount() == 0)
+        return item;
+    const QVariantList& row = m_query.result().rows.first();
+    item.id = resourceId;
+    item.name = row.value(0).toString();
+    item.price = row.value(1).toDouble();
+    item.quickKey = row.value(2).toString().trimmed();
+    item.groupId = row.value(3).toLongLong();
+    item.discountable = row.value(4).toString().trimmed() == FeeFlag::Yes;
+    return item;
+}
+
+GridListing TOrderInfoObj::QuickKeyItems(const QString& typed)
+{
+    // The typed text is matched literally: "%" and "_" are no wildcards here.
+    QString pattern = typed.toUpper();
+    pattern.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    TPublic quiet;
+    quiet.setQuiet(true);
+    return quiet.OpenListing(QStringLiteral("SELECT RESOURCE_ID AS \"RESOURCE_ID\", RESOURCE_NAME AS \"名称\", UNIT_CHARGE AS \"单价\" "
+                                            "FROM RESOURCE WHERE UPPER(QUICK_KEY) LIKE ? ESCAPE '\\' "
+                                            "ORDER BY QUICK_KEY, RESOURCE_ID"),
+                             {pattern + QLatin1Char('%')}, {QStringLiteral("RESOURCE_ID")});
+}
+
+OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line)
+{
+    Transaction tx;
+    if (!tx.started())
+        return OrderWrite::Failed;
+    const OpenBill open = lockOpenBill(destineId);
+    if (open.refusal != OrderWrite::Done)
+        return open.refusal;
+    line.BILL_ID = open.bill;
+    line.RESOURCE_NAME = cut(line.RESOURCE_NAME, "RESOURCE_NAME");
+    line.EARN_MANAGER_NAME = cut(line.EARN_MANAGER_NAME, "EARN_MANAGER_NAME");
+    line.SERV_MANAGER_NAME = cut(line.SERV_MANAGER_NAME, "SERV_MANAGER_NAME");
+    line.DO_METHOD_NAME = cut(line.DO_METHOD_NAME, "DO_METHOD_NAME");
+    line.DEPICTION = cut(line.DEPICTION, "DEPICTION");
+    TBillInfoObj bills;
+    if (!bills.AddBillLine(line) || !tx.commit())
+        return OrderWrite::Failed;
+    return OrderWrite::Done;
+}
+
+OrderWrite TOrderInfoObj::DeleteOrderLine(qint64 destineId, qint64 rowId)
+{
+    Transaction tx;
+    if (!tx.started())
+        return OrderWrite::Failed;
+    const OpenBill open = lockOpenBill(destineId);
+    if (open.refusal != OrderWrite::Done)
+        return open.refusal;
+    if (!m_query.ExecSql(QStringLiteral("DELETE FROM BILL WHERE ROW_ID = ? AND BILL_ID = ?"), {rowId, open.bill}))
+        return OrderWrite::Failed;
+    if (m_query.rowsAffected() != 1)
+        return OrderWrite::NotOpen;
+    if (!tx.commit())
+        return OrderWrite::Failed;
+    return OrderWrite::Done;
+}
+
+} // namespace qavo
