@@ -1,0 +1,69 @@
+#include "payformdata.h"
+
+#include "checkout.h"
+
+#include "core/codes.h"
+
+#include <cmath>
+
+namespace qavo {
+
+std::optional<StoredCheckout> TPayFormDataObj::ReadStoredCheckout(qint64 billId, qint64 account, bool* ok)
+{
+    if (ok)
+        *ok = false;
+    if (!m_query.OpenQuery(QStringLiteral("SELECT BILL_ID, BILL_ACCOUNT, PAY_METHOD, CARD_FEE_CHARGE, ROOM_CHARGE, PEC_CHARGE, "
+                                          "PEC_FEE_CHARGE, DUE_CHARGE, REAL_CHARGE, EARN_MANAGER, EARN_MANAGER_NAME, CREATE_DATE, "
+                                          "STATE, DEPICTION, SY_MAN, SY_MAN_NAME FROM PAY_BILL WHERE BILL_ID = ? ORDER BY ROW_ID"),
+                           {billId}))
+        return std::nullopt;
+    if (m_query.RecordCount() == 0) {
+        if (ok)
+            *ok = true;
+        return std::nullopt;
+    }
+    const SqlResult& r = m_query.result();
+    StoredCheckout s;
+    TPayBill& p = s.pay;
+    p.BILL_ID = r.integer(0, QStringLiteral("BILL_ID"));
+    p.BILL_ACCOUNT = r.integer(0, QStringLiteral("BILL_ACCOUNT"));
+    p.PAY_METHOD = int(r.integer(0, QStringLiteral("PAY_METHOD")));
+    p.CARD_FEE_CHARGE = r.number(0, QStringLiteral("CARD_FEE_CHARGE"));
+    p.ROOM_CHARGE = r.number(0, QStringLiteral("ROOM_CHARGE"));
+    p.PEC_CHARGE = r.number(0, QStringLiteral("PEC_CHARGE"));
+    p.PEC_FEE_CHARGE = r.number(0, QStringLiteral("PEC_FEE_CHARGE"));
+    p.DUE_CHARGE = r.number(0, QStringLiteral("DUE_CHARGE"));
+    p.REAL_CHARGE = r.number(0, QStringLiteral("REAL_CHARGE"));
+    p.EARN_MANAGER = r.integer(0, QStringLiteral("EARN_MANAGER"));
+    p.EARN_MANAGER_NAME = r.text(0, QStringLiteral("EARN_MANAGER_NAME"));
+    p.CREATE_DATE = r.dateTime(0, QStringLiteral("CREATE_DATE"));
+    p.STATE = r.text(0, QStringLiteral("STATE"));
+    p.DEPICTION = r.text(0, QStringLiteral("DEPICTION"));
+    p.SY_MAN = r.integer(0, QStringLiteral("SY_MAN"));
+    p.SY_MAN_NAME = r.text(0, QStringLiteral("SY_MAN_NAME"));
+    s.servicePercent = servicePercentOf(p.DUE_CHARGE, p.PEC_CHARGE);
+
+    // Settling wrote one rate to every discountable line of the account.
+    if (!m_query.OpenQuery(QStringLiteral("SELECT A.FEE_CHARGE FROM BILL A INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
+                                          " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
+                                          " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = ? ORDER BY A.ROW_ID"),
+                           {account, FeeFlag::Yes}))
+        return std::nullopt;
+    if (m_query.RecordCount() > 0)
+        s.rate = m_query.result().value(0, 0).toDouble();
+    if (ok)
+        *ok = true;
+    return s;
+}
+
+double servicePercentOf(double due, double serviceFee)
+{
+    if (serviceFee == 0)
+        return 0;
+    for (int s = 5; s <= 100; s += 5)
+        if (std::abs(serviceFeePart(due, s) - serviceFee) < 0.005)
+            return s;
+    return 0;
+}
+
+} // namespace qavo
