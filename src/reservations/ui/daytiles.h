@@ -1,0 +1,44 @@
+#pragma once
+// The text tiles of the reservation list and the room status board, and their page rule.
+#include <QColor>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace qavo {
+
+// Number of data rows divided by the tiles of a page, rounded up, and at least 1.
+int tilePageCount(int rows, int perPage);
+// The page kept within 1 .. page count.
+int clampPage(int page, int pageCount);
+
+// A read-only multi-line tile. Text, colour and pointer are only touched when they change, so
+// a refresh that finds nothing new costs next to nothing.
+class TDayTile : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TDayTile(QWidget* parent = nullptr);
+
+    void setLines(const QStringList& lines);
+    QStringList lines() const { return m_lines; }
+    // First line, empty for an empty tile.
+    QString firstLine() const { return m_lines.value(0); }
+    bool isEmptyTile() const { return m_lines.isEmpty(); }
+
+    void setTileColor(const QColor& colour);
+    QColor tileColor() const { return m_colour; }
+    void setHandCursor(bool hand);
+    bool handCursor() const { return m_hand; }
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QStringList m_lines;
+    QColor m_colour;
+    bool m_hand = false;
+};
+
+} // namespace qavo

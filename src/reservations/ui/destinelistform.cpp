@@ -1,0 +1,637 @@
+#include "destinelistform.h"
+
+#include "billing/billaccountinfo.h"
+#include "billing/billactions.h"
+#include "billing/billinfo.h"
+#include "billing/customersummary.h"
+#include "reservations/destineinfoobj.h"
+
+#include "core/changenotice.h"
+#include "core/codes.h"
+#include "core/currentoperator.h"
+#include "core/ui/dialogregistry.h"
+#include "core/ui/fieldwidth.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+
+#include <QDateEdit>
+#include <QDialog>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qavo {
+
+namespace {
+
+const QString Tip = QStringLiteral("提示");
+const QColor SkyBlue(166, 202, 240);
+const QColor Red(255, 0, 0);
+
+// Focus arriving on a tile chooses its reservation, whether by mouse or by Tab.
+class TileFocusFilter : public QObject {
+public:
+    TileFocusFilter(std::function<void(TDayTile*)> onFocus, QObject* parent) : QObject(parent), m_onFocus(std::move(onFocus)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_onFocus(static_cast<TDayTile*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(TDayTile*)> m_onFocus;
+};
+
+} // namespace
+
+QString TfrmDestineList::clockText(const QTime& time)
+{
+    const int h = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    return (time.hour() < 12 ? QStringLiteral("AM:") : QStringLiteral("PM:")) + QStringLiteral("%1:%2:%3")
+                                                                                     .arg(h, 2, 10, QLatin1Char('0'))
+                                                                                     .arg(time.minute(), 2, 10, QLatin1Char('0'))
+                                                                                     .arg(time.second(), 2, 10, QLatin1Char('0'));
+}
+
+TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmDestineList"));
+    setWindowTitle(QStringLiteral("预定列表"));
+
+    auto* outer = new QVBoxLayout(this);
+    auto* filters = new QHBoxLayout;
+    m_date = newDatePicker(this, QDate::currentDate());
+    m_date->setObjectName(QStringLiteral("dtpDate"));
+    m_roomType = new TComboKeyBox(this);
+    m_roomType->setObjectName(QStringLiteral("cbRoomType"));
+    m_roomType->setMinimumWidth(120);
+    m_part = new TComboKeyBox(this);
+    m_part->setObjectName(QStringLiteral("cbPart"));
+    m_part->AddItem(QStringLiteral("午餐"), QStringLiteral("0"));
+    m_part->AddItem(QStringLiteral("晚餐"), QStringLiteral("1"));
+    m_part->setItemIndex(-1);
+    m_countLabel = new QLabel(QStringLiteral("当前占用客房数:0"), this);
+    m_countLabel->setObjectName(QStringLiteral("lblCount"));
+    m_clockLabel = new QLabel(this);
+    m_clockLabel->setObjectName(QStringLiteral("lblClock"));
+    QFont cf = m_clockLabel->font();
+    cf.setBold(true);
+    m_clockLabel->setFont(cf);
+    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
+    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页&z"), this);
+    filters->addWidget(new QLabel(QStringLiteral("查询日期"), this));
+    filters->addWidget(m_date);
+    filters->addWidget(new QLabel(QStringLiteral("客房类型"), this));
+    filters->addWidget(m_roomType);
+    filters->addWidget(new QLabel(QStringLiteral("午晚选择"), this));
+    filters->addWidget(m_part);
+    filters->addSpacing(12);
+    filters->addWidget(m_countLabel);
+    filters->addStretch(1);
+    filters->addWidget(m_clockLabel);
+    filters->addSpacing(12);
+    filters->addWidget(prior);
+    filters->addWidget(next);
+    outer->addLayout(filters);
+
+    auto* body = new QHBoxLayout;
+    auto* tiles = new QGridLayout;
+    tiles->setSpacing(4);
+    auto* focusFilter = new TileFocusFilter([this](TDayTile* t) { tileFocused(t); }, this);
+    for (int i = 0; i < TilesPerPage; ++i) {
+        auto* t = new TDayTile(this);
+        t->setObjectName(QStringLiteral("mmDestine%1").arg(i + 1));
+        t->installEventFilter(focusFilter);
+        tiles->addWidget(t, i / TileColumns, i % TileColumns);
+        m_tiles << t;
+    }
+    body->addLayout(tiles, 3);
+
+    auto* panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("gbDetail"));
+    auto* form = new QGridLayout(panel);
+    const auto field = [this, panel](const char* name) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        m_fields.insert(e->objectName(), e);
+        return e;
+    };
+    auto* callTime = new QHBoxLayout;
+    auto* month = field("edtCallMonth");
+    auto* day = field("edtCallDay");
+    month->setMaximumWidth(36);
+    day->setMaximumWidth(36);
+    callTime->addWidget(month);
+    callTime->addWidget(new QLabel(QStringLiteral("月"), panel));
+    callTime->addWidget(day);
+    callTime->addWidget(new QLabel(QStringLiteral("日"), panel));
+    callTime->addWidget(field("edtCallTime"), 1);
+    int row = 0;
+    form->addWidget(new QLabel(QStringLiteral("来电时间"), panel), row, 0);
+    form->addLayout(callTime, row++, 1);
+    const std::pair<const char*, const char*> rows[] = {
+        {"电话号码", "edtPhone"},   {"姓名", "edtName"},         {"性别", "edtSex"},        {"所持卡", "edtCard"},
+        {"单位", "edtUnit"},         {"职务", "edtFunction"},     {"喜好", "edtFavourite"},  {"客源", "edtSource"},
+        {"房台类型", "edtRoomType"}, {"房台编号", "edtRoomName"}, {"备注", "edtRemark"},     {"预定时间", "edtStart"},
+        {"邮政编号", "edtPost"},     {"车牌号码", "edtCar"},      {"平均消费", "edtAverage"}, {"前消费额", "edtLastCharge"},
+    };
+    for (const auto& [label, name] : rows) {
+        form->addWidget(new QLabel(QString::fromUtf8(label), panel), row, 0);
+        form->addWidget(field(name), row++, 1);
+    }
+    // Kept for the windows of the customer; not shown.
+    auto* servId = field("edtServId");
+    servId->hide();
+    auto* buttons = new QHBoxLayout;
+    const std::pair<const char*, const char*> customerButtons[] = {
+        {"btnHistory", "消费历史"}, {"btnComment", "客户留言"}, {"btnImage", "客户相片"}, {"btnSpeDay", "客户节日"}};
+    for (const auto& [name, text] : customerButtons)
+        buttons->addWidget(newButton(QString::fromLatin1(name), QString::fromUtf8(text), panel));
+    form->addLayout(buttons, row++, 0, 1, 2);
+    form->setRowStretch(row, 1);
+    body->addWidget(panel, 1);
+    outer->addLayout(body, 1);
+
+    // The action buttons are pressed by the main window, never seen.
+    const std::pair<const char*, const char*> actions[] = {{"btnGetBill", "点单"},   {"btnPayBill", "结帐"},
+                                                           {"btnConvBill", "转换"},  {"btnGroupBill", "合并"},
+                                                           {"btnCancelBill", "撤消预约"}, {"btnViewBill", "查看消费"}};
+    void (TfrmDestineList::*handlers[])() = {&TfrmDestineList::GetBill,   &TfrmDestineList::PayBill,    &TfrmDestineList::ConvBill,
+                                          &TfrmDestineList::GroupBill, &TfrmDestineList::CancelBill, &TfrmDestineList::ViewBill};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = newButton(QString::fromLatin1(actions[i].first), QString::fromUtf8(actions[i].second), this);
+        b->hide();
+        connect(b, &QPushButton::clicked, this, handlers[i]);
+    }
+
+    m_dayGrid = new TSumGrid(this);
+    m_dayGrid->setObjectName(QStringLiteral("sgDay"));
+    m_dayGrid->hide();
+    m_detailGrid = new TSumGrid(this);
+    m_detailGrid->setObjectName(QStringLiteral("sgDetail"));
+    m_detailGrid->hide();
+
+    connect(prior, &QPushButton::clicked, this, &TfrmDestineList::PriorPage);
+    connect(next, &QPushButton::clicked, this, &TfrmDestineList::NextPage);
+    connect(m_roomType, &QComboBox::currentIndexChanged, this, [this] { applyFilters(); });
+    connect(m_part, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_roomType->currentIndex() >= 0)
+            applyFilters();
+    });
+    connect(m_date, &QDateEdit::dateChanged, this, [this] {
+        if (m_refresh.isActive())
+            Tick();
+    });
+    connect(findChild<QPushButton*>(QStringLiteral("btnHistory")), &QPushButton::clicked, this,
+            [this] { openCustomerWindow(QStringLiteral("TfrmConsumeHistory"), true); });
+    connect(findChild<QPushButton*>(QStringLiteral("btnComment")), &QPushButton::clicked, this,
+            [this] { openCustomerWindow(QStringLiteral("TfrmServComment"), true); });
+    connect(findChild<QPushButton*>(QStringLiteral("btnImage")), &QPushButton::clicked, this,
+            [this] { openCustomerWindow(QStringLiteral("TfrmServImage"), false); });
+    connect(findChild<QPushButton*>(QStringLiteral("btnSpeDay")), &QPushButton::clicked, this,
+            [this] { openCustomerWindow(QStringLiteral("TfrmServSpeDay"), false); });
+
+    m_refresh.setInterval(RefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &TfrmDestineList::Tick);
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &TfrmDestineList::tickClock);
+    tickClock();
+    m_clock.start();
+
+    m_listener = new ChangeListener(DayChannel, nullptr, this);
+    connect(m_listener, &ChangeListener::changed, this, &TfrmDestineList::onDayChanged);
+}
+
+TfrmDestineList::~TfrmDestineList() = default;
+
+void TfrmDestineList::LoadDestineList(const QString& mode, const QDate& date)
+{
+    m_loading = true;
+    m_date->setDate(mode == QLatin1String("0") && date.isValid() ? date : QDate::currentDate());
+    const QString part = QTime::currentTime().hour() > 15 ? QStringLiteral("1") : QStringLiteral("0");
+    m_part->SelectKey(part);
+    query(QString(), part, false);
+    m_detailGrid->LoadData(m_rows);
+    TDestineInfoObj().MarkDueRooms();
+    fillRoomTypes(m_roomType);
+    m_roomType->setItemIndex(-1);
+    m_page = 1;
+    m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
+    fillTiles();
+    m_loading = false;
+    m_refresh.start();
+    show();
+}
+
+bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool quiet)
+{
+    TDestineInfoObj destines;
+    destines.runner().setQuiet(quiet);
+    QString count;
+    SqlResult rows = destines.QueryDayDestine(roomTypeId, part, m_date->date(), &count);
+    if (destines.runner().lastError().isValid() && quiet)
+        return false;
+    m_rows = std::move(rows);
+    m_dayGrid->LoadData(m_rows);
+    m_countLabel->setText(count);
+    return true;
+}
+
+void TfrmDestineList::fillTiles()
+{
+    const int id = m_rows.fieldIndex(QStringLiteral("预定档案编号"));
+    const int type = m_rows.fieldIndex(QStringLiteral("客房类型名称"));
+    const int room = m_rows.fieldIndex(QStringLiteral("客房名称"));
+    const int state = m_rows.fieldIndex(QStringLiteral("消费状态"));
+    const int card = m_rows.fieldIndex(QStringLiteral("所持卡"));
+    const int called = m_rows.fieldIndex(QStringLiteral("预定时间"));
+    const QColor window = palette().color(QPalette::Base);
+    bool stopped = false;
+    for (int i = 0; i < TilesPerPage; ++i) {
+        const int row = (m_page - 1) * TilesPerPage + i;
+        TDayTile* t = m_tiles[i];
+        if (stopped || row >= m_rows.RecordCount() || m_rows.value(row, called).toString().trimmed().isEmpty()) {
+            stopped = true;
+            t->setLines({});
+        } else {
+            const auto text = [&](int col) { return m_rows.value(row, col).toString().trimmed(); };
+            t->setLines({QString::number(cellId(text(id))), text(type), text(room), text(state), text(card)});
+        }
+        const QString s = t->lines().value(3);
+        if (s == QLatin1String("未消费")) {
+            t->setTileColor(SkyBlue);
+            t->setHandCursor(false);
+        } else if (s == QLatin1String("未结账")) {
+            t->setTileColor(Red);
+            t->setHandCursor(true);
+        } else if (s == QLatin1String("已结账")) {
+            t->setTileColor(Qt::white);
+            t->setHandCursor(true);
+        } else {
+            t->setTileColor(window);
+            t->setHandCursor(false);
+        }
+    }
+}
+
+TDayTile* TfrmDestineList::TileOf(qint64 destineId) const
+{
+    if (destineId <= 0)
+        return nullptr;
+    const QString id = QString::number(destineId);
+    for (TDayTile* t : m_tiles)
+        if (t->firstLine() == id)
+            return t;
+    return nullptr;
+}
+
+// After the tiles changed under it, the focus follows the chosen reservation; when it is gone
+// from the page no tile keeps the focus, so an action cannot hit a reservation nobody chose.
+void TfrmDestineList::keepChoice()
+{
+    auto* focused = qobject_cast<TDayTile*>(focusWidget());
+    if (!focused || !m_tiles.contains(focused))
+        focused = nullptr;
+    TDayTile* chosen = TileOf(m_chosen);
+    if (!chosen && m_chosen != 0) {
+        m_chosen = 0;
+        clearFields();
+    }
+    if (!focused || focused == chosen)
+        return;
+    m_refocusing = true;
+    if (chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
+    else
+        focused->clearFocus();
+    m_refocusing = false;
+}
+
+void TfrmDestineList::tileFocused(TDayTile* tile)
+{
+    if (m_refocusing || !tile)
+        return;
+    if (tile->isEmptyTile()) {
+        m_chosen = 0;
+        return;
+    }
+    selectReservation();
+}
+
+qint64 TfrmDestineList::selectReservation()
+{
+    auto* tile = qobject_cast<TDayTile*>(focusWidget());
+    if (!tile || !m_tiles.contains(tile) || tile->isEmptyTile())
+        return 0;
+    const qint64 id = cellId(tile->firstLine());
+    if (id <= 0)
+        return 0;
+    TDestineInfoObj destines;
+    m_detailGrid->LoadData(destines.QueryDestine(id, m_date->date()));
+    if (m_detailGrid->isEmpty())
+        return 0;
+    m_chosen = id;
+    fillDetails();
+    return id;
+}
+
+QString TfrmDestineList::detail(const QString& title) const
+{
+    return m_detailGrid->isEmpty() ? QString() : m_detailGrid->GetCellText(1, title);
+}
+
+void TfrmDestineList::clearFields()
+{
+    for (QLineEdit* e : std::as_const(m_fields))
+        e->clear();
+}
+
+void TfrmDestineList::fillDetails()
+{
+    clearFields();
+    const auto set = [this](const char* name, const QString& text) { m_fields.value(QString::fromLatin1(name))->setText(text); };
+    const QString called = detail(QStringLiteral("预定时间"));
+    set("edtCallMonth", called.mid(5, 2));
+    set("edtCallDay", called.mid(8, 2));
+    set("edtCallTime", called.mid(11, 8));
+    set("edtPhone", detail(QStringLiteral("来电号码")));
+    set("edtName", detail(QStringLiteral("姓名")));
+    set("edtSex", detail(QStringLiteral("性别")));
+    set("edtCard", detail(QStringLiteral("所持卡")));
+    set("edtUnit", detail(QStringLiteral("单位")));
+    set("edtFunction", detail(QStringLiteral("职务")));
+    set("edtFavourite", detail(QStringLiteral("喜好")));
+    const qint64 servId = cellId(detail(QStringLiteral("客户编号")));
+    set("edtServId", QString::number(servId));
+    set("edtSource", detail(QStringLiteral("客源名称")).trimmed());
+    set("edtRoomType", detail(QStringLiteral("客房类型名称")));
+    set("edtRoomName", detail(QStringLiteral("客房名称")));
+    set("edtRemark", detail(QStringLiteral("备注")));
+    set("edtStart", detail(QStringLiteral("开始时间")));
+    set("edtPost", detail(QStringLiteral("邮编")));
+    set("edtCar", detail(QStringLiteral("车牌号")));
+    const CustomerSummary summary = summarizeCustomer(servId);
+    set("edtAverage", summary.average);
+    if (!summary.lastCharge.isEmpty())
+        set("edtLastCharge", summary.lastCharge);
+}
+
+QLineEdit* TfrmDestineList::Field(const QString& objectName) const
+{
+    return m_fields.value(objectName);
+}
+
+void TfrmDestineList::openCustomerWindow(const QString& dialog, bool withMode)
+{
+    const QString servId = m_fields.value(QStringLiteral("edtServId"))->text().trimmed();
+    if (servId.isEmpty() || servId == QLatin1String("0"))
+        return;
+    QVariantMap in{{QStringLiteral("servId"), servId.toLongLong()}};
+    if (withMode)
+        in.insert(QStringLiteral("mode"), QStringLiteral("0"));
+    runDialog(dialog, this, in);
+}
+
+QVariantMap TfrmDestineList::billValues(qint64 destineId, int merged) const
+{
+    return {{QStringLiteral("destineId"), destineId},
+            {QStringLiteral("servName"), detail(QStringLiteral("姓名"))},
+            {QStringLiteral("merged"), merged},
+            {QStringLiteral("cardName"), detail(QStringLiteral("所持卡"))},
+            {QStringLiteral("startTime"), detail(QStringLiteral("开始时间"))},
+            {QStringLiteral("roomName"), detail(QStringLiteral("客房名称"))},
+            {QStringLiteral("roomTypeName"), detail(QStringLiteral("客房类型名称"))}};
+}
+
+void TfrmDestineList::showResult(const BillActionResult& r)
+{
+    if (r.text.isEmpty())
+        return;
+    const QString title = r.title.isEmpty() ? Tip : r.title;
+    if (r.message == BillMessage::AlreadyMerged)
+        MessageBox::warning(this, title, r.text);
+    else
+        MessageBox::information(this, title, r.text);
+}
+
+void TfrmDestineList::GetBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择进行消费的客房！"));
+        return;
+    }
+    const QString servName = detail(QStringLiteral("姓名"));
+    const BillActionResult r = OpenBillForOrdering(id, currentOperator().OperatorId);
+    showResult(r);
+    if (r.changed)
+        refreshAfterAction();
+    if (!r.openOrdering)
+        return;
+    runDialog(QStringLiteral("TfrmConsume"), this, {{QStringLiteral("destineId"), id}, {QStringLiteral("servName"), servName}});
+    refreshAfterAction();
+}
+
+void TfrmDestineList::PayBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择进行结帐的客房！"));
+        return;
+    }
+    const BillActionResult r = CheckoutAllowed(id);
+    if (!r.proceed) {
+        showResult(r);
+        return;
+    }
+    runDialog(QStringLiteral("TfrmPayBill"), this, billValues(id, 0));
+    refreshAfterAction();
+}
+
+void TfrmDestineList::GroupBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择要合并的列表！"));
+        return;
+    }
+    const qint64 roomId = cellId(detail(QStringLiteral("客房编号")));
+    const BillActionResult allowed = MergeAllowed(id);
+    if (!allowed.proceed) {
+        showResult(allowed);
+        return;
+    }
+    QVariantMap out;
+    if (runDialog(QStringLiteral("TfrmGroupBill"), this, {{QStringLiteral("roomId"), roomId}}, &out) != QDialog::Accepted)
+        return;
+    const BillActionResult r = MergeBill(id, out.value(QStringLiteral("targetBillId")).toLongLong());
+    if (r.changed)
+        refreshAfterAction();
+    showResult(r);
+}
+
+void TfrmDestineList::ConvBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择要转换的列表！"));
+        return;
+    }
+    const BillActionResult allowed = TransferAllowed(id);
+    if (!allowed.proceed) {
+        showResult(allowed);
+        return;
+    }
+    QVariantMap out;
+    if (runDialog(QStringLiteral("TfrmConvBill"), this, {{QStringLiteral("destineId"), id}}, &out) != QDialog::Accepted)
+        return;
+    const BillActionResult r = TransferBill(id, out.value(QStringLiteral("roomId")).toLongLong(),
+                                            out.value(QStringLiteral("roomName")).toString().trimmed(),
+                                            out.value(QStringLiteral("roomTypeId")).toInt());
+    if (r.changed)
+        refreshAfterAction();
+    showResult(r);
+}
+
+void TfrmDestineList::CancelBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择要撤消的列表！"));
+        clearFields();
+        refreshAfterAction();
+        return;
+    }
+    // The question comes before any transaction, so no lock is held while the box waits; the
+    // action then decides again on the state it reads itself.
+    const auto ask = [this] {
+        return MessageBox::question(this, Tip, billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
+                                    QMessageBox::Information);
+    };
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(id);
+    if (d && d->PayState == PayState::Settled) {
+        MessageBox::information(this, Tip, billMessageText(BillMessage::AlreadySettled));
+        return;
+    }
+    bool confirmed = false;
+    if (d && d->PayState == PayState::Open) {
+        if (!ask()) {
+            clearFields();
+            refreshAfterAction();
+            return;
+        }
+        confirmed = true;
+    }
+    BillActionResult r = CancelReservation(id, confirmed);
+    // A bill opened meanwhile at another workstation is asked about too.
+    if (r.message == BillMessage::CancelAsk) {
+        if (!ask()) {
+            clearFields();
+            refreshAfterAction();
+            return;
+        }
+        r = CancelReservation(id, true);
+    }
+    showResult(r);
+    if (!r.changed)
+        return;
+    clearFields();
+    m_chosen = 0;
+    refreshAfterAction();
+}
+
+void TfrmDestineList::ViewBill()
+{
+    const qint64 id = selectReservation();
+    if (id == 0) {
+        MessageBox::information(this, Tip, QStringLiteral("请选择要查看的消费列表！"));
+        return;
+    }
+    const qint64 bill = TBillInfoObj().GetBillOfDestine(id);
+    const int merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill) ? 1 : 0;
+    runDialog(QStringLiteral("TfrmShowBill"), this, billValues(id, merged));
+}
+
+void TfrmDestineList::refreshAfterAction()
+{
+    m_page = 1;
+    const QString part = QTime::currentTime().hour() > 15 ? QStringLiteral("1") : QStringLiteral("0");
+    query(QString(), part, true);
+    m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
+    fillTiles();
+    keepChoice();
+}
+
+void TfrmDestineList::applyFilters()
+{
+    if (m_loading || m_busy)
+        return;
+    query(m_roomType->CurrentKey(), m_part->CurrentKey(), true);
+    m_page = 1;
+    m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
+    fillTiles();
+    keepChoice();
+}
+
+void TfrmDestineList::Tick()
+{
+    if (m_busy || m_loading)
+        return;
+    m_busy = true;
+    const QString part = m_part->currentText() == QLatin1String("午餐") ? QStringLiteral("0") : QStringLiteral("1");
+    if (query(m_roomType->CurrentKey(), part, true)) {
+        // Reservations added elsewhere beyond the old last page become reachable.
+        m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
+        m_page = clampPage(m_page, m_pageCount);
+        fillTiles();
+        keepChoice();
+    }
+    m_busy = false;
+}
+
+void TfrmDestineList::onDayChanged()
+{
+    if (m_refresh.isActive())
+        Tick();
+}
+
+void TfrmDestineList::NextPage()
+{
+    m_page = clampPage(m_page + 1, m_pageCount);
+    fillTiles();
+    keepChoice();
+}
+
+void TfrmDestineList::PriorPage()
+{
+    m_page = clampPage(m_page - 1, m_pageCount);
+    fillTiles();
+    keepChoice();
+}
+
+QString TfrmDestineList::CountText() const
+{
+    return m_countLabel->text();
+}
+
+QString TfrmDestineList::ClockText() const
+{
+    return m_clockLabel->text();
+}
+
+void TfrmDestineList::tickClock()
+{
+    m_clockLabel->setText(clockText(QTime::currentTime()));
+}
+
+} // namespace qavo

@@ -1,0 +1,107 @@
+#pragma once
+// TfrmDestineList: the working screen of a service period. The reservations of one date and day
+// part as 20 room tiles a page, the details of the chosen one, and the six actions that move a
+// reservation through its life; the main window's function buttons call the actions.
+#include "daytiles.h"
+
+#include "core/sqlresult.h"
+
+#include <QDate>
+#include <QHash>
+#include <QTimer>
+#include <QVector>
+#include <QWidget>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace qavo {
+
+class ChangeListener;
+class TComboKeyBox;
+class TSumGrid;
+struct BillActionResult;
+
+class TfrmDestineList : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int TilesPerPage = 20;
+    static constexpr int TileColumns = 4;
+    static constexpr int RefreshMs = 3000;
+
+    explicit TfrmDestineList(QWidget* parent = nullptr);
+    ~TfrmDestineList() override;
+
+    // Mode "0" lists the given date, any other mode today.
+    Q_INVOKABLE void LoadDestineList(const QString& mode, const QDate& date);
+
+    // The clock's text: "AM:" or "PM:", then hours of a 12-hour clock, minutes and seconds.
+    static QString clockText(const QTime& time);
+
+    int Page() const { return m_page; }
+    int PageCount() const { return m_pageCount; }
+    TDayTile* Tile(int i) const { return m_tiles.value(i - 1); } // 1 .. 20
+    // The tile showing a reservation, or null when it is not on this page.
+    TDayTile* TileOf(qint64 destineId) const;
+    // The reservation whose details are shown, 0 when none.
+    qint64 ChosenDestine() const { return m_chosen; }
+    QLineEdit* Field(const QString& objectName) const;
+    QString CountText() const;
+    QString ClockText() const;
+    QTimer* RefreshTimer() { return &m_refresh; }
+
+public slots:
+    // "点单", "结帐", "转换", "合并", "撤消预约", "查看消费"
+    void GetBill();
+    void PayBill();
+    void ConvBill();
+    void GroupBill();
+    void CancelBill();
+    void ViewBill();
+    void NextPage();
+    void PriorPage();
+    // The refresh tick: the listing again with the chosen filters. Quiet; never re-entered.
+    void Tick();
+    void onDayChanged();
+
+private:
+    // The reservation of the focused tile with its details shown; 0 when no focused tile holds one.
+    qint64 selectReservation();
+    void fillDetails();
+    void clearFields();
+    void openCustomerWindow(const QString& dialog, bool withMode);
+    QString detail(const QString& title) const;
+    QVariantMap billValues(qint64 destineId, int merged) const;
+    void showResult(const BillActionResult& r);
+    // After an action: page 1 of the present day part, no room type.
+    void refreshAfterAction();
+    void applyFilters();
+    bool query(const QString& roomTypeId, const QString& part, bool quiet);
+    void fillTiles();
+    void keepChoice();
+    void tickClock();
+    void tileFocused(TDayTile* tile);
+
+    QDateEdit* m_date = nullptr;
+    TComboKeyBox* m_roomType = nullptr;
+    TComboKeyBox* m_part = nullptr;
+    QLabel* m_countLabel = nullptr;
+    QLabel* m_clockLabel = nullptr;
+    TSumGrid* m_dayGrid = nullptr;
+    TSumGrid* m_detailGrid = nullptr;
+    QHash<QString, QLineEdit*> m_fields;
+    QVector<TDayTile*> m_tiles;
+    SqlResult m_rows;
+    int m_page = 1;
+    int m_pageCount = 1;
+    qint64 m_chosen = 0;
+    bool m_loading = false;
+    bool m_busy = false;
+    bool m_refocusing = false;
+    QTimer m_refresh;
+    QTimer m_clock;
+    ChangeListener* m_listener = nullptr;
+};
+
+} // namespace qavo
