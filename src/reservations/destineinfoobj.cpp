@@ -238,15 +238,13 @@ DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDa
         return fail();
     if (id <= 0)
         return refuse(bookingMessage(takenVerdict(d.PrepareTime, now.date()), d.RoomName));
-    const bool hold = isInCurrentDayPart(d.PrepareTime, now);
-    if (hold) {
-        try {
-            TRoomInfo rooms;
-            rooms.SetUseState(d.RoomId, RoomUse::Held);
-        } catch (const SqlException& e) {
-            reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, e.sql, e.error.text()});
+    // Only a free room is held: an occupied one keeps the "2" of its open bill.
+    bool hold = false;
+    if (isInCurrentDayPart(d.PrepareTime, now)) {
+        if (!m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = ? WHERE ROOM_ID = ? AND USE_STATE = ?"),
+                             {RoomUse::Held, d.RoomId, RoomUse::Free}))
             return fail();
-        }
+        hold = m_query.rowsAffected() > 0;
     }
     if (!tx.commit())
         return fail();
