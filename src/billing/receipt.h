@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace qavo {
 
 struct ReceiptInput {
@@ -26,6 +28,9 @@ struct ReceiptInput {
     double servicePercent = 0; // 0 when none is chosen
     double due = 0;            // the stored due amount
     QString handWrittenTotal;  // the total row's 手写金额 cell
+    // The service part of the due amount when it is known as stored (a settled account);
+    // otherwise it is worked out from due and servicePercent.
+    std::optional<double> serviceFee;
 };
 
 } // namespace qavo

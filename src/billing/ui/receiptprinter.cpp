@@ -1,13 +1,39 @@
 #include "receiptprinter.h"
 
+#include "printrenderer.h"
+
 #include "core/ui/messagebox.h"
+
+#include <QDir>
 
 namespace qavo {
 
-bool printReceipt(QWidget* parent, const ReceiptInput&)
+namespace {
+
+bool print(QWidget* parent, const LayoutMaker& make, const QString& name)
 {
-    MessageBox::critical(parent, QStringLiteral("错误"), QStringLiteral("打印出错,请检查是否已正确安装打印机！"));
-    return false;
+    const PrintOutcome o = printWithSettings(make, PrintSettings::load(), name);
+    if (!o.ok) {
+        MessageBox::critical(parent, QStringLiteral("错误"), PrintFailedText);
+        return false;
+    }
+    if (!o.pdfPath.isEmpty())
+        MessageBox::information(parent, QStringLiteral("提示"), QStringLiteral("已打印到PDF文件：") + QDir::toNativeSeparators(o.pdfPath));
+    return true;
+}
+
+} // namespace
+
+bool printReceipt(QWidget* parent, const ReceiptInput& receipt)
+{
+    return print(parent, [&](double pageHeight) { return receiptLayout(receipt, pageHeight); },
+                 QStringLiteral("帐单") + receipt.billNumber);
+}
+
+bool printReport(QWidget* parent, const ReportInput& report)
+{
+    const QString name = report.kind == ReportInput::Kind::Cashier ? QStringLiteral("收银明细报表") : QStringLiteral("付款明细报表");
+    return print(parent, [&](double pageHeight) { return reportLayout(report, pageHeight); }, name);
 }
 
 } // namespace qavo
