@@ -604,7 +604,23 @@ void TfrmMain::fullRestore()
     if (!MessageBox::question(this, QStringLiteral("提醒"), QStringLiteral("数据全还原需要关闭应用程序,继续吗？")))
         return;
     const QString program = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
-    if (!QProcess::startDetached(program + QStringLiteral("/RestoreDatePro.dat"), {QString()}))
+    // The restore program gets our database and waits for our process to end; a password goes
+    // through the environment, never onto a command line others can read.
+    QProcess restore;
+    restore.setProgram(program + QStringLiteral("/RestoreDatePro.dat"));
+    QStringList args;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (const DbConnection* connection = TDataConnPool::instance().main()) {
+        DbLocation location = connection->location();
+        if (!location.password.isEmpty())
+            env.insert(QStringLiteral("PGPASSWORD"), location.password);
+        location.password.clear();
+        args << QStringLiteral("--database") << location.toUrl();
+    }
+    args << QStringLiteral("--pid") << QString::number(QCoreApplication::applicationPid());
+    restore.setArguments(args);
+    restore.setProcessEnvironment(env);
+    if (!restore.startDetached())
         MessageBox::critical(this, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
     // Either way the program ends so that the restore can replace the database.
     m_quitConfirmed = true;

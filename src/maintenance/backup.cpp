@@ -1,0 +1,72 @@
+#include "backup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace qavo {
+
+namespace {
+
+BackupResult failed(const QString& detail, const QString& message = BackupText::Failed)
+{
+    return {false, message, detail};
+}
+
+bool writeSqlite(const DbLocation& location, const QString& temp, const ProgressFn& progress, QString* error)
+{
+    if (!backup::sqliteCopy(location.path, temp, error, progress))
+        return false;
+    if (progress)
+        progress(QStringLiteral("正在检查备份文件"));
+    return backup::sqliteVerify(temp, error);
+}
+
+bool writePostgres(const DbLocation& location, const QString& temp, const ProgressFn& progress, QString* error)
+{
+    if (progress)
+        progress(QStringLiteral("正在备份数据"));
+    const QStringList args = backup::pgConnectionArgs(location)
+                             << QStringLiteral("-Fc") << QStringLiteral("-f") << temp
+                             << QStringLiteral("--dbname=") + location.databaseName;
+    const backup::ToolRun dump = backup::runPgTool(QStringLiteral("pg_dump"), args, location);
+    if (!dump.ok) {
+        *error = dump.error;
+        return false;
+    }
+    if (progress)
+        progress(QStringLiteral("正在检查备份文件"));
+    return backup::pgVerifyDump(temp, error);
+}
+
+} // namespace
+
+BackupResult BackupDatabase(const DbLocation& location, const QString& file, const ProgressFn& progress)
+{
+    const QFileInfo target(file);
+    if (file.trimmed().isEmpty())
+        return failed(QStringLiteral("没有指定备份文件"));
+    // Refused before any work, so nothing is touched.
+    if (target.exists() && (target.isDir() || !target.isWritable()))
+        return failed(QStringLiteral("文件不可写"), file + BackupText::OverwriteFailed);
+    if (!target.absoluteDir().exists())
+        return failed(QStringLiteral("文件夹不存在: %1").arg(QDir::toNativeSeparators(target.absolutePath())));
+
+    const QString temp = backup::siblingTempName(target.absoluteFilePath(), QStringLiteral("part"));
+    QString error;
+    const bool written = location.dialect == Dialect::Sqlite ? writeSqlite(location, temp, progress, &error)
+                                                             : writePostgres(location, temp, progress, &error);
+    if (!written) {
+        QFile::remove(temp);
+        return failed(error);
+    }
+    const bool existed = target.exists();
+    if (!backup::replaceFile(temp, target.absoluteFilePath(), &error)) {
+        QFile::remove(temp);
+        return failed(error, existed ? file + BackupText::OverwriteFailed : BackupText::Failed);
+    }
+    return {true, BackupText::Success,
+            QStringLiteral("%1（%2 字节）").arg(QDir::toNativeSeparators(target.absoluteFilePath())).arg(QFileInfo(file).size())};
+}
+
+} // namespace qavo

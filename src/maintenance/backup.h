@@ -1,0 +1,25 @@
+#pragma once
+// The full backup: the whole database into one file the user chose. The file is written under a
+// temporary name beside the target, checked, and only then renamed over it, so a failed backup
+// leaves the previous file as it was.
+#include "backupsupport.h"
+
+namespace qavo {
+
+namespace BackupText {
+inline const QString Success = QStringLiteral("数据备份成功！");
+inline const QString Failed = QStringLiteral("数据备份失败！");
+inline const QString OverwriteFailed = QStringLiteral("文件覆盖失败！"); // after the file path
+inline const QString FileFilter = QStringLiteral("dat文件 (*.dat)");
+}
+
+struct BackupResult {
+    bool ok = false;
+    QString message; // one of BackupText's, for the box
+    QString detail;  // why it failed, or what was written
+};
+
+// SQLite: online backup API; PostgreSQL: pg_dump -Fc checked with pg_restore --list.
+BackupResult BackupDatabase(const DbLocation& location, const QString& file, const ProgressFn& progress = {});
+
+} // namespace qavo

@@ -1,0 +1,286 @@
+#include "backupsupport.h"
+
+#include "core/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QStandardPaths>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace qavo::backup {
+
+Kind fileKind(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return Kind::Unknown;
+    const QByteArray head = f.read(16);
+    if (head == QByteArrayLiteral("SQLite format 3\0"))
+        return Kind::Sqlite;
+    if (head.startsWith("PGDMP"))
+        return Kind::PgDump;
+    return Kind::Unknown;
+}
+
+Kind kindFor(Dialect dialect)
+{
+    return dialect == Dialect::Sqlite ? Kind::Sqlite : Kind::PgDump;
+}
+
+QString kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Sqlite: return QStringLiteral("SQLite 数据库备份");
+    case Kind::PgDump: return QStringLiteral("PostgreSQL 数据库备份");
+    case Kind::Unknown: break;
+    }
+    return QStringLiteral("无法识别的文件");
+}
+
+QString siblingTempName(const QString& target, const QString& tag)
+{
+    const QFileInfo fi(target);
+    const QDir dir = fi.absoluteDir();
+    for (;;) {
+        const QString name = QStringLiteral(".%1.%2-%3-%4")
+                                 .arg(fi.fileName(), tag)
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        const QString path = dir.filePath(name);
+        if (!QFileInfo::exists(path))
+            return path;
+    }
+}
+
+namespace {
+
+class Sqlite {
+public:
+    Sqlite(const QString& path, int flags) { m_rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr); }
+    ~Sqlite() { sqlite3_close_v2(m_db); }
+    Sqlite(const Sqlite&) = delete;
+    Sqlite& operator=(const Sqlite&) = delete;
+    bool ok() const { return m_rc == SQLITE_OK; }
+    sqlite3* db() const { return m_db; }
+    QString error() const { return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory"); }
+
+    // The first column of every row; false with *error when the statement fails.
+    bool column(const char* sql, QStringList* rows, QString* error)
+    {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql, -1, &st, nullptr) != SQLITE_OK) {
+            *error = this->error();
+            return false;
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            *rows << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) {
+            *error = this->error();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    int m_rc = SQLITE_ERROR;
+};
+
+// The schema's tables missing from names (compared without letter case).
+QStringList missingTables(const QStringList& names)
+{
+    QSet<QString> have;
+    for (const QString& n : names)
+        have.insert(n.toLower());
+    QStringList missing;
+    for (const QString& t : tableNames())
+        if (!have.contains(t.toLower()))
+            missing << t;
+    return missing;
+}
+
+QString missingText(const QStringList& missing)
+{
+    return QStringLiteral("缺少 %1 张表: %2").arg(missing.size()).arg(missing.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+bool sqliteCopy(const QString& from, const QString& to, QString* error, const ProgressFn& progress)
+{
+    if (!QFileInfo(from).isFile()) {
+        *error = QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(from));
+        return false;
+    }
+    Sqlite src(from, SQLITE_OPEN_READWRITE);
+    if (!src.ok()) {
+        *error = src.error();
+        return false;
+    }
+    sqlite3_busy_timeout(src.db(), 10000);
+    Sqlite dst(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (!dst.ok()) {
+        *error = dst.error();
+        return false;
+    }
+    sqlite3_backup* b = sqlite3_backup_init(dst.db(), "main", src.db(), "main");
+    if (!b) {
+        *error = dst.error();
+        return false;
+    }
+    int rc;
+    int waits = 0;
+    do {
+        rc = sqlite3_backup_step(b, 1024);
+        if (progress) {
+            const int total = sqlite3_backup_pagecount(b);
+            if (total > 0)
+                progress(QStringLiteral("正在备份数据 %1%").arg(100 * (total - sqlite3_backup_remaining(b)) / total));
+        }
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            // Another connection holds the database for a moment.
+            if (++waits > 600)
+                break;
+            sqlite3_sleep(50);
+        }
+    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        *error = QString::fromUtf8(sqlite3_errstr(rc));
+        return false;
+    }
+    // The copy stands alone: one file, no write-ahead log expected beside it.
+    QStringList mode;
+    if (!dst.column("PRAGMA journal_mode=DELETE", &mode, error))
+        return false;
+    return true;
+}
+
+bool sqliteVerify(const QString& path, QString* error)
+{
+    Sqlite db(path, SQLITE_OPEN_READWRITE);
+    if (!db.ok()) {
+        *error = db.error();
+        return false;
+    }
+    QStringList check;
+    if (!db.column("PRAGMA integrity_check", &check, error))
+        return false;
+    if (check != QStringList{QStringLiteral("ok")}) {
+        *error = QStringLiteral("完整性检查未通过: %1").arg(check.mid(0, 5).join(QStringLiteral("; ")));
+        return false;
+    }
+    QStringList tables;
+    if (!db.column("SELECT name FROM sqlite_master WHERE type = 'table'", &tables, error))
+        return false;
+    if (const QStringList missing = missingTables(tables); !missing.isEmpty()) {
+        *error = missingText(missing);
+        return false;
+    }
+    return true;
+}
+
+QStringList pgConnectionArgs(const DbLocation& location)
+{
+    QStringList args{QStringLiteral("-w"), QStringLiteral("-h"), location.host, QStringLiteral("-p"), QString::number(location.port)};
+    if (!location.user.isEmpty())
+        args << QStringLiteral("-U") << location.user;
+    return args;
+}
+
+ToolRun runPgTool(const QString& tool, const QStringList& args, const DbLocation& location)
+{
+    ToolRun run;
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        run.error = QStringLiteral("找不到 %1（PostgreSQL 客户端程序）").arg(tool);
+        return run;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!location.password.isEmpty())
+        env.insert(QStringLiteral("PGPASSWORD"), location.password);
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForStarted()) {
+        run.error = p.errorString();
+        return run;
+    }
+    p.waitForFinished(-1);
+    run.output = QString::fromUtf8(p.readAllStandardOutput());
+    run.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    run.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    if (!run.ok && run.error.isEmpty())
+        run.error = QStringLiteral("%1 异常结束（%2）").arg(tool).arg(p.exitCode());
+    return run;
+}
+
+bool pgVerifyDump(const QString& path, QString* error)
+{
+    const ToolRun list = runPgTool(QStringLiteral("pg_restore"), {QStringLiteral("--list"), path}, DbLocation());
+    if (!list.ok) {
+        *error = list.error;
+        return false;
+    }
+    // "215; 1259 16390 TABLE public bill postgres"; "TABLE DATA" lines name the same tables.
+    QStringList tables;
+    for (const QString& line : list.output.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char(';')))
+            continue;
+        const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (f.size() > 5 && f[3] == QLatin1String("TABLE") && f[4] != QLatin1String("DATA"))
+            tables << f[5];
+    }
+    if (const QStringList missing = missingTables(tables); !missing.isEmpty()) {
+        *error = missingText(missing);
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+bool syncPath(const QString& path, int flags, QString* error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
+bool replaceFile(const QString& from, const QString& to, QString* error)
+{
+    if (!syncPath(from, O_RDONLY, error))
+        return false;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    // The new name itself survives a power loss.
+    QString ignored;
+    syncPath(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY, &ignored);
+    return true;
+}
+
+} // namespace qavo::backup

@@ -1,0 +1,130 @@
+#include "restoreprogram.h"
+
+#include "maintenance/backup.h"
+#include "maintenance/restore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <cerrno>
+#include <signal.h>
+
+namespace qavo {
+
+namespace {
+
+const QString Title = QStringLiteral("数据全还原");
+const QString NothingDone = QStringLiteral("没有还原数据库，数据库没有任何改动。");
+
+} // namespace
+
+bool processRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // "pid (name) Z ...": ended, not yet reaped by its parent.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        if (close > 0 && line.mid(close + 2, 1) == "Z")
+            return false;
+    }
+    return true;
+}
+
+bool RestoreProgram::waitForQavo()
+{
+    if (!processRunning(m_pid))
+        return true;
+    QProgressDialog wait(QStringLiteral("正在等待餐厅前台管理系统退出……"), QStringLiteral("取消"), 0, 0);
+    wait.setWindowTitle(Title);
+    wait.setMinimumDuration(0);
+    wait.show();
+    while (processRunning(m_pid)) {
+        QApplication::processEvents(QEventLoop::AllEvents, 100);
+        if (wait.wasCanceled())
+            return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QString RestoreProgram::chooseFile()
+{
+    const QString folder = m_location.dialect == Dialect::Sqlite ? QFileInfo(m_location.path).absolutePath() : QDir::homePath();
+    return QFileDialog::getOpenFileName(nullptr, QStringLiteral("选择数据备份文件"), folder,
+                                        BackupText::FileFilter + QStringLiteral(";;所有文件 (*)"));
+}
+
+void RestoreProgram::offerRestart()
+{
+    const QString qavo = QApplication::applicationDirPath() + QStringLiteral("/qavo");
+    if (!QFileInfo(qavo).isExecutable()
+        || QMessageBox::question(nullptr, Title, QStringLiteral("是否重新启动餐厅前台管理系统？")) != QMessageBox::Yes)
+        return;
+    DbLocation location = m_location;
+    location.password.clear(); // comes with the environment it was handed in
+    if (!QProcess::startDetached(qavo, {QStringLiteral("--database"), location.toUrl()}))
+        QMessageBox::critical(nullptr, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
+}
+
+int RestoreProgram::run()
+{
+    if (!waitForQavo()) {
+        QMessageBox::information(nullptr, Title, NothingDone);
+        return 1;
+    }
+    for (;;) {
+        const QString file = chooseFile();
+        if (file.isEmpty()) {
+            QMessageBox::information(nullptr, Title, NothingDone);
+            return 1;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const RestoreResult check = VerifyBackupFile(m_location, file);
+        QApplication::restoreOverrideCursor();
+        if (!check.ok) {
+            // Another file may be the right one.
+            QMessageBox::warning(nullptr, Title, check.message + QLatin1Char('\n') + check.detail);
+            continue;
+        }
+        const QString question = QStringLiteral("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
+                                     .arg(QDir::toNativeSeparators(file), m_location.describe());
+        if (QMessageBox::question(nullptr, Title, question) != QMessageBox::Yes) {
+            QMessageBox::information(nullptr, Title, NothingDone);
+            return 1;
+        }
+        RestoreResult r;
+        {
+            QProgressDialog progress(QStringLiteral("正在还原，请稍候……"), QString(), 0, 0);
+            progress.setWindowTitle(Title);
+            progress.setCancelButton(nullptr);
+            progress.setMinimumDuration(0);
+            progress.show();
+            QApplication::processEvents();
+            r = RestoreDatabase(m_location, file, [&progress](const QString& text) {
+                progress.setLabelText(text);
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+        }
+        if (!r.ok) {
+            QMessageBox::critical(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
+            return 1;
+        }
+        QMessageBox::information(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
+        offerRestart();
+        return 0;
+    }
+}
+
+} // namespace qavo
