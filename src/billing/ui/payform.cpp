@@ -1,9 +1,545 @@
+#include "payform.h"
+
 #include "billingwindows.h"
+#include "receiptprinter.h"
+#include "showbillform.h"
+
+#include "billing/billaccountinfo.h"
+#include "billing/billinfo.h"
+#include "billing/payformdata.h"
+#include "core/codes.h"
+#include "core/ui/dialogregistry.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+#include "reservations/destineinfoobj.h"
+
+#include <QAction>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace qavo {
 
+namespace {
+
+TfrmPayBill::ReceiptSink& receiptSink()
+{
+    static TfrmPayBill::ReceiptSink sink;
+    return sink;
+}
+
+QLineEdit* readOnlyField(const QString& name, QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+TDataTypeEdit* amountField(const QString& name, QWidget* parent)
+{
+    auto* e = new TDataTypeEdit(TEditDataType::dtFloat, parent);
+    e->setObjectName(name);
+    e->setText(QStringLiteral("0"));
+    return e;
+}
+
+QLabel* redLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setStyleSheet(QStringLiteral("color: #FF0000;"));
+    return l;
+}
+
+// A focus change the user made, not one a box or another window caused.
+bool userFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason
+           || reason == Qt::ShortcutFocusReason;
+}
+
+} // namespace
+
+QString decimalText(double value)
+{
+    if (value == 0)
+        return QStringLiteral("0"); // never "-0"
+    return QString::number(value, 'g', 15);
+}
+
+void markMergedRowsRed(TSumGrid* grid)
+{
+    grid->setOnDrowRowColor([grid](int row, QColor& color) {
+        if (grid->GetCellText(row, QStringLiteral("来源")) == QStringLiteral("合并"))
+            color = QColor(0xFF, 0, 0);
+    });
+}
+
+void addBillTotals(TSumGrid* grid, double goods)
+{
+    grid->AddTotals({grid->ColumnOf(QStringLiteral("折扣费")), grid->ColumnOf(QStringLiteral("手写金额"))});
+    // The goods amount (charged less refunded) sits under the prices.
+    grid->SetCells(grid->ColumnOf(QStringLiteral("单价")), grid->RowCount() - 1, decimalText(goods));
+}
+
+BillWindowEntry BillWindowEntry::fromMap(const QVariantMap& in)
+{
+    BillWindowEntry e;
+    e.destineId = in.value(QStringLiteral("destineId")).toLongLong();
+    e.servName = in.value(QStringLiteral("servName")).toString();
+    const QVariant merged = in.value(QStringLiteral("merged"));
+    e.merged = merged.toString() == QStringLiteral("1") || merged.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
+    e.cardName = in.value(QStringLiteral("cardName")).toString();
+    e.startTime = in.value(QStringLiteral("startTime")).toString();
+    e.roomName = in.value(QStringLiteral("roomName")).toString();
+    e.roomTypeName = in.value(QStringLiteral("roomTypeName")).toString();
+    return e;
+}
+
+const QString TfrmPayBill::Title = QStringLiteral("只记录结帐方式,不提供挂帐会员卡和挂帐功能.");
+const QString TfrmPayBill::BadRateText = QStringLiteral("折扣率必须在0到1之间！");
+const QString TfrmPayBill::NegativeText = QStringLiteral("%1不能为负数！");
+
+TfrmPayBill::TfrmPayBill(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TfrmPayBill"));
+    setWindowTitle(Title);
+    resize(1000, 680);
+    buildControls();
+}
+
+void TfrmPayBill::buildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    m_customer = new QLineEdit(this);
+    m_customer->setObjectName(QStringLiteral("edtCustomer"));
+    top->addWidget(new QLabel(QStringLiteral("客户名称:"), this));
+    top->addWidget(m_customer, 1);
+    top->addStretch(2);
+    layout->addLayout(top);
+
+    auto* middle = new QHBoxLayout;
+    auto* methodsBox = new QGroupBox(QStringLiteral("付款方式"), this);
+    auto* methodsLayout = new QVBoxLayout(methodsBox);
+    m_payMethods = new TCheckListKeyBox(methodsBox);
+    m_payMethods->setObjectName(QStringLiteral("clbPayMethod"));
+    methodsLayout->addWidget(m_payMethods);
+    methodsBox->setFixedWidth(130);
+    middle->addWidget(methodsBox);
+
+    m_grid = new TSumGrid(this);
+    m_grid->setObjectName(QStringLiteral("SGBill"));
+    markMergedRowsRed(m_grid);
+    middle->addWidget(m_grid, 1);
+
+    auto* info = new QGroupBox(this);
+    auto* infoLayout = new QGridLayout(info);
+    m_roomType = readOnlyField(QStringLiteral("edtRoomType"), info);
+    m_roomName = readOnlyField(QStringLiteral("edtRoomName"), info);
+    m_billNumber = readOnlyField(QStringLiteral("edtBillId"), info);
+    m_startTime = readOnlyField(QStringLiteral("edtStartTime"), info);
+    int row = 0;
+    for (const auto& [caption, edit] : {std::pair{"客房类型：", m_roomType}, std::pair{"客房名称：", m_roomName},
+                                        std::pair{"帐单流水号：", m_billNumber}, std::pair{"开始时间：", m_startTime}}) {
+        infoLayout->addWidget(new QLabel(QString::fromUtf8(caption), info), row, 0);
+        infoLayout->addWidget(edit, row++, 1);
+    }
+    m_mergedLabel = new QLabel(QStringLiteral("合并帐单:"), info);
+    m_mergedLabel->setObjectName(QStringLiteral("lblMerged"));
+    infoLayout->addWidget(m_mergedLabel, row++, 0, 1, 2);
+    m_mergedGrid = new TSumGrid(info);
+    m_mergedGrid->setObjectName(QStringLiteral("SGMerged"));
+    infoLayout->addWidget(m_mergedGrid, row++, 0, 1, 2);
+    infoLayout->setRowStretch(row - 1, 1);
+    info->setFixedWidth(300);
+    middle->addWidget(info);
+    layout->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto* fieldsBox = new QGroupBox(this);
+    auto* fields = new QGridLayout(fieldsBox);
+    m_card = readOnlyField(QStringLiteral("edtCard"), fieldsBox);
+    m_cardFee = amountField(QStringLiteral("edtCardFee"), fieldsBox);
+    m_roomFee = amountField(QStringLiteral("edtRoomFee"), fieldsBox);
+    m_service = new TComboKeyBox(fieldsBox);
+    m_service->setObjectName(QStringLiteral("cbService"));
+    for (int p = 5; p <= 100; p += 5)
+        m_service->AddItem(QString::number(p), QString::number(p));
+    m_service->setItemIndex(-1);
+    m_wholeDiscount = amountField(QStringLiteral("edtWholeDiscount"), fieldsBox);
+    m_rate = amountField(QStringLiteral("edtRate"), fieldsBox);
+    m_earnManager = new TComboKeyBox(fieldsBox);
+    m_earnManager->setObjectName(QStringLiteral("cbEarnManager"));
+    m_cashier = new TComboKeyBox(fieldsBox);
+    m_cashier->setObjectName(QStringLiteral("cbCashier"));
+    m_remark = new QLineEdit(fieldsBox);
+    m_remark->setObjectName(QStringLiteral("edtRemark"));
+    const auto place = [&](int r, int c, const char* caption, QWidget* w) {
+        fields->addWidget(new QLabel(QString::fromUtf8(caption), fieldsBox), r, c);
+        fields->addWidget(w, r, c + 1);
+    };
+    place(0, 0, "所持卡：", m_card);
+    place(0, 2, "持卡折扣：", m_cardFee);
+    place(1, 0, "房间费：", m_roomFee);
+    place(1, 2, "服务费：", m_service);
+    place(2, 0, "全单折扣：", m_wholeDiscount);
+    place(2, 2, "折扣率：", m_rate);
+    place(3, 0, "营业员工：", m_earnManager);
+    place(3, 2, "收银员：", m_cashier);
+    fields->addWidget(redLabel(QStringLiteral("收银员工必需选择"), fieldsBox), 4, 3);
+    fields->addWidget(new QLabel(QStringLiteral("备注："), fieldsBox), 5, 0);
+    fields->addWidget(m_remark, 5, 1, 1, 3);
+    bottom->addWidget(fieldsBox, 2);
+
+    auto* amountsBox = new QGroupBox(this);
+    auto* amounts = new QGridLayout(amountsBox);
+    m_dueEdit = readOnlyField(QStringLiteral("edtDue"), amountsBox);
+    m_dueEdit->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
+    m_paid = amountField(QStringLiteral("edtPaid"), amountsBox);
+    m_paid->setProperty("qavoOwnEnterKeys", true);
+    m_paid->installEventFilter(this);
+    m_change = readOnlyField(QStringLiteral("edtChange"), amountsBox);
+    amounts->addWidget(new QLabel(QStringLiteral("应收金额："), amountsBox), 0, 0);
+    amounts->addWidget(m_dueEdit, 0, 1);
+    amounts->addWidget(new QLabel(QStringLiteral("付款金额："), amountsBox), 1, 0);
+    amounts->addWidget(m_paid, 1, 1);
+    amounts->addWidget(new QLabel(QStringLiteral("应退金额："), amountsBox), 2, 0);
+    amounts->addWidget(m_change, 2, 1);
+    bottom->addWidget(amountsBox, 1);
+
+    auto* buttons = new QGridLayout;
+    auto* compute = newButton(QStringLiteral("btnCompute"), QStringLiteral("计算金额"), this);
+    auto* settle = newButton(QStringLiteral("btnSettle"), QStringLiteral("确认帐单"), this);
+    auto* print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打印帐单"), this);
+    auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
+    auto* undo = newButton(QStringLiteral("btnUndo"), QStringLiteral("还原帐单"), this);
+    // Neither credit nor member cards are kept: these do nothing, as the title says.
+    auto* credit = newButton(QStringLiteral("btnCredit"), QStringLiteral("挂 帐"), this);
+    auto* member = newButton(QStringLiteral("btnMemberCard"), QStringLiteral("会员卡"), this);
+    buttons->addWidget(compute, 0, 0);
+    buttons->addWidget(settle, 0, 1);
+    buttons->addWidget(print, 1, 0);
+    buttons->addWidget(quit, 1, 1);
+    buttons->addWidget(credit, 2, 0);
+    buttons->addWidget(member, 2, 1);
+    buttons->addWidget(undo, 3, 0);
+    buttons->addWidget(redLabel(QStringLiteral("还原有可能丢失数据！"), this), 4, 0, 1, 2);
+    bottom->addLayout(buttons);
+    layout->addLayout(bottom);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(new QAction(QStringLiteral("会员卡"), this));
+    addAction(new QAction(QStringLiteral("挂 帐"), this));
+
+    // The keyboard path: customer, the settlement fields, the payment, then the buttons.
+    setTabOrder(m_customer, m_cardFee);
+    setTabOrder(m_cardFee, m_roomFee);
+    setTabOrder(m_roomFee, m_service);
+    setTabOrder(m_service, m_wholeDiscount);
+    setTabOrder(m_wholeDiscount, m_rate);
+    setTabOrder(m_rate, m_earnManager);
+    setTabOrder(m_earnManager, m_cashier);
+    setTabOrder(m_cashier, m_remark);
+    setTabOrder(m_remark, m_paid);
+    setTabOrder(m_paid, compute);
+    setTabOrder(compute, settle);
+    setTabOrder(settle, print);
+
+    connect(compute, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(settle, &QPushButton::clicked, this, &TfrmPayBill::Settle);
+    connect(print, &QPushButton::clicked, this, &TfrmPayBill::Print);
+    connect(quit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(undo, &QPushButton::clicked, this, &TfrmPayBill::Undo);
+    connect(m_payMethods, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { checkOnlyOne(m_payMethods->row(item)); });
+
+    TFunction lookups;
+    fillPayMethodChecks(m_payMethods, &lookups);
+    if (m_payMethods->Count() > 0)
+        m_payMethods->setChecked(0, true);
+    fillManagers(m_earnManager, &lookups);
+    fillManagers(m_cashier, &lookups);
+}
+
+void TfrmPayBill::checkOnlyOne(int row)
+{
+    if (row < 0 || !m_payMethods->Checked(row))
+        return;
+    const QSignalBlocker block(m_payMethods);
+    for (int i = 0; i < m_payMethods->Count(); ++i)
+        if (i != row)
+            m_payMethods->setChecked(i, false);
+    m_payMethods->viewport()->update();
+}
+
+void TfrmPayBill::setReceiptSink(ReceiptSink sink)
+{
+    receiptSink() = std::move(sink);
+}
+
+void TfrmPayBill::Enter(const BillWindowEntry& entry)
+{
+    m_entry = entry;
+    TBillInfoObj bills;
+    m_bill = bills.GetBillOfDestine(entry.destineId);
+    m_account = m_bill ? bills.GetBillAccount(m_bill) : 0;
+    m_mergedLabel->show();
+    m_mergedGrid->show();
+    m_mergedGrid->LoadListing(TBillAccountInfoObj().ListMergedBills(m_account));
+    loadLines();
+    m_roomType->setText(entry.roomTypeName);
+    m_roomName->setText(entry.roomName);
+    m_billNumber->setText(QString::number(m_bill));
+    m_startTime->setText(entry.startTime);
+    m_card->setText(entry.cardName);
+    m_capacity = TBillAccountInfoObj().GetRoomCapacity(entry.destineId);
+    showStored();
+}
+
+void TfrmPayBill::loadLines()
+{
+    m_grid->LoadListing(TBillInfoObj().ListAccountLines(m_account));
+    addBillTotals(m_grid, TBillAccountInfoObj().SumAccount(m_account).goods());
+}
+
+void TfrmPayBill::showStored()
+{
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    if (!d || d->PayState != PayState::Settled)
+        return;
+    const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account);
+    if (!s)
+        return;
+    const TPayBill& p = s->pay;
+    m_cardFee->setText(decimalText(p.CARD_FEE_CHARGE));
+    m_roomFee->setText(decimalText(p.ROOM_CHARGE));
+    m_wholeDiscount->setText(decimalText(p.PEC_FEE_CHARGE));
+    m_rate->setText(decimalText(s->rate.value_or(0)));
+    m_service->setItemIndex(s->servicePercent > 0 ? m_service->IndexOfKey(QString::number(int(s->servicePercent))) : -1);
+    {
+        const QSignalBlocker block(m_payMethods);
+        for (int i = 0; i < m_payMethods->Count(); ++i)
+            m_payMethods->setChecked(i, m_payMethods->KeyAt(i) == QString::number(p.PAY_METHOD));
+    }
+    m_earnManager->setItemIndex(p.EARN_MANAGER ? m_earnManager->IndexOfKey(QString::number(p.EARN_MANAGER)) : -1);
+    m_cashier->setItemIndex(p.SY_MAN ? m_cashier->IndexOfKey(QString::number(p.SY_MAN)) : -1);
+    m_remark->setText(p.DEPICTION);
+    m_due = p.DUE_CHARGE;
+    m_dueEdit->setText(decimalText(m_due));
+}
+
+double TfrmPayBill::servicePercent() const
+{
+    return m_service->currentIndex() < 0 ? 0 : m_service->currentText().toDouble();
+}
+
+bool TfrmPayBill::readFields(CheckoutFields* f)
+{
+    const auto refuse = [this](const QString& text) {
+        MessageBox::information(this, QStringLiteral("提示"), text);
+        return false;
+    };
+    const struct {
+        TDataTypeEdit* edit;
+        const char* name;
+        double* value;
+    } amounts[] = {{m_cardFee, "持卡折扣", &f->card}, {m_roomFee, "房间费", &f->roomFee}, {m_wholeDiscount, "全单折扣", &f->wholeDiscount}};
+    for (const auto& a : amounts) {
+        *a.value = a.edit->FloatValue();
+        if (*a.value < 0)
+            return refuse(NegativeText.arg(QString::fromUtf8(a.name)));
+    }
+    // Typing 8.5 for a 15 % discount would raise the due amount instead of lowering it.
+    f->rate = m_rate->FloatValue();
+    if (f->rate < 0 || f->rate > 1)
+        return refuse(BadRateText);
+    f->servicePercent = servicePercent();
+    f->paid.reset();
+    if (!m_paid->text().trimmed().isEmpty()) {
+        f->paid = m_paid->FloatValue();
+        if (*f->paid < 0)
+            return refuse(NegativeText.arg(QStringLiteral("付款金额")));
+    }
+    return true;
+}
+
+bool TfrmPayBill::Compute()
+{
+    return computeAmounts() == Outcome::Computed;
+}
+
+TfrmPayBill::Outcome TfrmPayBill::computeAmounts()
+{
+    CheckoutFields fields;
+    if (!readFields(&fields))
+        return Outcome::Refused;
+    const auto noLines = [this] {
+        MessageBox::information(this, billMessageTitle(BillMessage::NoConsumption), billMessageText(BillMessage::NoConsumption));
+        return Outcome::NoLines;
+    };
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    if (!d)
+        return noLines();
+    const BillActionResult r = ComputeCheckout(m_entry.destineId, fields);
+    if (r.message == BillMessage::NoConsumption)
+        return noLines();
+    CheckoutAmounts a = r.amounts;
+    if (d->PayState == PayState::Settled) {
+        // The settled lines carry the rate already: recomputing would take it off twice. What
+        // was paid is what the payment record says.
+        bool ok = false;
+        const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account, &ok);
+        if (!ok)
+            return Outcome::Failed;
+        if (s) {
+            a.due = s->pay.DUE_CHARGE;
+            a.serviceFee = s->pay.PEC_CHARGE;
+            a.change = a.paid - a.due;
+        }
+    }
+    m_due = a.due;
+    m_rateReduction = a.rateReduction;
+    m_dueEdit->setText(decimalText(a.due));
+    m_change->setText(decimalText(a.change));
+    return Outcome::Computed;
+}
+
+void TfrmPayBill::Settle()
+{
+    if (computeAmounts() != Outcome::Computed)
+        return;
+    SettleRequest req;
+    if (!readFields(&req.fields))
+        return;
+    req.destineId = m_entry.destineId;
+    const QStringList methods = m_payMethods->CheckedKeys();
+    req.payMethod = methods.isEmpty() ? 0 : methods.first().toInt();
+    if (m_earnManager->currentIndex() >= 0) {
+        req.earnManager = m_earnManager->CurrentKey().toLongLong();
+        req.earnManagerName = m_earnManager->currentText();
+    }
+    if (m_cashier->currentIndex() >= 0) {
+        req.cashier = m_cashier->CurrentKey().toLongLong();
+        req.cashierName = m_cashier->currentText();
+    }
+    req.remark = m_remark->text();
+    const BillActionResult r = SettleAccount(req);
+    if (r.changed) {
+        m_due = r.amounts.due;
+        m_rateReduction = r.amounts.rateReduction;
+        m_dueEdit->setText(decimalText(r.amounts.due));
+        m_change->setText(decimalText(r.amounts.change));
+    }
+    if (!r.text.isEmpty())
+        MessageBox::information(this, r.title, r.text);
+}
+
+void TfrmPayBill::Undo()
+{
+    const BillActionResult r = UndoSettlement(m_entry.destineId);
+    // The lines are shown afresh once the action has told its outcome: a failing display read
+    // never mixes with the action's own result.
+    if (r.changed)
+        QTimer::singleShot(0, this, &TfrmPayBill::loadLines);
+    if (!r.text.isEmpty())
+        MessageBox::information(this, r.title, r.text);
+}
+
+void TfrmPayBill::Print()
+{
+    // A bill without lines still prints its header and footer.
+    const Outcome o = computeAmounts();
+    if (o != Outcome::Computed && o != Outcome::NoLines)
+        return;
+    const ReceiptInput receipt = BuildReceipt();
+    if (receiptSink())
+        receiptSink()(receipt);
+    else
+        printReceipt(this, receipt);
+}
+
+ReceiptInput TfrmPayBill::BuildReceipt() const
+{
+    ReceiptInput in;
+    in.customer = m_customer->text();
+    in.roomType = m_roomType->text();
+    in.billNumber = m_billNumber->text();
+    in.roomName = m_roomName->text();
+    if (m_cashier->currentIndex() >= 0)
+        in.cashierName = m_cashier->currentText();
+    in.guests = QString::number(m_capacity);
+    in.printedAt = QDateTime::currentDateTime();
+    for (int c = 1; c <= 4; ++c)
+        in.titles << m_grid->Cells(c, 0);
+    for (int r = 1; r <= m_grid->DataRowCount(); ++r) {
+        QStringList cells;
+        for (int c = 1; c <= 4; ++c)
+            cells << m_grid->Cells(c, r);
+        in.rows << cells;
+    }
+    in.rateText = m_rate->text();
+    in.rateReduction = m_rateReduction;
+    in.cardFeeText = m_cardFee->text();
+    in.roomFeeText = m_roomFee->text();
+    in.wholeDiscountText = m_wholeDiscount->text();
+    in.servicePercent = servicePercent();
+    in.due = m_due;
+    if (m_grid->HasTotals())
+        in.handWrittenTotal = m_grid->Cells(m_grid->ColumnOf(QStringLiteral("手写金额")), m_grid->RowCount() - 1);
+    return in;
+}
+
+bool TfrmPayBill::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_paid) {
+        // The amounts follow the payment: on entering and leaving it, and on Enter in it.
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                break;
+            computeAmounts();
+            m_skipFocusOut = true;
+            focusNextChild();
+            m_skipFocusOut = false;
+            return true;
+        }
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            if (userFocusChange(static_cast<QFocusEvent*>(event)->reason()) && !(event->type() == QEvent::FocusOut && m_skipFocusOut))
+                computeAmounts();
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void registerCheckoutWindows()
 {
+    registerDialog(QStringLiteral("TfrmPayBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+        TfrmPayBill w(parent);
+        w.Enter(BillWindowEntry::fromMap(in));
+        return w.exec();
+    });
+    registerDialog(QStringLiteral("TfrmShowBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+        TfrmShowBill w(parent);
+        w.Enter(BillWindowEntry::fromMap(in));
+        return w.exec();
+    });
 }
 
 } // namespace qavo

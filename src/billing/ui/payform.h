@@ -1,0 +1,116 @@
+#pragma once
+// The checkout window: settles a bill account (the reservation's bill and every bill merged into
+// it), undoes a settlement and prints the receipt. The money is the engine's (billactions.h);
+// the window shows what it computes and what was stored when the account was settled.
+#include "billing/billactions.h"
+#include "billing/receipt.h"
+
+#include <QDialog>
+#include <QVariantMap>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace qavo {
+
+class TCheckListKeyBox;
+class TComboKeyBox;
+class TDataTypeEdit;
+class TSumGrid;
+
+// The values the reservation list hands over (the dialog registry's "in" keys).
+struct BillWindowEntry {
+    qint64 destineId = 0;
+    QString servName;
+    bool merged = false;
+    QString cardName;
+    QString startTime;
+    QString roomName;
+    QString roomTypeName;
+
+    static BillWindowEntry fromMap(const QVariantMap& in);
+};
+
+// Shared by the checkout and the viewer: amounts as the shortest decimal text, lines of bills
+// merged in drawn red, and the total row with the goods amount in the 单价 cell.
+QString decimalText(double value);
+void markMergedRowsRed(TSumGrid* grid);
+void addBillTotals(TSumGrid* grid, double goods);
+
+class TfrmPayBill : public QDialog {
+    Q_OBJECT
+public:
+    static const QString Title;           // "只记录结帐方式,不提供挂帐会员卡和挂帐功能."
+    static const QString BadRateText;     // "折扣率必须在0到1之间！"
+    static const QString NegativeText;    // "{field}不能为负数！"
+
+    explicit TfrmPayBill(QWidget* parent = nullptr);
+
+    // Loads the account of the reservation; a settled one shows what it was paid with.
+    void Enter(const BillWindowEntry& entry);
+
+    // "计算金额": false when nothing was computed (a box said why).
+    bool Compute();
+    void Settle(); // "确认帐单"
+    void Undo();   // "还原帐单"
+    void Print();  // "打印帐单"
+    // What "打印帐单" hands to the printer, from the fields, the grid and the last computation.
+    ReceiptInput BuildReceipt() const;
+
+    // Test hook: receipts go here instead of the printer while set.
+    using ReceiptSink = std::function<void(const ReceiptInput&)>;
+    static void setReceiptSink(ReceiptSink sink);
+
+    TSumGrid* Grid() const { return m_grid; }
+    TSumGrid* MergedGrid() const { return m_mergedGrid; }
+    double StoredDue() const { return m_due; }
+    qint64 Account() const { return m_account; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class Outcome { Computed, NoLines, Refused, Failed };
+    Outcome computeAmounts();
+    void buildControls();
+    void loadLines();
+    void showStored();
+    void checkOnlyOne(int row);
+    bool readFields(CheckoutFields* fields);
+    double servicePercent() const;
+
+    BillWindowEntry m_entry;
+    qint64 m_bill = 0;
+    qint64 m_account = 0;
+    int m_capacity = 0;
+    double m_due = 0;
+    double m_rateReduction = 0;
+    bool m_skipFocusOut = false; // Enter computed already before moving on
+
+    QLineEdit* m_customer = nullptr;
+    TSumGrid* m_grid = nullptr;
+    TCheckListKeyBox* m_payMethods = nullptr;
+    QLineEdit* m_roomType = nullptr;
+    QLineEdit* m_roomName = nullptr;
+    QLineEdit* m_billNumber = nullptr;
+    QLineEdit* m_startTime = nullptr;
+    QLabel* m_mergedLabel = nullptr;
+    TSumGrid* m_mergedGrid = nullptr;
+    QLineEdit* m_dueEdit = nullptr;
+    TDataTypeEdit* m_paid = nullptr;
+    QLineEdit* m_change = nullptr;
+    QLineEdit* m_card = nullptr;
+    TDataTypeEdit* m_cardFee = nullptr;
+    TDataTypeEdit* m_roomFee = nullptr;
+    TComboKeyBox* m_service = nullptr;
+    TDataTypeEdit* m_wholeDiscount = nullptr;
+    TDataTypeEdit* m_rate = nullptr;
+    TComboKeyBox* m_earnManager = nullptr;
+    TComboKeyBox* m_cashier = nullptr;
+    QLineEdit* m_remark = nullptr;
+};
+
+} // namespace qavo
