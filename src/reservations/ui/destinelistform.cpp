@@ -268,13 +268,13 @@ void TfrmDestineList::fillTiles()
             t->setLines({QString::number(cellId(text(id))), text(type), text(room), text(state), text(card)});
         }
         const QString s = t->lines().value(3);
-        if (s == QLatin1String("未消费")) {
+        if (s == QStringLiteral("未消费")) {
             t->setTileColor(SkyBlue);
             t->setHandCursor(false);
-        } else if (s == QLatin1String("未结账")) {
+        } else if (s == QStringLiteral("未结账")) {
             t->setTileColor(Red);
             t->setHandCursor(true);
-        } else if (s == QLatin1String("已结账")) {
+        } else if (s == QStringLiteral("已结账")) {
             t->setTileColor(Qt::white);
             t->setHandCursor(true);
         } else {
@@ -588,7 +588,7 @@ void TfrmDestineList::Tick()
     if (m_busy || m_loading)
         return;
     m_busy = true;
-    const QString part = m_part->currentText() == QLatin1String("午餐") ? QStringLiteral("0") : QStringLiteral("1");
+    const QString part = m_part->currentText() == QStringLiteral("午餐") ? QStringLiteral("0") : QStringLiteral("1");
     if (query(m_roomType->CurrentKey(), part, true)) {
         // Reservations added elsewhere beyond the old last page become reachable.
         m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);

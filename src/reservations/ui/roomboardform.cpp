@@ -218,13 +218,13 @@ void TfrmRoomListNew::fillTiles()
             t->setLines({use, room});
         }
         const QString first = t->firstLine();
-        if (first == QLatin1String("空闲")) {
+        if (first == QStringLiteral("空闲")) {
             t->setTileColor(freeColour);
             t->setHandCursor(false);
-        } else if (first == QLatin1String("预占")) {
+        } else if (first == QStringLiteral("预占")) {
             t->setTileColor(SkyBlue);
             t->setHandCursor(true);
-        } else if (first == QLatin1String("占用")) {
+        } else if (first == QStringLiteral("占用")) {
             t->setTileColor(Red);
             t->setHandCursor(true);
         } else {
