@@ -142,6 +142,7 @@ void TfrmPayBill::buildControls()
 
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("SGBill"));
+    m_grid->setStretchCol(true);
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
@@ -162,6 +163,7 @@ void TfrmPayBill::buildControls()
     infoLayout->addWidget(m_mergedLabel, row++, 0, 1, 2);
     m_mergedGrid = new TSumGrid(info);
     m_mergedGrid->setObjectName(QStringLiteral("SGMerged"));
+    m_mergedGrid->setStretchCol(true);
     infoLayout->addWidget(m_mergedGrid, row++, 0, 1, 2);
     infoLayout->setRowStretch(row - 1, 1);
     info->setFixedWidth(300);

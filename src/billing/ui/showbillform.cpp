@@ -56,6 +56,7 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
 
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("SGBill"));
+    m_grid->setStretchCol(true);
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
@@ -76,6 +77,7 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
     infoLayout->addWidget(m_mergedLabel, row++, 0, 1, 2);
     m_mergedGrid = new TSumGrid(info);
     m_mergedGrid->setObjectName(QStringLiteral("SGMerged"));
+    m_mergedGrid->setStretchCol(true);
     infoLayout->addWidget(m_mergedGrid, row++, 0, 1, 2);
     infoLayout->setRowStretch(row - 1, 1);
     info->setFixedWidth(300);
