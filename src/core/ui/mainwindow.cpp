@@ -388,10 +388,8 @@ void TfrmMain::runPanelButton(const PanelButton& b)
     case K::Command: runCommand(functionName(b.group, b.item)); break;
     case K::Restore: fullRestore(); break;
     case K::ClearDb: clearDatabase(); break;
-    case K::ClearMenu:
-        if (MessageBox::question(this, Tip, QStringLiteral("确定清空菜牌资料吗？")))
-            runCommand(functionName(b.group, b.item));
-        break;
+    // The clearing commands ask their own questions before their own transaction.
+    case K::ClearMenu: runCommand(functionName(b.group, b.item)); break;
     }
 }
 
@@ -629,16 +627,7 @@ void TfrmMain::fullRestore()
 
 void TfrmMain::clearDatabase()
 {
-    const auto it = mainCommands().constFind(functionName(7, 5));
-    if (it == mainCommands().constEnd()) {
-        MessageBox::information(this, Tip, NotAvailableText);
-        return;
-    }
-    Transaction tx;
-    if (!tx.started() || !(*it)(this) || !tx.commit()) {
-        tx.rollback();
-        MessageBox::warning(this, Tip, QStringLiteral("清空数据出错！"));
-    }
+    runCommand(functionName(7, 5));
 }
 
 // ---- menus and tool bar ----

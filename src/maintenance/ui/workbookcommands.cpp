@@ -1,9 +1,157 @@
+#include "workbookcommands.h"
 #include "maintenancewindows.h"
+
+#include "core/codes.h"
+#include "core/currentoperator.h"
+#include "core/ui/mainwindow.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/waitwindow.h"
+#include "maintenance/clearobj.h"
+#include "maintenance/workbookobj.h"
+
+#include <QFileDialog>
 
 namespace qavo {
 
+namespace {
+
+const QString Tip = QStringLiteral("提示");
+const QString Warning = QStringLiteral("警告");
+
+WorkbookFileChooser& fileChooser()
+{
+    static WorkbookFileChooser chooser = [](QWidget* parent, WorkbookFileMode mode) {
+        QFileDialog dialog(parent);
+        if (mode == WorkbookFileMode::Save) {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setNameFilter(QStringLiteral("Excel文件 (*.xlsx)"));
+            dialog.setDefaultSuffix(QStringLiteral("xlsx"));
+        } else {
+            dialog.setFileMode(QFileDialog::ExistingFile);
+            dialog.setNameFilter(QStringLiteral("Excel文件 (*.xlsx *.xls)"));
+        }
+        return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
+    };
+    return chooser;
+}
+
+void tell(QWidget* parent, const MaintenanceOutcome& o)
+{
+    if (o.ok)
+        MessageBox::information(parent, Tip, o.message);
+    else
+        MessageBox::warning(parent, Tip, o.message);
+}
+
+// The please-wait window counts the rows as they go.
+RowProgress rowsDone(const QString& what)
+{
+    return [what](qint64 rows) { Tfrmwait::instance().ShowWait(QStringLiteral("%1：已处理 %2 行，请稍候......").arg(what).arg(rows)); };
+}
+
+bool exportTo(QWidget* parent, const QString& question, const std::function<MaintenanceOutcome(const QString&)>& run)
+{
+    if (!MessageBox::question(parent, Tip, question))
+        return true;
+    const QString file = fileChooser()(parent, WorkbookFileMode::Save);
+    if (file.trimmed().isEmpty())
+        return true;
+    MaintenanceOutcome o;
+    {
+        WaitScope wait;
+        o = run(file);
+    }
+    tell(parent, o);
+    return o.ok;
+}
+
+bool importFrom(QWidget* parent, const QString& question, const std::function<MaintenanceOutcome(const QString&)>& run)
+{
+    const QString file = fileChooser()(parent, WorkbookFileMode::Open);
+    if (file.trimmed().isEmpty())
+        return true;
+    if (!MessageBox::question(parent, Warning, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+        return true;
+    MaintenanceOutcome o;
+    {
+        WaitScope wait;
+        o = run(file);
+    }
+    tell(parent, o);
+    return o.ok;
+}
+
+bool backupCustomers(QWidget* parent)
+{
+    return exportTo(parent, TWorkbookObj::BackupCustomersQuestion,
+                    [](const QString& file) { return TWorkbookObj().BackupCustomers(file, rowsDone(QStringLiteral("备份客户资料"))); });
+}
+
+bool restoreCustomers(QWidget* parent)
+{
+    return importFrom(parent, TWorkbookObj::RestoreCustomersQuestion,
+                      [](const QString& file) { return TWorkbookObj().RestoreCustomers(file, rowsDone(QStringLiteral("还原客户资料"))); });
+}
+
+bool backupMenu(QWidget* parent)
+{
+    return exportTo(parent, TWorkbookObj::BackupMenuQuestion, [](const QString& file) { return TWorkbookObj().BackupMenu(file); });
+}
+
+bool restoreMenu(QWidget* parent)
+{
+    return importFrom(parent, TWorkbookObj::RestoreMenuQuestion,
+                      [](const QString& file) { return TWorkbookObj().RestoreMenu(file, rowsDone(QStringLiteral("菜牌还原"))); });
+}
+
+// The questions come before any transaction: "No" leaves everything untouched and silent.
+bool deleteCustomers(QWidget* parent)
+{
+    if (!MessageBox::question(parent, Warning, TClearObj::DeleteCustomersQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+        return true;
+    const MaintenanceOutcome o = TClearObj().DeleteCustomers();
+    if (o.ok)
+        MessageBox::information(parent, QString(), o.message);
+    else
+        MessageBox::warning(parent, Tip, o.message);
+    return o.ok;
+}
+
+bool clearMenu(QWidget* parent)
+{
+    if (!MessageBox::question(parent, Tip, TClearObj::ClearMenuQuestion))
+        return true;
+    const MaintenanceOutcome o = TClearObj().ClearMenu();
+    tell(parent, o);
+    return o.ok;
+}
+
+bool clearDatabase(QWidget* parent)
+{
+    if (!MessageBox::question(parent, Warning, TClearObj::ClearDatabaseQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+        return true;
+    // The operator at the keyboard stays, so the program can still be used afterwards.
+    const MaintenanceOutcome o = TClearObj().ClearDatabase(currentOperator().OperatorId);
+    tell(parent, o);
+    return o.ok;
+}
+
+} // namespace
+
+void setWorkbookFileChooser(WorkbookFileChooser chooser)
+{
+    fileChooser() = std::move(chooser);
+}
+
 void registerWorkbookCommands()
 {
+    TfrmMain::registerMainCommand(functionName(7, 2), backupCustomers);
+    TfrmMain::registerMainCommand(functionName(7, 3), restoreCustomers);
+    TfrmMain::registerMainCommand(functionName(7, 4), deleteCustomers);
+    TfrmMain::registerMainCommand(functionName(7, 5), clearDatabase);
+    TfrmMain::registerMainCommand(functionName(7, 6), backupMenu);
+    TfrmMain::registerMainCommand(functionName(7, 7), restoreMenu);
+    TfrmMain::registerMainCommand(functionName(7, 8), clearMenu);
 }
 
 } // namespace qavo

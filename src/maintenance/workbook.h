@@ -1,0 +1,61 @@
+#pragma once
+// Spreadsheet files without any office program: .xlsx written with libxlsxwriter, .xlsx read
+// by a streaming reader of our own, legacy .xls read with freexl.
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace qavo {
+
+// False when the program was built without the workbook libraries.
+bool workbookSupport();
+
+// A new .xlsx: sheets in order, every value a text, no header row.
+class WorkbookWriter {
+public:
+    explicit WorkbookWriter(const QString& path);
+    ~WorkbookWriter();
+    WorkbookWriter(const WorkbookWriter&) = delete;
+    WorkbookWriter& operator=(const WorkbookWriter&) = delete;
+
+    bool isOpen() const;
+    // The sheet written from now on.
+    bool addSheet(const QString& name);
+    // 0-based; an empty text leaves the cell blank.
+    void setText(int row, int column, const QString& text);
+    // Writes the file; false with the reason on failure.
+    bool close(QString* error);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+// One row as read. Numbers come as their decimal text, dates of legacy workbooks as
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"; a cell an .xlsx stores as a number stays a number.
+struct WorkbookRow {
+    int sheetIndex = 0; // 0-based, in workbook order
+    QString sheetName;
+    int row = 0; // 1-based, as the spreadsheet shows it
+    QStringList cells;
+};
+
+// Called for every row that has a cell; return false to stop reading.
+using WorkbookRowSink = std::function<bool(const WorkbookRow&)>;
+
+struct WorkbookReadResult {
+    bool ok = false;
+    bool unsupported = false; // no workbook support in this build
+    QString error;
+    QStringList sheetNames;
+};
+
+// Reads every sheet in order, by the file's content (.xlsx or .xls, whatever its name says).
+WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink);
+
+// "A", "B" … "Z", "AA" for 0, 1 … 25, 26.
+QString columnLetters(int column);
+
+} // namespace qavo

@@ -1,0 +1,436 @@
+#include "workbookobj.h"
+
+#include "workbook.h"
+
+#include "core/gbk.h"
+#include "core/schema.h"
+#include "core/sqlresult.h"
+#include "core/writes.h"
+
+#include <QDateTime>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace qavo {
+
+const QString TWorkbookObj::NoWorkbookSupportText = QStringLiteral("您的机器没有安装Excel!");
+const QString TWorkbookObj::BackupCustomersQuestion = QStringLiteral("确定备份客户资料吗？");
+const QString TWorkbookObj::BackupMenuQuestion = QStringLiteral("确定备份菜牌资料吗？");
+const QString TWorkbookObj::RestoreCustomersQuestion = QStringLiteral("注意：还原客户资料前将删除所有客户资料,\r请确认是否进行还原！");
+const QString TWorkbookObj::RestoreMenuQuestion = QStringLiteral("注意：还原菜派资料前将删除所有菜派资料,\r请确认是否进行还原！");
+
+namespace {
+
+const QString CustomersBackupFailed = QStringLiteral("备份客户资料失败！");
+const QString MenuBackupFailed = QStringLiteral("菜牌备份失败！");
+const QString CustomersRestoreFailed = QStringLiteral("还原客户资料失败！");
+const QString MenuRestoreFailed = QStringLiteral("菜牌还原失败！");
+
+// One table's columns in workbook order; the first is the row's key.
+struct Layout {
+    QString table;
+    QStringList columns;
+    std::vector<const ColumnDef*> defs;
+
+    Layout(const char* t, const char* names)
+        : table(QString::fromLatin1(t)), columns(QString::fromLatin1(names).split(QLatin1Char(',')))
+    {
+        for (const QString& c : columns)
+            defs.push_back(findColumn(table, c));
+    }
+    QString select() const { return QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + table; }
+};
+
+const Layout& customerLayout()
+{
+    static const Layout l("SERVICE", "SERV_ID,SERV_NAME,SEX,BIRTHDAY,PEC_ONE_DAY,PEC_TWO_DAY,PEC_THREE_DAY,ADDRESS,WORK_UNIT,"
+                                     "WORK_FUNCTION,FAVOURITE,CARD_ID,CARD_NBR,RECOMMEND_ID,RECOMMEND_NAME,MANAGER_ID,CREATE_DATE,"
+                                     "STATE_TIME,STATE,DEPICTION,POST_NBR,CAR_NBR,SERV_NBR,SERV_NBR2,SERV_NBR3");
+    return l;
+}
+
+// Sheets 1, 2 and 3 of the menu workbook, in the order the tables refer to each other.
+const std::vector<Layout>& menuLayouts()
+{
+    static const std::vector<Layout> l{
+        {"RESOURCE_GROUP", "RESOURCE_GROUP_ID,GROUP_NAME,CREATE_DATE,STATE"},
+        {"RESOUCE_GROUP_NEXT", "RESOURCE_GROUP_NEXT_ID,RESOURCE_GROUP_ID,GROUP_NEXT_NAME,CREATE_DATE,STATE"},
+        {"RESOURCE", "RESOURCE_ID,RESOURCE_NAME,UNIT,UNIT_CHARGE,RESOURCE_GROUP_ID,CREATE_DATE,STATE_TIME,STATE,FEE_FLAG,CB_CHARGE,QUICK_KEY"},
+    };
+    return l;
+}
+
+const QString SqlTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+bool isWhole(ColType t) { return t == ColType::Int || t == ColType::Numeric18; }
+bool isReal(ColType t) { return t == ColType::Float || t == ColType::Decimal18_2; }
+
+// Spreadsheets count days from 1899-12-30.
+QDateTime fromSerial(double serial)
+{
+    const qint64 seconds = qint64(std::llround(serial * 86400.0));
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(seconds);
+}
+
+QDateTime parseDateTime(const QString& text)
+{
+    static const QStringList formats = {
+        QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
+        QStringLiteral("yyyy-M-d H:mm:ss"),    QStringLiteral("yyyy-M-d H:mm"),           QStringLiteral("yyyy/M/d H:mm:ss"),
+        QStringLiteral("yyyy/M/d H:mm"),
+    };
+    for (const QString& f : formats) {
+        const QDateTime t = QDateTime::fromString(text, f);
+        if (t.isValid())
+            return t;
+    }
+    for (const QString& f : {QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy.M.d")}) {
+        const QDate d = QDate::fromString(text, f);
+        if (d.isValid())
+            return QDateTime(d, QTime(0, 0));
+    }
+    bool number = false;
+    const double serial = text.toDouble(&number);
+    if (number && serial >= 1 && serial < 2958466) // up to 9999-12-31
+        return fromSerial(serial);
+    return {};
+}
+
+// The cell as the value its column takes; an empty cell is NULL where the column allows it,
+// else 0, an empty text or (for a time) now.
+QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
+{
+    const QString t = cell.trimmed();
+    if (t.isEmpty() && c.type != ColType::Char && c.type != ColType::Varchar) {
+        if (c.nullable)
+            return QVariant(QMetaType(isWhole(c.type) ? QMetaType::LongLong : isReal(c.type) ? QMetaType::Double : QMetaType::QString));
+        if (c.type == ColType::DateTime)
+            return QDateTime::currentDateTime().toString(SqlTimeFormat);
+        return isWhole(c.type) ? QVariant(qint64(0)) : QVariant(0.0);
+    }
+    bool ok = false;
+    switch (c.type) {
+    case ColType::Int:
+    case ColType::Numeric18: {
+        const double d = t.toDouble(&ok);
+        if (!ok || d != std::floor(d) || std::fabs(d) > 9e15) {
+            *why = QStringLiteral("“%1”不是整数").arg(cell);
+            return {};
+        }
+        if (c.type == ColType::Int && std::fabs(d) > 2147483647.0) {
+            *why = QStringLiteral("“%1”超出整数范围").arg(cell);
+            return {};
+        }
+        return qint64(d);
+    }
+    case ColType::Float:
+    case ColType::Decimal18_2: {
+        const double d = t.toDouble(&ok);
+        if (!ok || !std::isfinite(d)) {
+            *why = QStringLiteral("“%1”不是数值").arg(cell);
+            return {};
+        }
+        return c.type == ColType::Decimal18_2 ? std::round(d * 100.0) / 100.0 : d;
+    }
+    case ColType::DateTime: {
+        const QDateTime d = parseDateTime(t);
+        if (!d.isValid()) {
+            *why = QStringLiteral("“%1”不是日期时间").arg(cell);
+            return {};
+        }
+        return d.toString(SqlTimeFormat);
+    }
+    case ColType::Char:
+    case ColType::Varchar: {
+        // Codes are compared trimmed; free text keeps its blanks.
+        const QString text = c.type == ColType::Char ? t : cell;
+        if (text.isEmpty())
+            return c.nullable ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(QLatin1String("")));
+        if (gbkLength(text) > c.width) {
+            *why = QStringLiteral("“%1”超过%2个字节").arg(cell).arg(c.width);
+            return {};
+        }
+        return text;
+    }
+    case ColType::Image: break;
+    }
+    *why = QStringLiteral("不能导入");
+    return {};
+}
+
+// A stored value as the text the workbook keeps; empty for NULL.
+QString cellText(const ColumnDef& c, const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    switch (c.type) {
+    case ColType::Int:
+    case ColType::Numeric18: {
+        bool whole = false;
+        const qint64 n = v.toLongLong(&whole);
+        return whole ? QString::number(n) : QString::number(v.toDouble(), 'g', 15);
+    }
+    case ColType::Decimal18_2: return QString::number(v.toDouble(), 'f', 2);
+    case ColType::Float: return QString::number(v.toDouble(), 'g', 15);
+    case ColType::DateTime: return v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().toString(SqlTimeFormat) : v.toString();
+    default: return v.toString();
+    }
+}
+
+void writeRow(WorkbookWriter& w, int row, const Layout& l, const QVariantList& values)
+{
+    for (int c = 0; c < l.columns.size() && c < values.size(); ++c)
+        w.setText(row, c, cellText(*l.defs[size_t(c)], values.at(c)));
+}
+
+QString sheetName(int index) { return QStringLiteral("Sheet%1").arg(index + 1); }
+
+// Rows of one table checked and kept until the transaction: the cells of a row joined by the
+// unit separator, which a spreadsheet cell cannot hold.
+constexpr QChar Separator(0x1f);
+
+struct TableRows {
+    const Layout* layout = nullptr;
+    std::vector<QString> rows;
+    QSet<qint64> keys;
+    qint64 highestKey = 0;
+};
+
+QString cellPlace(const WorkbookRow& r, int column, const Layout& l)
+{
+    return QStringLiteral("工作表“%1”第%2行第%3列（%4）").arg(r.sheetName).arg(r.row).arg(columnLetters(column), l.columns.at(column));
+}
+
+// Checks one row; the text says what is wrong and where.
+QString checkRow(const WorkbookRow& r, TableRows& into)
+{
+    const Layout& l = *into.layout;
+    QStringList cells = r.cells.mid(0, l.columns.size());
+    while (cells.size() < l.columns.size())
+        cells << QString();
+    for (int c = 0; c < cells.size(); ++c) {
+        QString why;
+        const QVariant v = cellValue(*l.defs[size_t(c)], cells.at(c), &why);
+        if (!why.isEmpty())
+            return cellPlace(r, c, l) + QStringLiteral("：") + why;
+        if (cells.at(c).contains(Separator))
+            return cellPlace(r, c, l) + QStringLiteral("：含有不能导入的控制字符");
+        if (c == 0) {
+            const qint64 key = v.toLongLong();
+            if (v.isNull() || key <= 0)
+                return cellPlace(r, c, l) + QStringLiteral("：编号不能为空");
+            if (into.keys.contains(key))
+                return cellPlace(r, c, l) + QStringLiteral("：编号%1重复").arg(key);
+            into.keys.insert(key);
+            into.highestKey = qMax(into.highestKey, key);
+        }
+    }
+    into.rows.push_back(cells.join(Separator));
+    return {};
+}
+
+} // namespace
+
+TWorkbookObj::TWorkbookObj(DbConnection* connection) : m_query(connection) {}
+
+// ---- export ----
+
+MaintenanceOutcome TWorkbookObj::BackupCustomers(const QString& path, const RowProgress& progress)
+{
+    m_rows = 0;
+    if (!workbookSupport())
+        return {false, NoWorkbookSupportText};
+    const Layout& l = customerLayout();
+    WorkbookWriter w(path);
+    if (!w.addSheet(sheetName(0))) {
+        QString why;
+        w.close(&why);
+        return {false, why + QLatin1Char('\n') + CustomersBackupFailed};
+    }
+    // Read a page at a time in archive order, so memory does not grow with the archive.
+    constexpr int Page = 5000;
+    const QString pageSql = QStringLiteral("SELECT %1,ROW_ID FROM SERVICE WHERE (SERV_ID, ROW_ID) > (?, ?) ORDER BY SERV_ID, ROW_ID LIMIT %2")
+                                .arg(l.columns.join(QLatin1Char(',')))
+                                .arg(Page);
+    qint64 lastServ = std::numeric_limits<qint64>::min(), lastRow = std::numeric_limits<qint64>::min();
+    int sheet = 0, row = 0;
+    for (;;) {
+        if (!m_query.OpenQuery(pageSql, {lastServ, lastRow}))
+            return {false, CustomersBackupFailed};
+        const SqlResult& r = m_query.result();
+        for (const QVariantList& values : r.rows) {
+            if (row == RowsPerSheet) {
+                row = 0;
+                if (!w.addSheet(sheetName(++sheet)))
+                    break;
+            }
+            writeRow(w, row++, l, values);
+            ++m_rows;
+        }
+        if (progress)
+            progress(m_rows);
+        if (r.RecordCount() < Page)
+            break;
+        lastServ = r.rows.last().at(0).toLongLong();
+        lastRow = r.rows.last().last().toLongLong();
+    }
+    m_query.ResetQuery();
+    QString why;
+    if (!w.close(&why))
+        return {false, why + QLatin1Char('\n') + CustomersBackupFailed};
+    return {true, QStringLiteral("备份客户资料成功！")};
+}
+
+MaintenanceOutcome TWorkbookObj::BackupMenu(const QString& path)
+{
+    m_rows = 0;
+    if (!workbookSupport())
+        return {false, NoWorkbookSupportText};
+    WorkbookWriter w(path);
+    const auto& layouts = menuLayouts();
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        const Layout& l = layouts[i];
+        if (!w.addSheet(sheetName(int(i))))
+            break;
+        if (!m_query.OpenQuery(l.select() + QStringLiteral(" ORDER BY ") + l.columns.first()))
+            return {false, MenuBackupFailed};
+        int row = 0;
+        for (const QVariantList& values : m_query.result().rows)
+            writeRow(w, row++, l, values);
+        m_rows += row;
+    }
+    QString why;
+    if (!w.close(&why))
+        return {false, why + QLatin1Char('\n') + MenuBackupFailed};
+    return {true, QStringLiteral("菜牌备份成功！")};
+}
+
+// ---- import ----
+
+namespace {
+
+// Inserts the kept rows, many to a statement.
+bool insertRows(TPublic& q, const TableRows& t, const RowProgress& progress, qint64* done)
+{
+    const Layout& l = *t.layout;
+    const int columns = int(l.columns.size());
+    const size_t perStatement = size_t(qMax(1, 2000 / columns));
+    const QString rowMarks = QLatin1Char('(') + placeholders(columns) + QLatin1Char(')');
+    const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES ").arg(l.table, l.columns.join(QLatin1Char(',')));
+    for (size_t i = 0; i < t.rows.size(); i += perStatement) {
+        const size_t n = qMin(perStatement, t.rows.size() - i);
+        QStringList marks;
+        QVariantList params;
+        params.reserve(qsizetype(n) * columns);
+        for (size_t k = 0; k < n; ++k) {
+            marks << rowMarks;
+            const QStringList cells = t.rows[i + k].split(Separator);
+            for (int c = 0; c < columns; ++c) {
+                QString why;
+                params << cellValue(*l.defs[size_t(c)], cells.value(c), &why);
+            }
+        }
+        if (!q.ExecSql(head + marks.join(QLatin1Char(',')), params))
+            return false;
+        *done += qint64(n);
+        if (progress)
+            progress(*done);
+    }
+    return true;
+}
+
+// PostgreSQL's identities do not see keys written explicitly: move them past the highest, and
+// never back (SQLite's counters follow the keys written by themselves).
+bool moveKeyCounter(TPublic& q, const Layout& l, qint64 highest)
+{
+    if (q.dialect() != Dialect::Postgres || highest <= 0)
+        return true;
+    const QString sequence = QStringLiteral("pg_get_serial_sequence('%1', '%2')").arg(l.table.toLower(), l.columns.first().toLower());
+    return q.ExecSql(QStringLiteral("SELECT setval(%1, ?) WHERE ? > COALESCE((SELECT last_value FROM pg_sequences "
+                                    "WHERE schemaname || '.' || sequencename = %1), 0)")
+                         .arg(sequence),
+                     {highest, highest});
+}
+
+} // namespace
+
+MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const RowProgress& progress)
+{
+    m_rows = 0;
+    TableRows rows;
+    rows.layout = &customerLayout();
+    QString problem;
+    const WorkbookReadResult read = readWorkbook(path, [&](const WorkbookRow& r) {
+        problem = checkRow(r, rows);
+        if (progress && rows.rows.size() % 5000 == 0)
+            progress(qint64(rows.rows.size()));
+        return problem.isEmpty();
+    });
+    if (read.unsupported)
+        return {false, NoWorkbookSupportText};
+    if (!read.ok)
+        return {false, read.error + QLatin1Char('\n') + CustomersRestoreFailed};
+    if (!problem.isEmpty())
+        return {false, problem + QLatin1Char('\n') + CustomersRestoreFailed};
+
+    Transaction tx(m_query.connection());
+    TClearObj numbering(m_query.connection());
+    qint64 done = 0;
+    // The numbers of the customers that go stay used; the imported ones are counted too.
+    const bool ok = tx.started() && numbering.HoldCustomerNumbering() && m_query.ExecSql(QStringLiteral("DELETE FROM SERVICE"))
+                    && insertRows(m_query, rows, progress, &done) && numbering.HoldCustomerNumbering() && tx.commit();
+    if (!ok)
+        return {false, CustomersRestoreFailed};
+    m_rows = done;
+    return {true, QStringLiteral("还原客户资料成功！")};
+}
+
+MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgress& progress)
+{
+    m_rows = 0;
+    const auto& layouts = menuLayouts();
+    std::vector<TableRows> tables(layouts.size());
+    for (size_t i = 0; i < layouts.size(); ++i)
+        tables[i].layout = &layouts[i];
+    QSet<QString> quickKeys;
+    QString problem;
+    const WorkbookReadResult read = readWorkbook(path, [&](const WorkbookRow& r) {
+        if (size_t(r.sheetIndex) >= tables.size())
+            return false;
+        TableRows& t = tables[size_t(r.sheetIndex)];
+        problem = checkRow(r, t);
+        // Quick keys are unique among items, whatever their letter case.
+        constexpr int QuickKey = 10;
+        if (problem.isEmpty() && t.layout->table == QLatin1String("RESOURCE")) {
+            const QString key = r.cells.value(QuickKey).trimmed().toLower();
+            if (!key.isEmpty() && quickKeys.contains(key))
+                problem = cellPlace(r, QuickKey, *t.layout) + QStringLiteral("：快捷键“%1”重复").arg(r.cells.value(QuickKey));
+            quickKeys.insert(key);
+        }
+        return problem.isEmpty();
+    });
+    if (read.unsupported)
+        return {false, NoWorkbookSupportText};
+    if (!read.ok)
+        return {false, read.error + QLatin1Char('\n') + MenuRestoreFailed};
+    if (!problem.isEmpty())
+        return {false, problem + QLatin1Char('\n') + MenuRestoreFailed};
+    if (read.sheetNames.size() < int(layouts.size()))
+        return {false, QStringLiteral("工作簿应有三个工作表（一级类别、二级类别、菜牌），只找到%1个").arg(read.sheetNames.size()) + QLatin1Char('\n')
+                           + MenuRestoreFailed};
+
+    Transaction tx(m_query.connection());
+    bool ok = tx.started() && TClearObj(m_query.connection()).DeleteMenuRows();
+    qint64 done = 0;
+    for (const TableRows& t : tables)
+        ok = ok && insertRows(m_query, t, progress, &done) && moveKeyCounter(m_query, *t.layout, t.highestKey);
+    if (!ok || !tx.commit())
+        return {false, MenuRestoreFailed};
+    m_rows = done;
+    return {true, QStringLiteral("菜牌还原成功！")};
+}
+
+} // namespace qavo

@@ -1,0 +1,570 @@
+// Menu and customer workbooks, deleting all customers and clearing the database, on both
+// databases: round trips, legacy files, refused workbooks and the fault sweep.
+#include "core/codes.h"
+#include "core/currentoperator.h"
+#include "core/loginobj.h"
+#include "core/schema.h"
+#include "core/ui/mainwindow.h"
+#include "core/ui/messagebox.h"
+#include "customers/serviceinfoobj.h"
+#include "customers/servimageobj.h"
+#include "maintenance/clearobj.h"
+#include "maintenance/ui/maintenancewindows.h"
+#include "maintenance/ui/workbookcommands.h"
+#include "maintenance/workbook.h"
+#include "maintenance/workbookobj.h"
+#include "support/faultsweep.h"
+#include "support/testdb.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace qavo;
+using qavo::test::scalar;
+
+namespace {
+
+const QString CustomerColumns = QStringLiteral(
+    "SERV_ID,SERV_NAME,SEX,BIRTHDAY,PEC_ONE_DAY,PEC_TWO_DAY,PEC_THREE_DAY,ADDRESS,WORK_UNIT,WORK_FUNCTION,FAVOURITE,CARD_ID,CARD_NBR,"
+    "RECOMMEND_ID,RECOMMEND_NAME,MANAGER_ID,CREATE_DATE,STATE_TIME,STATE,DEPICTION,POST_NBR,CAR_NBR,SERV_NBR,SERV_NBR2,SERV_NBR3");
+
+QVariant nullText() { return QVariant(QMetaType(QMetaType::QString)); }
+QVariant nullNumber() { return QVariant(QMetaType(QMetaType::LongLong)); }
+
+// One customer of the generated archive: every fifth without birthday, card or source, phones
+// with leading zeros, quotes and Chinese text.
+QVariantList customerRow(qint64 i)
+{
+    const bool sparse = i % 5 == 0;
+    return {i * 3 + 2,
+            i % 2 ? QStringLiteral("王'小\"明%1").arg(i) : QStringLiteral("O'Brien \"Bob\" %1").arg(i),
+            QString::number(i % 2),
+            sparse ? nullText() : QVariant(QStringLiteral("1970-01-%1 00:00:00").arg(1 + i % 28, 2, 10, QLatin1Char('0'))),
+            sparse ? nullText() : QVariant(QStringLiteral("正月初一")),
+            nullText(),
+            QString(),
+            QStringLiteral("北京市“朝阳区”%1号").arg(i),
+            QStringLiteral("单位,有限"),
+            nullText(),
+            QStringLiteral("红烧肉"),
+            sparse ? nullNumber() : QVariant(i % 7),
+            sparse ? nullText() : QVariant(QStringLiteral("000%1").arg(i)),
+            sparse ? nullNumber() : QVariant(i % 9 + 1),
+            sparse ? nullText() : QVariant(QStringLiteral("张经理")),
+            1,
+            QStringLiteral("2020-01-02 03:04:05"),
+            QStringLiteral("2021-06-07 08:09:10"),
+            State::Valid,
+            QStringLiteral("备注 %1 'x'").arg(i),
+            QStringLiteral("010020"),
+            QStringLiteral("京A%1").arg(i % 100000, 5, 10, QLatin1Char('0')),
+            QStringLiteral("0%1").arg(1380000000 + i),
+            sparse ? nullText() : QVariant(QStringLiteral("01065%1").arg(i % 100000, 5, 10, QLatin1Char('0'))),
+            QStringLiteral("00")};
+}
+
+bool fillCustomers(qint64 count)
+{
+    Transaction tx;
+    TPublic q;
+    const QString marks = QStringLiteral("(") + QStringList(25, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    constexpr qint64 PerStatement = 40;
+    for (qint64 i = 0; i < count; i += PerStatement) {
+        QStringList rows;
+        QVariantList params;
+        for (qint64 k = i; k < qMin(count, i + PerStatement); ++k) {
+            rows << marks;
+            params << customerRow(k);
+        }
+        if (!q.ExecSql(QStringLiteral("INSERT INTO SERVICE(%1) VALUES %2").arg(CustomerColumns, rows.join(QLatin1Char(','))), params))
+            return false;
+    }
+    return tx.commit();
+}
+
+// A table's rows as texts, with an empty text and NULL alike (the workbook keeps no difference).
+QStringList rowsOf(const QString& sql)
+{
+    TPublic q;
+    if (!q.OpenQuery(sql))
+        return {QStringLiteral("unreadable: ") + sql};
+    QStringList out;
+    for (const QVariantList& row : q.result().rows) {
+        QStringList cells;
+        for (const QVariant& v : row)
+            cells << (v.isNull() ? QString() : v.toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+QStringList customers() { return rowsOf(QStringLiteral("SELECT %1 FROM SERVICE ORDER BY SERV_ID").arg(CustomerColumns)); }
+
+QStringList menuTree()
+{
+    return rowsOf(QStringLiteral("SELECT RESOURCE_GROUP_ID, GROUP_NAME, CREATE_DATE, STATE FROM RESOURCE_GROUP ORDER BY 1"))
+           + rowsOf(QStringLiteral("SELECT RESOURCE_GROUP_NEXT_ID, RESOURCE_GROUP_ID, GROUP_NEXT_NAME, CREATE_DATE, STATE FROM RESOUCE_GROUP_NEXT ORDER BY 1"))
+           + rowsOf(QStringLiteral("SELECT RESOURCE_ID, RESOURCE_NAME, UNIT, UNIT_CHARGE, RESOURCE_GROUP_ID, CREATE_DATE, STATE_TIME, STATE, "
+                                   "FEE_FLAG, CB_CHARGE, QUICK_KEY FROM RESOURCE ORDER BY 1"));
+}
+
+// What each bill line costs through the item it names.
+QStringList billPrices()
+{
+    return rowsOf(QStringLiteral("SELECT B.ROW_ID, R.RESOURCE_NAME, R.UNIT_CHARGE, G.GROUP_NEXT_NAME FROM BILL B "
+                                 "JOIN RESOURCE R ON R.RESOURCE_ID = B.RESOURCE_ID "
+                                 "JOIN RESOUCE_GROUP_NEXT G ON G.RESOURCE_GROUP_NEXT_ID = R.RESOURCE_GROUP_ID ORDER BY B.ROW_ID"));
+}
+
+qint64 insert(const QString& sql, const QVariantList& params, const char* key)
+{
+    return TPublic().InsertReturning(sql, params, QString::fromLatin1(key));
+}
+
+qint64 addGroup(const QString& name)
+{
+    return insert(QStringLiteral("INSERT INTO RESOURCE_GROUP(GROUP_NAME, CREATE_DATE, STATE) VALUES(?, '2022-02-03 00:00:00', 'G0A')"), {name},
+                  "RESOURCE_GROUP_ID");
+}
+
+qint64 addSubGroup(qint64 group, const QString& name)
+{
+    return insert(QStringLiteral("INSERT INTO RESOUCE_GROUP_NEXT(RESOURCE_GROUP_ID, GROUP_NEXT_NAME, CREATE_DATE, STATE) "
+                                 "VALUES(?, ?, '2022-02-03 00:00:00', 'G0A')"),
+                  {group, name}, "RESOURCE_GROUP_NEXT_ID");
+}
+
+qint64 addItem(qint64 subGroup, const QString& name, double price, const QVariant& cost, const QString& quickKey)
+{
+    return insert(QStringLiteral("INSERT INTO RESOURCE(RESOURCE_NAME, UNIT, UNIT_CHARGE, RESOURCE_GROUP_ID, CREATE_DATE, STATE_TIME, STATE, "
+                                 "FEE_FLAG, CB_CHARGE, QUICK_KEY) VALUES(?, '份', ?, ?, '2022-02-03 00:00:00', '2022-03-04 05:06:07', 'G0A', '是', ?, ?)"),
+                  {name, price, subGroup, cost, quickKey}, "RESOURCE_ID");
+}
+
+void addBillLine(qint64 item)
+{
+    QVERIFY(TPublic().ExecSql(QStringLiteral("INSERT INTO BILL(BILL_ID, RESOURCE_ID, RESOURCE_NAME, RESOURCE_NUM, RESOURCE_GROUP_ID, DO_METHOD, "
+                                             "DO_METHOD_NAME, CREATE_DATE, STATE, STA_FLAG) "
+                                             "SELECT 1, RESOURCE_ID, RESOURCE_NAME, 2, RESOURCE_GROUP_ID, 1, '正常', '2022-05-06 12:00:00', 'G0A', '0' "
+                                             "FROM RESOURCE WHERE RESOURCE_ID = ?"),
+                              {item}));
+}
+
+// Three of seven rows kept in each menu table: keys 1, 3 and 7, each referring across the gaps.
+void gappedMenu()
+{
+    QList<qint64> groups, subs, items;
+    for (int i = 1; i <= 7; ++i)
+        groups << addGroup(QStringLiteral("类别%1").arg(i));
+    // Parents by key, among the keys that stay.
+    const int subParent[] = {7, 1, 1, 1, 1, 1, 3}, itemParent[] = {3, 1, 7, 1, 1, 1, 1};
+    for (int i = 1; i <= 7; ++i)
+        subs << addSubGroup(groups.at(subParent[i - 1] - 1), QStringLiteral("二级%1").arg(i));
+    for (int i = 1; i <= 7; ++i)
+        items << addItem(subs.at(itemParent[i - 1] - 1), QStringLiteral("菜%1").arg(i), 10.5 * i, i == 3 ? QVariant() : QVariant(2.25 * i),
+                         i == 1 ? QString() : QStringLiteral("k%1").arg(i));
+    QCOMPARE(items.last(), qint64(7));
+    for (const char* table : {"RESOURCE", "RESOUCE_GROUP_NEXT", "RESOURCE_GROUP"}) {
+        const QString key = QString::fromLatin1(table) == QLatin1String("RESOURCE") ? QStringLiteral("RESOURCE_ID")
+                            : QString::fromLatin1(table) == QLatin1String("RESOURCE_GROUP") ? QStringLiteral("RESOURCE_GROUP_ID")
+                                                                                             : QStringLiteral("RESOURCE_GROUP_NEXT_ID");
+        QVERIFY(TPublic().ExecSql(QStringLiteral("DELETE FROM %1 WHERE %2 IN (2, 4, 5, 6)").arg(QLatin1String(table), key)));
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE WHERE RESOURCE_GROUP_ID IN (1, 3, 7)")).toInt(), 3);
+}
+
+// Rows per sheet of a workbook, in sheet order.
+QList<int> sheetRows(const QString& path, QStringList* names = nullptr)
+{
+    QList<int> counts;
+    const WorkbookReadResult r = readWorkbook(path, [&](const WorkbookRow& row) {
+        while (counts.size() <= row.sheetIndex)
+            counts << 0;
+        ++counts[row.sheetIndex];
+        return true;
+    });
+    if (names)
+        *names = r.sheetNames;
+    return r.ok ? counts : QList<int>{-1};
+}
+
+// A workbook of rows given as cells, sheet by sheet.
+void writeWorkbook(const QString& path, const QList<QList<QStringList>>& sheets)
+{
+    WorkbookWriter w(path);
+    for (int s = 0; s < sheets.size(); ++s) {
+        QVERIFY(w.addSheet(QStringLiteral("Sheet%1").arg(s + 1)));
+        for (int r = 0; r < sheets[s].size(); ++r)
+            for (int c = 0; c < sheets[s][r].size(); ++c)
+                w.setText(r, c, sheets[s][r][c]);
+    }
+    QString error;
+    QVERIFY2(w.close(&error), qPrintable(error));
+}
+
+QStringList customerCells(qint64 id, const QString& name)
+{
+    QStringList cells(25);
+    cells[0] = QString::number(id);
+    cells[1] = name;
+    cells[2] = QStringLiteral("1");
+    cells[16] = QStringLiteral("2023-01-01 00:00:00");
+    cells[17] = QStringLiteral("2023-01-01 00:00:00");
+    cells[18] = State::Valid;
+    cells[22] = QStringLiteral("0755123");
+    return cells;
+}
+
+QList<QStringList> menuSheet(int sheet)
+{
+    switch (sheet) {
+    case 0: return {{QStringLiteral("2"), QStringLiteral("热菜"), QStringLiteral("2022-01-01"), QStringLiteral("G0A")},
+                    {QStringLiteral("5"), QStringLiteral("酒水"), QStringLiteral("2022-01-01"), QStringLiteral("G0A")}};
+    case 1: return {{QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("白酒"), QStringLiteral("2022-01-01"), QStringLiteral("G0A")},
+                    {QStringLiteral("9"), QStringLiteral("2"), QStringLiteral("小炒"), QStringLiteral("2022-01-01"), QStringLiteral("G0A")}};
+    default: return {{QStringLiteral("11"), QStringLiteral("茅台"), QStringLiteral("瓶"), QStringLiteral("1499"), QStringLiteral("4"),
+                      QStringLiteral("2022-01-01"), QStringLiteral("2022-01-01"), QStringLiteral("G0A"), QStringLiteral("否"),
+                      QString(), QStringLiteral("mt")},
+                     {QStringLiteral("12"), QStringLiteral("小炒肉"), QStringLiteral("份"), QStringLiteral("38.5"), QStringLiteral("9"),
+                      QStringLiteral("2022-01-01"), QStringLiteral("2022-01-01"), QStringLiteral("G0A"), QStringLiteral("是"),
+                      QStringLiteral("12"), QString()}};
+    }
+}
+
+qint64 addOperator(const QString& login, const QString& type)
+{
+    const qint64 id = insert(QStringLiteral("INSERT INTO VIP_MANAGER_TAB(VIP_MANAGER_USERID,VIP_MANAGER_NAME,VIP_MANAGER_TYPE,"
+                                            "VIP_MANAGER_PASSWORD_CRYPT,LEVE_ID,LEVE_LEARD) VALUES(?,?,?,NULL,1,0)"),
+                             {login, login, type}, "VIP_MANAGER_ID");
+    TPublic().ExecSql(QStringLiteral("INSERT INTO VIP_MANAGER_FUNCTION(VIP_MANAGER_ID, FUNCTION_NAME, READ_FLAG, CREATE_DATE, STATE) "
+                                     "VALUES(?, ?, '1', '2022-01-01 00:00:00', 'G0A')"),
+                      {id, functionName(0, 0)});
+    return id;
+}
+
+// Some rows in most business tables, a photo and a staff level.
+void fillBusiness()
+{
+    TPublic q;
+    QVERIFY(fillCustomers(3));
+    QVERIFY(TServImageObj().AddPhotoBytes(2, QByteArray("GIF89a"), QStringLiteral("gif")).ok);
+    for (const char* sql : {"INSERT INTO CARD(CARD_NAME, CREATE_DATE, STATE) VALUES('金卡', '2022-01-01 00:00:00', 'G0A')",
+                            "INSERT INTO ROOM_TYPE(ROOM_TYPE_NAME, CREATE_DATE, STATE) VALUES('包间', '2022-01-01 00:00:00', 'G0A')",
+                            "INSERT INTO VIP_MANAGER_LEVE(LEVE_NAME, STATE) VALUES('经理', 'G0A')",
+                            "INSERT INTO SERV_COMMENT(SERV_ID, CREATE_DATE, DEPICTION) VALUES(5, '2022-01-01 00:00:00', '好')"})
+        QVERIFY(q.ExecSql(QString::fromUtf8(sql)));
+    gappedMenu();
+    addBillLine(7);
+}
+
+const QStringList MenuTables = {QStringLiteral("RESOURCE_GROUP"), QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("RESOURCE")};
+
+} // namespace
+
+class TestWorkbooks : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(workbookSupport());
+        QVERIFY(m_dir.isValid());
+    }
+    void init()
+    {
+        MessageBox::setTestMode(true);
+        MessageBox::shown().clear();
+    }
+
+    // 130,000 customers go out on three sheets and come back exactly, keeping their numbers;
+    // the next new customer is numbered above all of them.
+    void customerRoundTrip_data() { test::addBackendColumn(); }
+    void customerRoundTrip()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QVERIFY(fillCustomers(130000));
+        const QStringList before = customers();
+        const QString file = m_dir.filePath(QStringLiteral("customers.xlsx"));
+        TWorkbookObj obj;
+        const MaintenanceOutcome out = obj.BackupCustomers(file);
+        QVERIFY2(out.ok, qPrintable(out.message));
+        QCOMPARE(obj.rowCount(), qint64(130000));
+        QStringList names;
+        QCOMPARE(sheetRows(file, &names), (QList<int>{60000, 60000, 10000}));
+        QCOMPARE(names, (QStringList{QStringLiteral("Sheet1"), QStringLiteral("Sheet2"), QStringLiteral("Sheet3")}));
+
+        QVERIFY(TClearObj().DeleteCustomers().ok);
+        const MaintenanceOutcome in = obj.RestoreCustomers(file);
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(obj.rowCount(), qint64(130000));
+        const QStringList after = customers();
+        QCOMPARE(after.size(), before.size());
+        for (int i = 0; i < before.size(); ++i)
+            QCOMPARE(after.at(i), before.at(i));
+
+        qint64 id = 0;
+        TService s;
+        s.SERV_NAME = QStringLiteral("新客");
+        s.SEX = Sex::Male;
+        QVERIFY(TServiceInfoObj().AddCustomer(s, &id).ok);
+        QCOMPARE(id, qint64(129999 * 3 + 2 + 1));
+    }
+
+    // Keys 1, 3, 7: the tree and what old bill lines cost survive clearing and importing, into
+    // the same database and into a fresh one; new rows never take a key the workbook used.
+    void menuRoundTrip_data() { test::addBackendColumn(); }
+    void menuRoundTrip()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(int, backend);
+        gappedMenu();
+        addBillLine(7);
+        addBillLine(3);
+        const QStringList tree = menuTree(), prices = billPrices();
+        QCOMPARE(prices.size(), 2);
+        const QString file = m_dir.filePath(QStringLiteral("menu.xlsx"));
+        QVERIFY(TWorkbookObj().BackupMenu(file).ok);
+        QCOMPARE(sheetRows(file), (QList<int>{3, 3, 3}));
+
+        QVERIFY(TClearObj().ClearMenu().ok);
+        QVERIFY(menuTree().isEmpty());
+        QCOMPARE(addGroup(QStringLiteral("新类别")), qint64(8));
+
+        const MaintenanceOutcome in = TWorkbookObj().RestoreMenu(file);
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(menuTree(), tree);
+        QCOMPARE(billPrices(), prices);
+        QCOMPARE(addItem(7, QStringLiteral("新菜"), 1, {}, {}), qint64(8));
+
+        QString error;
+        QVERIFY2(test::openFresh(Dialect(backend), &error), qPrintable(error));
+        QVERIFY(TWorkbookObj().RestoreMenu(file).ok);
+        QCOMPARE(menuTree(), tree);
+        QVERIFY(addGroup(QStringLiteral("新类别")) > 7);
+        QVERIFY(addSubGroup(7, QStringLiteral("新二级")) > 7);
+        QVERIFY(addItem(7, QStringLiteral("新菜"), 1, {}, {}) > 7);
+    }
+
+    // A workbook saved by an old spreadsheet program: numbers, real dates and text cells.
+    void legacyXls_data() { test::addBackendColumn(); }
+    void legacyXls()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TWorkbookObj obj;
+        const MaintenanceOutcome in = obj.RestoreCustomers(QFINDTESTDATA("data/customers.xls"));
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(obj.rowCount(), qint64(2));
+        const QStringList rows = rowsOf(QStringLiteral("SELECT SERV_ID, SERV_NAME, BIRTHDAY, WORK_UNIT, CARD_ID, CARD_NBR, RECOMMEND_ID, "
+                                                       "RECOMMEND_NAME, CREATE_DATE, STATE_TIME, SERV_NBR, SERV_NBR2 FROM SERVICE ORDER BY SERV_ID"));
+        QCOMPARE(rows, (QStringList{
+                           QStringLiteral("101|王小明|1980-05-06 00:00:00|公司,有限|2|123|||2021-03-04 10:11:12|2021-03-05 08:00:00|13800138000|1065529988"),
+                           QStringLiteral("205|Li \"Lee\"|||||3|张经理|2019-12-31 23:59:59|2020-01-01 00:00:00|13911112222|"),
+                       }));
+    }
+
+    // A cell that does not fit refuses the whole workbook before anything is deleted, and the
+    // message names the sheet, the row and the column.
+    void badCellRefused_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("menu");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        for (const auto& [name, dialect] : test::backends()) {
+            const auto row = [&](const char* what) -> QTestData& { return QTest::newRow(QByteArray(name + '/' + what).constData()) << int(dialect); };
+            row("birthday") << false << 3 << QStringLiteral("明天") << QStringLiteral("第D列（BIRTHDAY）");
+            row("card") << false << 11 << QStringLiteral("金卡") << QStringLiteral("第L列（CARD_ID）");
+            row("phone too wide") << false << 22 << QStringLiteral("0123456789012345678901") << QStringLiteral("第W列（SERV_NBR）");
+            row("duplicate number") << false << 0 << QStringLiteral("1") << QStringLiteral("第A列（SERV_ID）");
+            row("missing number") << false << 0 << QString() << QStringLiteral("第A列（SERV_ID）");
+            row("menu parent") << true << 1 << QStringLiteral("五") << QStringLiteral("第B列（RESOURCE_GROUP_ID）");
+            row("menu duplicate key") << true << 0 << QStringLiteral("4") << QStringLiteral("第A列（RESOURCE_GROUP_NEXT_ID）");
+        }
+    }
+    void badCellRefused()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, menu);
+        QFETCH(int, column);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QVERIFY(fillCustomers(4));
+        gappedMenu();
+        const QStringList before = customers() + menuTree();
+
+        const QString file = m_dir.filePath(QStringLiteral("bad.xlsx"));
+        QList<QList<QStringList>> sheets;
+        if (menu) {
+            sheets = {menuSheet(0), menuSheet(1), menuSheet(2)};
+            sheets[1] << QStringList{QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("凉菜"), QStringLiteral("2022-01-01"), State::Valid};
+            sheets[1][2][column] = value;
+        } else {
+            sheets = {{customerCells(1, QStringLiteral("甲")), customerCells(2, QStringLiteral("乙"))}, {}};
+            for (int i = 3; i <= 6; ++i)
+                sheets[1] << customerCells(i, QStringLiteral("丙"));
+            sheets[1][2][column] = value;
+            if (value.isEmpty())
+                sheets[1][2][1] = QStringLiteral("无编号"); // the row still has content
+        }
+        writeWorkbook(file, sheets);
+
+        const MaintenanceOutcome o = menu ? TWorkbookObj().RestoreMenu(file) : TWorkbookObj().RestoreCustomers(file);
+        QVERIFY(!o.ok);
+        QVERIFY2(o.message.contains(QStringLiteral("工作表“Sheet2”第3行") + expected), qPrintable(o.message));
+        QVERIFY2(o.message.endsWith(QStringLiteral("失败！")), qPrintable(o.message));
+        QCOMPARE(customers() + menuTree(), before);
+    }
+
+    // Empty cells import as NULL, 0 or empty text; missing sheets and foreign files are refused.
+    void emptyCellsAndForeignFiles_data() { test::addBackendColumn(); }
+    void emptyCellsAndForeignFiles()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const QString file = m_dir.filePath(QStringLiteral("menu-empty.xlsx"));
+        writeWorkbook(file, {menuSheet(0), menuSheet(1), menuSheet(2)});
+        QVERIFY(TWorkbookObj().RestoreMenu(file).ok);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT RESOURCE_ID, CASE WHEN CB_CHARGE IS NULL THEN 'null' END, CASE WHEN QUICK_KEY IS NULL THEN 'null' "
+                                       "ELSE QUICK_KEY END, RESOURCE_GROUP_ID FROM RESOURCE ORDER BY 1")),
+                 (QStringList{QStringLiteral("11|null|mt|4"), QStringLiteral("12||null|9")}));
+
+        const QStringList tree = menuTree();
+        const QString twoSheets = m_dir.filePath(QStringLiteral("two.xlsx"));
+        writeWorkbook(twoSheets, {menuSheet(0), menuSheet(1)});
+        const MaintenanceOutcome missing = TWorkbookObj().RestoreMenu(twoSheets);
+        QVERIFY(!missing.ok);
+        QVERIFY(missing.message.endsWith(QStringLiteral("菜牌还原失败！")));
+
+        const QString text = m_dir.filePath(QStringLiteral("notes.xlsx"));
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("just text\n");
+        f.close();
+        const MaintenanceOutcome foreign = TWorkbookObj().RestoreMenu(text);
+        QVERIFY(!foreign.ok);
+        QVERIFY(foreign.message.contains(text));
+        QCOMPARE(menuTree(), tree);
+    }
+
+    // The clear keeps the operator at the keyboard, every "admin" and their grants, and empties
+    // the rest, photos and sub-groups included; the login still works and customer numbers go on.
+    void clearKeepsLogin_data() { test::addBackendColumn(); }
+    void clearKeepsLogin()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 seeded = scalar(QStringLiteral("SELECT MIN(VIP_MANAGER_ID) FROM VIP_MANAGER_TAB")).toLongLong();
+        const qint64 admin = addOperator(QStringLiteral("admin"), QStringLiteral("B"));
+        addOperator(QStringLiteral("clerk"), QStringLiteral("B"));
+        fillBusiness();
+        const qint64 highest = TServiceInfoObj().GetMaxServId();
+        const int seededGrants = scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION WHERE VIP_MANAGER_ID = ?"), {seeded}).toInt();
+
+        const MaintenanceOutcome o = TClearObj().ClearDatabase(seeded);
+        QVERIFY2(o.ok, qPrintable(o.message));
+        QCOMPARE(o.message, QStringLiteral("清除成功！"));
+        for (const char* table : {"SERVICE", "SERV_PHOTO", "SERV_COMMENT", "CARD", "ROOM_TYPE", "VIP_MANAGER_LEVE", "RESOURCE_GROUP",
+                                  "RESOUCE_GROUP_NEXT", "RESOURCE", "BILL"})
+            QVERIFY2(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt() == 0, table);
+        QCOMPARE(rowsOf(QStringLiteral("SELECT VIP_MANAGER_ID FROM VIP_MANAGER_TAB ORDER BY 1")),
+                 (QStringList{QString::number(seeded), QString::number(admin)}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION WHERE VIP_MANAGER_ID = ?"), {seeded}).toInt(), seededGrants);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION WHERE VIP_MANAGER_ID = ?"), {admin}).toInt(), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), seededGrants + 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_DEPARTMENT")).toInt(), 1);
+
+        QVERIFY(TLoginObj().CheckLogin(SeedLogin, SeedPassword).ok());
+        qint64 id = 0;
+        TService s;
+        s.SERV_NAME = QStringLiteral("新客");
+        s.SEX = Sex::Female;
+        QVERIFY(TServiceInfoObj().AddCustomer(s, &id).ok);
+        QCOMPARE(id, highest + 1);
+    }
+
+    // Through the system panel: every question comes before anything is touched, "No" leaves
+    // everything as it was without a word, "Yes" clears and says so.
+    void panelQuestions_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("emptied");
+        for (const auto& [name, dialect] : test::backends()) {
+            const auto row = [&](const char* what) -> QTestData& { return QTest::newRow(QByteArray(name + '/' + what).constData()) << int(dialect); };
+            row("clear database") << QStringLiteral("b30") << TClearObj::ClearDatabaseQuestion << QStringLiteral("ROOM_TYPE");
+            row("delete customers") << QStringLiteral("b17") << TClearObj::DeleteCustomersQuestion << QStringLiteral("SERVICE");
+            row("clear menu") << QStringLiteral("b59") << TClearObj::ClearMenuQuestion << QStringLiteral("RESOURCE");
+        }
+    }
+    void panelQuestions()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QFETCH(QString, emptied);
+        registerMaintenanceWindows();
+        fillBusiness();
+        const QStringList before = test::snapshotTables(tableNames());
+        TfrmMain main;
+        const qint64 op = scalar(QStringLiteral("SELECT MIN(VIP_MANAGER_ID) FROM VIP_MANAGER_TAB")).toLongLong();
+        main.SetOperator(QString::number(op), QStringLiteral("0"), QStringLiteral("A"), QString());
+        QToolButton* b = main.findChild<QToolButton*>(button);
+        QVERIFY(b);
+
+        MessageBox::setNextAnswer(false);
+        b->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, question);
+        QCOMPARE(test::snapshotTables(tableNames()), before);
+
+        MessageBox::shown().clear();
+        MessageBox::setNextAnswer(true);
+        b->click();
+        QCOMPARE(MessageBox::shown().size(), 2);
+        QCOMPARE(MessageBox::shown().last().text, QStringLiteral("清除成功！"));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(emptied)).toInt(), 0);
+    }
+
+    // Every statement of the four actions failing in turn leaves the tables as they were and
+    // tells the user it failed.
+    void faultSweep_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("action");
+        for (const auto& [name, dialect] : test::backends())
+            for (const char* action : {"clear database", "delete customers", "import customers", "import menu"})
+                QTest::newRow(QByteArray(name + '/' + action).constData()) << int(dialect) << QString::fromLatin1(action);
+    }
+    void faultSweep()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, action);
+        fillBusiness();
+        const QString customersFile = m_dir.filePath(QStringLiteral("sweep-customers.xlsx"));
+        writeWorkbook(customersFile, {{customerCells(1, QStringLiteral("甲")), customerCells(9, QStringLiteral("乙"))},
+                                      {customerCells(4, QStringLiteral("丙"))}});
+        const QString menuFile = m_dir.filePath(QStringLiteral("sweep-menu.xlsx"));
+        writeWorkbook(menuFile, {menuSheet(0), menuSheet(1), menuSheet(2)});
+        const qint64 op = scalar(QStringLiteral("SELECT MIN(VIP_MANAGER_ID) FROM VIP_MANAGER_TAB")).toLongLong();
+
+        std::function<MaintenanceOutcome()> run;
+        if (action == QLatin1String("clear database"))
+            run = [op] { return TClearObj().ClearDatabase(op); };
+        else if (action == QLatin1String("delete customers"))
+            run = [] { return TClearObj().DeleteCustomers(); };
+        else if (action == QLatin1String("import customers"))
+            run = [&] { return TWorkbookObj().RestoreCustomers(customersFile); };
+        else
+            run = [&] { return TWorkbookObj().RestoreMenu(menuFile); };
+        QAVO_FAULT_SWEEP(tableNames(), ([&] {
+                             const MaintenanceOutcome o = run();
+                             return test::ActionOutcome{o.ok, o.ok ? QString() : o.message};
+                         }));
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TestWorkbooks)
+#include "test_workbooks.moc"
