@@ -98,7 +98,12 @@ QTreeWidgetItem* nodeOf(QTreeWidget* tree, int level, qint64 id)
 void clickNode(QTreeWidget* tree, QTreeWidgetItem* node)
 {
     tree->expandAll();
-    const QPoint at = node ? tree->visualItemRect(node).center() : QPoint(10, tree->viewport()->height() - 5);
+    QPoint at(10, tree->viewport()->height() - 5);
+    if (node) {
+        tree->scrollToItem(node);
+        const QRect r = tree->visualItemRect(node);
+        at = QPoint(r.left() + 8, r.center().y()); // on the name, also when it is wider than the view
+    }
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
 }
@@ -188,8 +193,9 @@ private slots:
         Visit v;
         QVERIFY(v.build());
         TfrmConsume* form = open(v);
-        QCOMPARE(form->Header()->text(),
+        QCOMPARE(form->HeaderText(),
                  QChar(6) + QStringLiteral("客户姓名:张三") + QChar(6) + QStringLiteral("帐单号:") + QString::number(v.bill));
+        QVERIFY(form->Header()->text().contains(QStringLiteral("客户姓名:张三")));
         QVERIFY(!form->QuickKey()->testAttribute(Qt::WA_InputMethodEnabled));
         QCOMPARE(focused(), form->QuickKey());
 

@@ -107,6 +107,8 @@ void TfrmConsume::buildControls()
     m_tree->setHeaderHidden(true);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
     treeLayout->addWidget(m_tree);
     split->addWidget(treeBox);
 
@@ -209,6 +211,7 @@ void TfrmConsume::buildControls()
     split->addWidget(right);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 3);
+    split->setSizes({260, 740});
     layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -244,8 +247,10 @@ void TfrmConsume::LoadBill(qint64 destineId, const QString& servName)
     m_destineId = destineId;
     reloadBill();
     m_bill = TBillInfoObj().GetBillOfDestine(destineId);
-    m_header->setText(m_header->text() + QChar(6) + QStringLiteral("客户姓名:") + servName);
-    m_header->setText(m_header->text() + QChar(6) + QStringLiteral("帐单号:") + QString::number(m_bill));
+    m_headerText += QChar(6) + QStringLiteral("客户姓名:") + servName;
+    m_headerText += QChar(6) + QStringLiteral("帐单号:") + QString::number(m_bill);
+    // The separator is a control character: fonts draw it as a box, so it shows as a gap.
+    m_header->setText(QString(m_headerText).replace(QChar(6), QStringLiteral("    ")));
 }
 
 void TfrmConsume::reloadBill()

@@ -51,6 +51,8 @@ public:
     TSumGrid* QuickGrid() const { return m_quickGrid; }
     QLineEdit* QuickKey() const { return m_quickKey; }
     QLabel* Header() const { return m_header; }
+    // The header as built, the parts separated by the character with code 6.
+    QString HeaderText() const { return m_headerText; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +70,7 @@ private:
     qint64 m_bill = 0;
     qint64 m_itemId = 0;
     QString m_itemName;
+    QString m_headerText;
 
     QLabel* m_header = nullptr;
     QTreeWidget* m_tree = nullptr;
