@@ -10,6 +10,7 @@ QAVO_PACKAGES=(
   postgresql postgresql-contrib
   fonts-noto-cjk xvfb xauth
   qt6-svg-dev libemf2svg-dev libwmf-dev fonts-urw-base35
+  qt6-charts-dev libqt6opengl6-dev
   libxlsxwriter-dev libminizip-dev libfreexl-dev
   libsqlite3-dev
   qt6-serialport-dev
