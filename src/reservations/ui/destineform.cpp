@@ -1,0 +1,585 @@
+#include "destineform.h"
+
+#include "reservations/destineinfoobj.h"
+#include "reservations/notreceiveinfoobj.h"
+#include "reservations/roomchoice.h"
+
+#include "billing/customersummary.h"
+#include "core/codes.h"
+#include "core/currentoperator.h"
+#include "core/ui/dialogregistry.h"
+#include "core/ui/fieldwidth.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/lookupfill.h"
+#include "core/ui/messagebox.h"
+#include "core/writes.h"
+#include "customers/serviceinfoobj.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+
+namespace qavo {
+
+const QDate NoBirthdayDate(1900, 1, 1);
+
+namespace {
+
+const QString Hint = QStringLiteral("提示");
+
+// Captions that differ between the two panels: line 1, line 2.
+struct Captions {
+    const char* choose;
+    const char* confirm;
+    const char* clear;
+    const char* missed;
+    const char* save;
+};
+const Captions LineCaptions[2] = {{"选择客户&z", "确认&a", "清除&d", "未接来电&g", "保存&s"},
+                                  {"选择客户&x", "确认&l", "清除&h", "未接来电&p", "保存&k"}};
+
+QLineEdit* readOnlyField(QWidget* parent)
+{
+    auto* e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    return e;
+}
+
+QString cut(const QString& text, const char* column)
+{
+    return cutToColumn(text, QStringLiteral("DESTINE"), QString::fromLatin1(column));
+}
+
+} // namespace
+
+DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent), m_line(line)
+{
+    setObjectName(name("pnlLine"));
+    setTitle(QStringLiteral("接线%1").arg(line));
+    const Captions& cap = LineCaptions[line - 1];
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    int row = 0;
+    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
+    const auto named = [this](QWidget* w, const char* base) {
+        w->setObjectName(name(base));
+        return w;
+    };
+
+    // Call time: month, day, time.
+    m_month = static_cast<QLineEdit*>(named(readOnlyField(this), "edtMonth"));
+    m_day = static_cast<QLineEdit*>(named(readOnlyField(this), "edtDay"));
+    m_time = static_cast<QLineEdit*>(named(readOnlyField(this), "edtTime"));
+    m_month->setMaximumWidth(40);
+    m_day->setMaximumWidth(40);
+    auto* when = new QHBoxLayout;
+    when->addWidget(m_month);
+    when->addWidget(label("月"));
+    when->addWidget(m_day);
+    when->addWidget(label("日"));
+    when->addWidget(m_time, 1);
+    grid->addWidget(label("来电时间"), row, 0);
+    grid->addLayout(when, row++, 1, 1, 3);
+
+    m_phone = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtPhone"));
+    capToWidth(m_phone, 21); // the line digit and a number as wide as the archive's phone columns
+    auto* choose = newButton(name("btnChoose"), QString::fromUtf8(cap.choose), this);
+    auto* phoneRow = new QHBoxLayout;
+    phoneRow->addWidget(m_phone, 1);
+    phoneRow->addWidget(choose);
+    grid->addWidget(label("电话号码"), row, 0);
+    grid->addLayout(phoneRow, row++, 1, 1, 3);
+
+    m_name = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtName"));
+    capToColumn(m_name, QStringLiteral("SERVICE"), QStringLiteral("SERV_NAME"));
+    m_sex = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbSex"));
+    grid->addWidget(label("姓名"), row, 0);
+    grid->addWidget(m_name, row, 1);
+    grid->addWidget(label("性别"), row, 2);
+    grid->addWidget(m_sex, row++, 3);
+
+    m_card = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbCard"));
+    m_servId = static_cast<QLineEdit*>(named(readOnlyField(this), "edtServId"));
+    grid->addWidget(label("所持卡"), row, 0);
+    grid->addWidget(m_card, row, 1);
+    grid->addWidget(label("档案编号"), row, 2);
+    grid->addWidget(m_servId, row++, 3);
+
+    m_workUnit = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtWorkUnit"));
+    capToColumn(m_workUnit, QStringLiteral("SERVICE"), QStringLiteral("WORK_UNIT"));
+    m_workFunction = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtWorkFunction"));
+    capToColumn(m_workFunction, QStringLiteral("SERVICE"), QStringLiteral("WORK_FUNCTION"));
+    grid->addWidget(label("单位"), row, 0);
+    grid->addWidget(m_workUnit, row, 1);
+    grid->addWidget(label("职务"), row, 2);
+    grid->addWidget(m_workFunction, row++, 3);
+
+    m_birthday = static_cast<QDateEdit*>(named(newDatePicker(this, QDate(1980, 1, 1)), "dtBirthday"));
+    m_birthday->setMinimumDate(NoBirthdayDate);
+    m_birthday->setSpecialValueText(QStringLiteral(" "));
+    m_birthday->setEnabled(false);
+    m_age = static_cast<QLineEdit*>(named(readOnlyField(this), "edtOld"));
+    m_age->setMaximumWidth(44);
+    auto* birthRow = new QHBoxLayout;
+    birthRow->addWidget(m_birthday, 1);
+    birthRow->addWidget(m_age);
+    birthRow->addWidget(label("岁"));
+    grid->addWidget(label("出生年月"), row, 0);
+    grid->addLayout(birthRow, row++, 1, 1, 3);
+
+    m_post = static_cast<QLineEdit*>(named(readOnlyField(this), "edtPost"));
+    m_car = static_cast<QLineEdit*>(named(readOnlyField(this), "edtCarNbr"));
+    grid->addWidget(label("邮政编号"), row, 0);
+    grid->addWidget(m_post, row, 1);
+    grid->addWidget(label("车牌号码"), row, 2);
+    grid->addWidget(m_car, row++, 3);
+
+    m_favourite = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtFavourite"));
+    capToColumn(m_favourite, QStringLiteral("SERVICE"), QStringLiteral("FAVOURITE"));
+    m_source = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRecommend"));
+    grid->addWidget(label("喜好"), row, 0);
+    grid->addWidget(m_favourite, row, 1);
+    grid->addWidget(label("客源"), row, 2);
+    grid->addWidget(m_source, row++, 3);
+
+    m_roomType = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRoomType"));
+    m_room = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRoom"));
+    grid->addWidget(label("房台类型"), row, 0);
+    grid->addWidget(m_roomType, row, 1);
+    grid->addWidget(label("房台编号"), row, 2);
+    grid->addWidget(m_room, row++, 3);
+
+    m_average = static_cast<QLineEdit*>(named(readOnlyField(this), "edtAverage"));
+    m_lastRoom = static_cast<QLineEdit*>(named(readOnlyField(this), "edtLastRoom"));
+    m_lastCharge = static_cast<QLineEdit*>(named(readOnlyField(this), "edtLastCharge"));
+    grid->addWidget(label("平均消费"), row, 0);
+    grid->addWidget(m_average, row, 1);
+    grid->addWidget(label("前次定房"), row, 2);
+    grid->addWidget(m_lastRoom, row++, 3);
+    grid->addWidget(label("前消费额"), row, 0);
+    grid->addWidget(m_lastCharge, row++, 1);
+
+    m_remark = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtRemark"));
+    capToColumn(m_remark, QStringLiteral("DESTINE"), QStringLiteral("PEC_RECORD"));
+    grid->addWidget(label("备注"), row, 0);
+    grid->addWidget(m_remark, row++, 1, 1, 3);
+
+    m_date = static_cast<QDateEdit*>(named(newDatePicker(this, QDate::currentDate()), "dtPrepare"));
+    m_hour = static_cast<QSpinBox*>(named(new QSpinBox(this), "spnHour"));
+    m_hour->setRange(0, 23);
+    m_minute = static_cast<QSpinBox*>(named(new QSpinBox(this), "spnMinute"));
+    m_minute->setRange(0, 59);
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(m_date, 1);
+    startRow->addWidget(m_hour);
+    startRow->addWidget(label("时"));
+    startRow->addWidget(m_minute);
+    startRow->addWidget(label("分"));
+    grid->addWidget(label("预定时间"), row, 0);
+    grid->addLayout(startRow, row++, 1, 1, 3);
+
+    // Consumption history, comments, photos, special days of the panel's customer.
+    auto* related = new QHBoxLayout;
+    const struct {
+        const char* object;
+        const char* caption;
+        const char* dialog;
+        bool mode;
+    } relatedButtons[] = {{"btnHistory", "消费历史", "TfrmConsumeHistory", true},
+                          {"btnComment", "客户留言", "TfrmServComment", true},
+                          {"btnImage", "客户相片", "TfrmServImage", false},
+                          {"btnSpeDay", "客户节日", "TfrmServSpeDay", false}};
+    for (const auto& r : relatedButtons) {
+        auto* b = newButton(name(r.object), QString::fromUtf8(r.caption), this);
+        const QString dialog = QString::fromLatin1(r.dialog);
+        const bool mode = r.mode;
+        connect(b, &QPushButton::clicked, this, [this, dialog, mode] { openRelated(dialog, mode); });
+        related->addWidget(b);
+    }
+    grid->addLayout(related, row++, 0, 1, 4);
+
+    m_autoRecord = new QCheckBox(QStringLiteral("启动接线%1自动记录功能").arg(line), this);
+    m_autoRecord->setObjectName(name("chkAutoRecord"));
+    grid->addWidget(m_autoRecord, row++, 0, 1, 4);
+
+    m_confirm = newButton(name("btnConfirm"), QString::fromUtf8(cap.confirm), this);
+    auto* clear = newButton(name("btnClear"), QString::fromUtf8(cap.clear), this);
+    auto* missed = newButton(name("btnMissed"), QString::fromUtf8(cap.missed), this);
+    auto* answered = newButton(name("btnAnswered"), QStringLiteral("已接来电"), this);
+    auto* save = newButton(name("btnSave"), QString::fromUtf8(cap.save), this);
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {m_confirm, clear, missed, answered, save})
+        actions->addWidget(b);
+    grid->addLayout(actions, row++, 0, 1, 4);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+
+    connect(choose, &QPushButton::clicked, this, &DestineLinePanel::ChooseCustomer);
+    connect(m_confirm, &QPushButton::clicked, this, &DestineLinePanel::RecordDestine);
+    connect(clear, &QPushButton::clicked, this, &DestineLinePanel::ClearPanel);
+    connect(save, &QPushButton::clicked, this, &DestineLinePanel::SaveCustomer);
+    connect(missed, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("0")); });
+    connect(answered, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("1")); });
+    connect(m_birthday, &QDateEdit::dateChanged, this, &DestineLinePanel::updateAge);
+    connect(m_roomType, &QComboBox::currentIndexChanged, this, &DestineLinePanel::RefreshRooms);
+    connect(m_date, &QDateEdit::dateChanged, this, &DestineLinePanel::RefreshRooms);
+    connect(m_hour, &QSpinBox::valueChanged, this, &DestineLinePanel::RefreshRooms);
+    if (line == 2)
+        connect(m_hour, &QSpinBox::editingFinished, this, &DestineLinePanel::RefreshRooms);
+    // Every exit from the field counts, also one that leaves the text as it was.
+    m_phone->installEventFilter(this);
+
+    fillSex(m_sex);
+    fillCards(m_card);
+    m_roomType->blockSignals(true);
+    fillRoomTypes(m_roomType);
+    m_roomType->blockSignals(false);
+    RefreshRooms();
+    updateAge();
+}
+
+DestineLinePanel::~DestineLinePanel()
+{
+    m_phone->removeEventFilter(this);
+}
+
+QString DestineLinePanel::name(const char* base) const
+{
+    return QString::fromLatin1(base) + (m_line == 2 ? QStringLiteral("2") : QString());
+}
+
+QString DestineLinePanel::number() const
+{
+    // The field holds the line digit first.
+    return m_phone->text().trimmed().mid(1).trimmed();
+}
+
+QString DestineLinePanel::servIdText() const
+{
+    return m_servId->text().trimmed();
+}
+
+bool DestineLinePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_phone && event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Another window coming to the front or a popup is not leaving the field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+            PhoneLookup();
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void DestineLinePanel::FocusMonth()
+{
+    // Deferred: the focus may be changing hands right now.
+    QTimer::singleShot(0, m_month, [m = m_month] { m->setFocus(Qt::OtherFocusReason); });
+}
+
+void DestineLinePanel::PresentCall(const QString& text)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_month->setText(QString::number(now.date().month()));
+    m_day->setText(QString::number(now.date().day()));
+    m_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    m_phone->setText(text);
+    m_keptId = 0;
+    m_keptNumber.clear();
+    PhoneLookup();
+    QTimer::singleShot(0, m_date, [d = m_date] { d->setFocus(Qt::OtherFocusReason); });
+}
+
+void DestineLinePanel::PhoneLookup()
+{
+    const QString nbr = number();
+    if (nbr.isEmpty()) {
+        QTimer::singleShot(0, m_phone, [p = m_phone] {
+            if (p->isVisible())
+                p->setFocus(Qt::OtherFocusReason);
+        });
+        return;
+    }
+    TServiceInfoObj customers;
+    const bool keep = m_keptId != 0 && nbr == m_keptNumber;
+    const bool found = keep ? customers.FindServiceById(m_keptId) : customers.FindServiceByPhone(nbr);
+    showCustomer(customers.record(), found);
+    showSummary();
+
+    if (m_autoRecord->isChecked()) {
+        TPNotReceive call;
+        const QDateTime now = QDateTime::currentDateTime();
+        call.DestineNbr = cutToColumn(nbr, QStringLiteral("NOT_RECEIVE"), QStringLiteral("DESTINE_NBR"));
+        call.PhoneTime = now;
+        call.CreateDate = now;
+        call.State = CallState::NotHandled;
+        TNotReceiveInfoObj().AddNotReceive(call);
+        FocusMonth();
+    } else if (!found) {
+        // Ready for a new customer.
+        m_birthday->setEnabled(true);
+        QTimer::singleShot(0, m_name, [n = m_name] { n->setFocus(Qt::OtherFocusReason); });
+    }
+}
+
+void DestineLinePanel::showCustomer(const TService& s, bool found)
+{
+    m_name->setText(s.SERV_NAME);
+    m_sex->setCurrentIndex(m_sex->findText(s.SEX));
+    if (!m_card->SelectKey(QString::number(s.CARD_ID)))
+        m_card->setCurrentIndex(-1);
+    m_workUnit->setText(s.WORK_UNIT);
+    m_workFunction->setText(s.WORK_FUNCTION);
+    setBirthday(s.BIRTHDAY.date());
+    m_post->setText(s.POST_NBR);
+    m_car->setText(s.CAR_NBR);
+    m_favourite->setText(s.FAVOURITE);
+    m_servId->setText(QString::number(found ? s.SERV_ID : 0));
+    // The list holds this customer's sources before one is chosen, never the previous caller's.
+    fillSources(found ? s.SERV_ID : 0);
+    if (!m_source->SelectKey(QString::number(s.RECOMMEND_ID)))
+        m_source->setCurrentIndex(-1);
+    m_remark->setText(s.DEPICTION);
+}
+
+void DestineLinePanel::fillSources(qint64 servId)
+{
+    if (servId == 0)
+        m_source->Clear();
+    else
+        fillCustomerSources(m_source, servId);
+}
+
+void DestineLinePanel::showSummary()
+{
+    const CustomerSummary s = summarizeCustomer(servIdText().toLongLong());
+    m_average->setText(s.average);
+    m_lastRoom->setText(s.lastRoom);
+    if (!s.lastCharge.isEmpty())
+        m_lastCharge->setText(s.lastCharge);
+}
+
+void DestineLinePanel::setBirthday(const QDate& date)
+{
+    m_birthday->setDate(date.isValid() && date > NoBirthdayDate ? date : NoBirthdayDate);
+    updateAge();
+}
+
+QDate DestineLinePanel::birthday() const
+{
+    return m_birthday->date() == NoBirthdayDate ? QDate() : m_birthday->date();
+}
+
+void DestineLinePanel::updateAge()
+{
+    const QDate b = birthday();
+    m_age->setText(b.isValid() ? QString::number(QDate::currentDate().year() - b.year()) : QString());
+}
+
+void DestineLinePanel::ChooseCustomer()
+{
+    QVariantMap chosen;
+    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &chosen) != QDialog::Accepted)
+        return;
+    for (QLineEdit* e : {m_name, m_servId, m_workUnit, m_workFunction, m_favourite, m_remark, m_lastRoom, m_lastCharge, m_post, m_car, m_age})
+        e->clear();
+    m_sex->setCurrentIndex(-1);
+    m_card->setCurrentIndex(-1);
+    m_source->setCurrentIndex(-1);
+
+    const qint64 servId = chosen.value(QStringLiteral("servId")).toLongLong();
+    const QString phone = chosen.value(QStringLiteral("phone")).toString().trimmed();
+    m_phone->setText(QString::number(m_line) + phone);
+    m_name->setText(chosen.value(QStringLiteral("name")).toString());
+    m_servId->setText(QString::number(servId));
+    m_sex->setCurrentIndex(m_sex->findText(chosen.value(QStringLiteral("sex")).toString()));
+    if (!m_card->SelectKey(QString::number(chosen.value(QStringLiteral("cardId")).toLongLong())))
+        m_card->setCurrentIndex(-1);
+    m_workUnit->setText(chosen.value(QStringLiteral("workUnit")).toString());
+    m_workFunction->setText(chosen.value(QStringLiteral("workFunction")).toString());
+    // A customer without a birthday keeps none.
+    setBirthday(QDate::fromString(chosen.value(QStringLiteral("birthday")).toString().left(10), QStringLiteral("yyyy-MM-dd")));
+    m_favourite->setText(chosen.value(QStringLiteral("favourite")).toString());
+    fillSources(servId);
+    m_post->setText(chosen.value(QStringLiteral("postNbr")).toString());
+    m_car->setText(chosen.value(QStringLiteral("carNbr")).toString());
+
+    m_keptId = servId;
+    m_keptNumber = phone;
+    showSummary();
+    PhoneLookup();
+    QTimer::singleShot(0, m_name, [n = m_name] { n->setFocus(Qt::OtherFocusReason); });
+}
+
+void DestineLinePanel::RefreshRooms()
+{
+    m_room->Clear();
+    for (const RoomChoice& r : FillRoomChoice(m_roomType->CurrentKey(), m_hour->value(), m_date->date()))
+        m_room->AddItem(r.text, QString::number(r.roomId));
+    if (m_room->count() > 0)
+        m_room->setCurrentIndex(0);
+}
+
+void DestineLinePanel::RecordDestine()
+{
+    if (m_roomType->CurrentKey().isEmpty()) {
+        MessageBox::information(this, Hint, QStringLiteral("请到营业设置进行房台类型录入！"));
+        return;
+    }
+    if (m_room->CurrentKey().isEmpty()) {
+        MessageBox::information(this, Hint, QStringLiteral("请到营业设置进行客房录入！"));
+        return;
+    }
+    const QString servId = servIdText();
+    if (servId.isEmpty() || servId == QLatin1String("0")) {
+        MessageBox::information(this, Hint, QStringLiteral("请选择客户或先保存客户资料！"));
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    TDestine d;
+    d.DestineNbr = cut(number(), "DESTINE_NBR");
+    d.PhoneTime = now;
+    d.PrepareTime = QDateTime(m_date->date(), QTime(m_hour->value(), m_minute->value()));
+    d.ServId = servId.toLongLong();
+    d.ServName = cut(m_name->text(), "SERV_NAME");
+    d.Sex = m_sex->CurrentKey();
+    d.Birthday = birthday();
+    d.CardId = m_card->CurrentKey().toLongLong();
+    d.WorkUnit = cut(m_workUnit->text(), "WORK_UNIT");
+    d.WorkFunction = cut(m_workFunction->text(), "WORK_FUNCTION");
+    d.Favourite = cut(m_favourite->text(), "FAVOURITE");
+    if (m_source->currentIndex() >= 0) {
+        d.RecommendId = m_source->CurrentKey().toLongLong();
+        d.RecommendName = cut(m_source->currentText(), "RECOMMEND_NAME");
+    }
+    d.ManagerId = currentOperator().OperatorId;
+    d.RoomId = m_room->CurrentKey().toLongLong();
+    d.RoomName = cut(roomNameOfChoice(m_room->currentText()), "ROOM_NAME");
+    d.RoomTypeId = m_roomType->CurrentKey().toLongLong();
+    d.PecRecord = cut(m_remark->text(), "PEC_RECORD");
+    d.CreateDate = now;
+    d.State = State::Valid;
+    d.DestineFlag = DestineFlag::Telephone;
+    d.PayState = PayState::Reserved;
+
+    const DestineRecordOutcome out = TDestineInfoObj().RecordDestine(d, now);
+    if (out.warning)
+        MessageBox::warning(this, out.title, out.text);
+    else
+        MessageBox::information(this, out.title, out.text);
+    if (out.kind == DestineRecordOutcome::StartInPast || out.kind == DestineRecordOutcome::Refused)
+        return;
+    if (out.ok())
+        ClearPanel();
+    emit bookingTried(this);
+    FocusMonth();
+}
+
+void DestineLinePanel::SaveCustomer()
+{
+    m_birthday->setEnabled(false);
+    const QString nbr = number();
+    if (m_name->text().isEmpty()) {
+        MessageBox::information(this, Hint, QStringLiteral("请输入姓名！"));
+        return;
+    }
+    if (m_sex->currentIndex() < 0) {
+        MessageBox::information(this, Hint, QStringLiteral("请选择姓别！"));
+        return;
+    }
+    if (nbr.isEmpty()) {
+        MessageBox::information(this, Hint, QStringLiteral("请输入联系电话！"));
+        return;
+    }
+    TService s;
+    s.SERV_NAME = m_name->text();
+    s.SERV_NBR = nbr;
+    s.SEX = m_sex->CurrentKey();
+    if (const QDate b = birthday(); b.isValid())
+        s.BIRTHDAY = QDateTime(b, QTime(0, 0));
+    s.WORK_UNIT = m_workUnit->text();
+    s.WORK_FUNCTION = m_workFunction->text();
+    s.FAVOURITE = m_favourite->text();
+    s.CARD_ID = m_card->CurrentKey().toLongLong();
+    if (m_source->currentIndex() >= 0) {
+        s.RECOMMEND_ID = m_source->CurrentKey().toLongLong();
+        s.RECOMMEND_NAME = m_source->currentText();
+    }
+    s.MANAGER_ID = currentOperator().OperatorId;
+    s.CREATE_DATE = s.STATE_TIME = QDateTime::currentDateTime();
+    s.STATE = State::Valid;
+    s.DEPICTION = m_remark->text();
+    s.POST_NBR = m_post->text();
+    s.CAR_NBR = m_car->text();
+
+    qint64 servId = 0;
+    const WriteResult r = TServiceInfoObj().AddCustomer(s, &servId);
+    if (!r.ok) {
+        MessageBox::information(this, Hint, r.refusal.isEmpty() ? QStringLiteral("保存失败！") : r.refusal);
+        return;
+    }
+    // Written only now: the panel never shows a number the archive does not have.
+    m_servId->setText(QString::number(servId));
+    m_keptId = servId;
+    m_keptNumber = nbr;
+    MessageBox::information(this, Hint, QStringLiteral("保存成功！"));
+}
+
+void DestineLinePanel::ClearPanel()
+{
+    m_confirm->setEnabled(true);
+    for (QLineEdit* e : {m_month, m_day, m_time, m_phone, m_name, m_workUnit, m_workFunction, m_post, m_car, m_favourite, m_servId,
+                         m_average, m_lastRoom, m_lastCharge, m_remark})
+        e->clear();
+    m_keptId = 0;
+    m_keptNumber.clear();
+    RefreshRooms();
+    FocusMonth();
+}
+
+void DestineLinePanel::openRelated(const QString& dialog, bool withMode)
+{
+    const QString servId = servIdText();
+    if (servId.isEmpty() || servId == QLatin1String("0"))
+        return;
+    QVariantMap in{{QStringLiteral("servId"), servId.toLongLong()}};
+    if (withMode)
+        in.insert(QStringLiteral("mode"), QStringLiteral("0"));
+    runDialog(dialog, this, in);
+}
+
+void DestineLinePanel::openCallLog(const QString& mode)
+{
+    runDialog(QStringLiteral("TfrmPhoneReceive"), this, {{QStringLiteral("mode"), mode}});
+}
+
+TfrmDestine::TfrmDestine(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TfrmDestine"));
+    setWindowTitle(QStringLiteral("来电预定"));
+    auto* layout = new QHBoxLayout(this);
+    for (int line = 1; line <= 2; ++line) {
+        auto* p = new DestineLinePanel(line, this);
+        m_panels[line - 1] = p;
+        layout->addWidget(p, 1);
+        connect(p, &DestineLinePanel::bookingTried, this, [this](DestineLinePanel* tried) {
+            tried->RefreshRooms();
+            panel(tried->line() == 1 ? 2 : 1)->RefreshRooms();
+        });
+    }
+}
+
+void TfrmDestine::PresentCall(const QString& text)
+{
+    panel(text.startsWith(QLatin1Char('1')) ? 1 : 2)->PresentCall(text);
+}
+
+} // namespace qavo

@@ -1,0 +1,91 @@
+#pragma once
+// TfrmDestine: the telephone desk, two identical entry panels side by side, one per telephone
+// line, on which reservations are taken while the guest is on the line.
+#include <QGroupBox>
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QDateEdit;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace qavo {
+
+class TComboKeyBox;
+struct TService;
+
+// One line's panel. Object names of line 2 end in "2".
+class DestineLinePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    DestineLinePanel(int line, QWidget* parent);
+    ~DestineLinePanel() override;
+
+    int line() const { return m_line; }
+    // The call of a caller-ID source or typed text: the line digit, then the number.
+    void PresentCall(const QString& text);
+    // Leaving the telephone field: one lookup, one logged call with auto-record on.
+    void PhoneLookup();
+    void ChooseCustomer();
+    void RecordDestine();
+    void SaveCustomer();
+    void ClearPanel();
+    void RefreshRooms();
+    void FocusMonth();
+
+    QLineEdit* phoneField() const { return m_phone; }
+    QString servIdText() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // After a reservation was tried: every panel's rooms are rebuilt, this one's first.
+    void bookingTried(DestineLinePanel* panel);
+
+private:
+    QString name(const char* base) const;
+    QString number() const;
+    void showCustomer(const TService& s, bool found);
+    void showSummary();
+    void updateAge();
+    void setBirthday(const QDate& date);
+    QDate birthday() const;
+    void fillSources(qint64 servId);
+    void openRelated(const QString& dialog, bool withMode);
+    void openCallLog(const QString& mode);
+
+    int m_line;
+    // The customer chosen with the chooser (or just saved) and the number they were chosen
+    // with: a lookup of that number keeps them rather than the first customer sharing it.
+    qint64 m_keptId = 0;
+    QString m_keptNumber;
+
+    QLineEdit *m_month, *m_day, *m_time, *m_phone, *m_name, *m_workUnit, *m_workFunction, *m_age, *m_post, *m_car,
+        *m_favourite, *m_servId, *m_average, *m_lastRoom, *m_lastCharge, *m_remark;
+    TComboKeyBox *m_sex, *m_card, *m_source, *m_roomType, *m_room;
+    QDateEdit *m_birthday, *m_date;
+    QSpinBox *m_hour, *m_minute;
+    QCheckBox* m_autoRecord;
+    QPushButton* m_confirm;
+};
+
+class TfrmDestine : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmDestine(QWidget* parent = nullptr);
+
+    // The first character picks the panel: "1" line 1, anything else line 2.
+    Q_INVOKABLE void PresentCall(const QString& text);
+    DestineLinePanel* panel(int line) const { return line == 1 ? m_panels[0] : m_panels[1]; }
+
+private:
+    DestineLinePanel* m_panels[2];
+};
+
+// The lowest date of the birthday pickers stands for "no birthday" and shows blank.
+extern const QDate NoBirthdayDate;
+
+} // namespace qavo
