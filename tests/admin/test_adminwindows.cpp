@@ -496,6 +496,10 @@ private slots:
         // Letters never reach a price.
         type(price, QStringLiteral("4a8.5"));
         QCOMPARE(price->text(), QStringLiteral("48.5"));
+        // Two decimals at most: the cent is the smallest amount a bill holds.
+        type(price, QStringLiteral("12.345"));
+        QCOMPARE(price->text(), QStringLiteral("12.34"));
+        type(price, QStringLiteral("48.5"));
         type(cost, QStringLiteral("20"));
         choose(state, QStringLiteral("有效"));
         type(key, QStringLiteral("mzcs"));

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 
 namespace qavo {
@@ -33,6 +34,9 @@ TfrmResource::TfrmResource(QWidget* parent) : TRefWindow(parent)
     m_cost = new TDataTypeEdit(TEditDataType::dtFloat, this);
     m_cost->setText(QStringLiteral("0"));
     addField(QStringLiteral("ed_CbCharge"), QStringLiteral("输入酒菜成本价(元)："), m_cost, QStringLiteral("例：16 "));
+    // Prices are kept to the cent: a third decimal cannot be typed.
+    for (TDataTypeEdit* money : {m_price, m_cost})
+        money->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*(\\.[0-9]{0,2})?")), money));
     m_state = addStateBox();
     m_feeFlag = new TComboKeyBox(this);
     m_feeFlag->AddItem(FeeFlag::Yes, FeeFlag::Yes);
