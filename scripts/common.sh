@@ -9,6 +9,7 @@ QAVO_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
   postgresql postgresql-contrib
   fonts-noto-cjk xvfb xauth
+  fonts-arphic-uming poppler-utils
   qt6-svg-dev libemf2svg-dev libwmf-dev fonts-urw-base35
   qt6-charts-dev libqt6opengl6-dev
   libxlsxwriter-dev libminizip-dev libfreexl-dev

@@ -166,8 +166,11 @@ QString printFontFamily()
 {
     static const QString family = [] {
         const QStringList families = QFontDatabase::families();
-        for (const QString& f : {PrintFontFamily, QStringLiteral("SimSun"), QStringLiteral("Noto Serif CJK SC"),
-                                 QStringLiteral("Noto Sans CJK SC")})
+        // AR PL UMing keeps SimSun's half-em average width (the shift of every text) and maps
+        // each glyph back to one character, so PDFs can be searched; Noto CJK gives radicals for
+        // some characters and loses digits after Latin letters.
+        for (const QString& f : {PrintFontFamily, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")})
             if (families.contains(f))
                 return f;
         return PrintFontFamily;
