@@ -492,6 +492,9 @@ private slots:
         CallerIdService service(settings);
         connect(&service, &CallerIdService::callArrived, this, [](const IncomingCall& c) { presentIncomingCall(c); });
         service.start();
+        // The clerk sits in line 2's field with auto-record on: the call is logged once.
+        control<QCheckBox>("chkAutoRecord", 2)->setChecked(true);
+        field("edtPhone", 2)->setFocus(Qt::OtherFocusReason);
         QTRY_VERIFY(server.hasPendingConnections());
         QTcpSocket* peer = server.nextPendingConnection();
         peer->write("200 Server: ncidd\r\nCID: *DATE*03212030*TIME*1405*LINE*POTS2*NMBR*13800138000*MESG*NONE*NAME*WANG*\r\n");
@@ -501,6 +504,7 @@ private slots:
         QVERIFY(!field("edtTime", 2)->text().isEmpty());
         QCOMPARE(field("edtPhone", 1)->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), control<QDateEdit>("dtPrepare", 2));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM NOT_RECEIVE")), 1);
     }
 };
 

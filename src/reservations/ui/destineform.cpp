@@ -273,16 +273,28 @@ bool DestineLinePanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_phone && event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Another window coming to the front or a popup is not leaving the field.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible() && !m_quietExit)
             PhoneLookup();
     }
     return QGroupBox::eventFilter(watched, event);
 }
 
+void DestineLinePanel::moveFocus(QWidget* to)
+{
+    // Deferred: the focus may be changing hands right now. Moving it out of the telephone field
+    // here is not the clerk leaving it, so it looks nothing up.
+    QTimer::singleShot(0, to, [this, to] {
+        if (!to->isVisible())
+            return;
+        m_quietExit = m_phone->hasFocus();
+        to->setFocus(Qt::OtherFocusReason);
+        m_quietExit = false;
+    });
+}
+
 void DestineLinePanel::FocusMonth()
 {
-    // Deferred: the focus may be changing hands right now.
-    QTimer::singleShot(0, m_month, [m = m_month] { m->setFocus(Qt::OtherFocusReason); });
+    moveFocus(m_month);
 }
 
 void DestineLinePanel::PresentCall(const QString& text)
@@ -295,17 +307,14 @@ void DestineLinePanel::PresentCall(const QString& text)
     m_keptId = 0;
     m_keptNumber.clear();
     PhoneLookup();
-    QTimer::singleShot(0, m_date, [d = m_date] { d->setFocus(Qt::OtherFocusReason); });
+    moveFocus(m_date);
 }
 
 void DestineLinePanel::PhoneLookup()
 {
     const QString nbr = number();
     if (nbr.isEmpty()) {
-        QTimer::singleShot(0, m_phone, [p = m_phone] {
-            if (p->isVisible())
-                p->setFocus(Qt::OtherFocusReason);
-        });
+        moveFocus(m_phone);
         return;
     }
     TServiceInfoObj customers;
@@ -326,7 +335,7 @@ void DestineLinePanel::PhoneLookup()
     } else if (!found) {
         // Ready for a new customer.
         m_birthday->setEnabled(true);
-        QTimer::singleShot(0, m_name, [n = m_name] { n->setFocus(Qt::OtherFocusReason); });
+        moveFocus(m_name);
     }
 }
 
@@ -416,7 +425,7 @@ void DestineLinePanel::ChooseCustomer()
     m_keptNumber = phone;
     showSummary();
     PhoneLookup();
-    QTimer::singleShot(0, m_name, [n = m_name] { n->setFocus(Qt::OtherFocusReason); });
+    moveFocus(m_name);
 }
 
 void DestineLinePanel::RefreshRooms()

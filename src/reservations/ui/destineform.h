@@ -56,12 +56,14 @@ private:
     void fillSources(qint64 servId);
     void openRelated(const QString& dialog, bool withMode);
     void openCallLog(const QString& mode);
+    void moveFocus(QWidget* to);
 
     int m_line;
     // The customer chosen with the chooser (or just saved) and the number they were chosen
     // with: a lookup of that number keeps them rather than the first customer sharing it.
     qint64 m_keptId = 0;
     QString m_keptNumber;
+    bool m_quietExit = false;
 
     QLineEdit *m_month, *m_day, *m_time, *m_phone, *m_name, *m_workUnit, *m_workFunction, *m_age, *m_post, *m_car,
         *m_favourite, *m_servId, *m_average, *m_lastRoom, *m_lastCharge, *m_remark;
