@@ -16,10 +16,13 @@ const QString headA = lineSelect + QStringLiteral(
     " LEFT JOIN DO_METHOD B ON A.DO_METHOD=B.DO_METHOD"
     " LEFT JOIN RESOURCE C ON A.RESOURCE_ID=C.RESOURCE_ID");
 
-const QString headB = lineSelect + QStringLiteral(
-    " LEFT JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
-    " LEFT JOIN CONSUME E ON A.BILL_ID=E.BILL_ID"
-    " LEFT JOIN DESTINE F ON E.DESTINE_ID=F.DESTINE_ID"
+// The period totals are summed by the database: a month of lines never travels to the program.
+// The settled reservations of the period come first, found through the index on their start.
+const QString headB = QStringLiteral(
+    "SELECT SUM(CASE WHEN TRIM(B.PAY_TYPE) = '0' THEN A.RESOURCE_NUM * COALESCE(C.UNIT_CHARGE, 0) ELSE 0 END),"
+    " SUM(CASE WHEN TRIM(B.PAY_TYPE) = '2' THEN A.RESOURCE_NUM * COALESCE(C.UNIT_CHARGE, 0) ELSE 0 END)"
+    " FROM DESTINE F JOIN CONSUME E ON E.DESTINE_ID=F.DESTINE_ID"
+    " JOIN BILL A ON A.BILL_ID=E.BILL_ID"
     " LEFT JOIN DO_METHOD B ON A.DO_METHOD=B.DO_METHOD"
     " LEFT JOIN RESOURCE C ON A.RESOURCE_ID=C.RESOURCE_ID");
 
@@ -119,45 +122,55 @@ LineTotals TBillAccountInfoObj::SumBill(qint64 billId)
     return totals(headA + QStringLiteral(" WHERE D.BILL_ID = ?"), {billId});
 }
 
+LineTotals TBillAccountInfoObj::summed(const Statement& s)
+{
+    LineTotals t;
+    m_ok = m_query.OpenQuery(s.sql, s.params);
+    if (m_ok && m_query.RecordCount() > 0) {
+        t.charged = m_query.result().value(0, 0).toDouble();
+        t.refund = m_query.result().value(0, 1).toDouble();
+    }
+    return t;
+}
+
 LineTotals TBillAccountInfoObj::SumByDate(const BillFilter& f)
 {
-    const Statement s = periodStatement(headB, f);
-    return totals(s.sql, s.params);
+    return summed(periodStatement(headB, f));
 }
 
 LineTotals TBillAccountInfoObj::SumByEarnManager(const BillFilter& f, const QString& staffId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.EARN_MANAGER = ?"), staffId);
-    return totals(s.sql, s.params);
+    return summed(s);
 }
 
 LineTotals TBillAccountInfoObj::SumByCashier(const BillFilter& f, const QString& cashierId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.SY_MAN = ?"), cashierId);
-    return totals(s.sql, s.params);
+    return summed(s);
 }
 
 LineTotals TBillAccountInfoObj::SumByPayMethod(const BillFilter& f, const QString& methodId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.PAY_METHOD = ?"), methodId);
-    return totals(s.sql, s.params);
+    return summed(s);
 }
 
 LineTotals TBillAccountInfoObj::SumByMonth(const QString& month)
 {
     Statement s;
     billing_detail::settledInMonth(s.add(headB), QStringLiteral("F"), month);
-    return totals(s.sql, s.params);
+    return summed(s);
 }
 
 LineTotals TBillAccountInfoObj::SumByItem(const QString& itemId, const BillFilter& f)
 {
     Statement s = periodStatement(headB, f);
     s.add(QStringLiteral(" AND A.RESOURCE_ID = ?"), billing_detail::idValue(itemId));
-    return totals(s.sql, s.params);
+    return summed(s);
 }
 
 } // namespace qavo

@@ -3,6 +3,7 @@
 #include "billrecords.h"
 #include "checkout.h"
 
+#include "core/statement.h"
 #include "core/tpublic.h"
 
 namespace qavo {
@@ -40,6 +41,7 @@ public:
 
 private:
     LineTotals totals(const QString& sql, const QVariantList& params);
+    LineTotals summed(const Statement& s);
     TPublic m_query;
     bool m_ok = true;
 };

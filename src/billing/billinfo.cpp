@@ -18,13 +18,14 @@ const QString lineColumns = QStringLiteral(
     " B.UNIT_CHARGE AS \"单价\", A.RESOURCE_NUM AS \"数量\", A.DO_METHOD_NAME AS \"类别\", A.SERV_MANAGER_NAME AS \"服务员\","
     " A.DEPICTION AS \"手写名称\",") + discountColumn + QStringLiteral(", A.SERV_CHARGE AS \"手写金额\"");
 
-// The period listings' head; payAlias names the joined payment record.
+// The period listings' head; payAlias names the joined payment record. The settled reservations
+// of the period are found first through the index on their start, then their lines.
 QString lineHead(const QString& payAlias)
 {
     return lineColumns
         + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\""
-                         " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
-                         " LEFT JOIN DESTINE D ON C.DESTINE_ID=D.DESTINE_ID"
+                         " FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
                          " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
                          " LEFT JOIN PAY_BILL %1 ON A.BILL_ID=%1.BILL_ID")
               .arg(payAlias);
@@ -38,8 +39,8 @@ const QString costHead = QStringLiteral(
     " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
     " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\",") + discountColumn + QStringLiteral(
     ", A.SERV_CHARGE AS \"手写金额\""
-    " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
-    " LEFT JOIN DESTINE D ON C.DESTINE_ID=D.DESTINE_ID"
+    " FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+    " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
     " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
     " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID"
     " LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
@@ -121,10 +122,16 @@ qint64 TBillInfoObj::GetBillOfDestine(qint64 destineId)
 
 QStringList TBillInfoObj::ListMonths()
 {
-    const QString month = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(CREATE_DATE, 'YYYY-MM')")
-                                                                 : QStringLiteral("substr(CREATE_DATE, 1, 7)");
+    // From the newest line back, one index probe per month: the latest line before the start of
+    // the month just found. Years of lines cost as many probes as there are months.
+    const bool pg = m_query.dialect() == Dialect::Postgres;
+    const QString monthStart = pg ? QStringLiteral("date_trunc('month', m.d)") : QStringLiteral("date(m.d, 'start of month')");
+    const QString month = pg ? QStringLiteral("to_char(d, 'YYYY-MM')") : QStringLiteral("substr(d, 1, 7)");
     QStringList out;
-    if (m_query.OpenQuery(QStringLiteral("SELECT DISTINCT %1 AS STAMONTH FROM BILL ORDER BY STAMONTH DESC").arg(month)))
+    if (m_query.OpenQuery(QStringLiteral("WITH RECURSIVE m(d) AS (SELECT MAX(CREATE_DATE) FROM BILL UNION ALL"
+                                         " SELECT (SELECT MAX(CREATE_DATE) FROM BILL WHERE CREATE_DATE < %1) FROM m WHERE m.d IS NOT NULL)"
+                                         " SELECT %2 AS STAMONTH FROM m WHERE d IS NOT NULL ORDER BY STAMONTH DESC")
+                              .arg(monthStart, month)))
         for (const QVariantList& row : m_query.result().rows)
             out << row.value(0).toString();
     return out;
@@ -252,7 +259,8 @@ GridListing TBillInfoObj::ListPayMethodSummary(const QDate& from, const QDate& t
     s.add(QStringLiteral("SELECT A.PAY_METHOD AS \"PAY_METHOD\", B.PAY_METHOD_NAME AS \"名称\", C.ROOM_NAME AS \"使用单位\","
                          " SUM(A.DUE_CHARGE) AS \"金额\", COUNT(*) AS \"数量\""
                          " FROM PAY_BILL A LEFT JOIN PAY_METHOD B ON A.PAY_METHOD=B.PAY_METHOD"
-                         " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID WHERE 1=1"));
+                         " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID WHERE ")
+          + billing_detail::onceAnAccount(QStringLiteral("A")));
     s.range(QStringLiteral("A.CREATE_DATE"), daysRange(from, to));
     s.add(QStringLiteral(" GROUP BY A.PAY_METHOD, B.PAY_METHOD_NAME, C.ROOM_NAME ORDER BY A.PAY_METHOD, B.PAY_METHOD_NAME"));
     return runListing(m_query, s, {QStringLiteral("PAY_METHOD")});

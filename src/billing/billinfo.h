@@ -50,6 +50,7 @@ public:
     GridListing ListLinesByItem(const QString& itemId, const BillFilter& f);
     GridListing ListCostByDate(const BillFilter& f);
     GridListing ListCostByGroup(const BillFilter& f, const QString& categoryId);
+    // Payments settled within the days by method and room; a merged account counts once.
     GridListing ListPayMethodSummary(const QDate& from, const QDate& to);
     GridListing ListAccountLines(qint64 account);
     GridListing ListDestineLines(qint64 destineId);

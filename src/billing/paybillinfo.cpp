@@ -141,8 +141,9 @@ PaymentSums TPayBillInfoObj::SumPayments(const QString& mode, const QDate& from,
     Statement s;
     s.add(QStringLiteral("SELECT SUM(CARD_FEE_CHARGE) AS \"持卡折扣费\", SUM(ROOM_CHARGE) AS \"房间费\", SUM(PEC_CHARGE) AS \"服务费\","
                          " SUM(PEC_FEE_CHARGE) AS \"特殊折扣费\", SUM(DUE_CHARGE) AS \"实收费\""
-                         " FROM PAY_BILL A LEFT JOIN CONSUME B ON A.BILL_ID=B.BILL_ID"
-                         " LEFT JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID WHERE C.PAY_STATE='JF4'"));
+                         " FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
+                         " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
+          + billing_detail::onceAnAccount(QStringLiteral("A")));
     const QString m = mode.trimmed();
     const TimeRange days = daysRange(from, to);
     if (m == QStringLiteral("D"))

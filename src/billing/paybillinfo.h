@@ -37,6 +37,7 @@ public:
     // mode "0": one customer; anything else: all. A null from-date lists every day.
     GridListing ListConsumeHistory(const QString& mode, qint64 customerId, const QDate& from, const QDate& to);
     // mode "D": days; "M": month; else by staff, cashier or method (first given), within the days.
+    // A merged account counts once, by the record of its own bill.
     PaymentSums SumPayments(const QString& mode, const QDate& from, const QDate& to, const QString& month,
                             const QString& staffId = {}, const QString& cashierId = {}, const QString& methodId = {});
 

@@ -16,6 +16,11 @@ Statement& settledInMonth(Statement& s, const QString& d, const QString& month)
     return s.add(QStringLiteral(" WHERE %1.PAY_STATE='JF4'").arg(d)).range(d + QStringLiteral(".PREPARE_TIME"), monthBounds(month));
 }
 
+QString onceAnAccount(const QString& p)
+{
+    return QStringLiteral("NOT EXISTS (SELECT 1 FROM BILL_ACCOUNT X WHERE X.BILL_ID=%1.BILL_ID AND X.GROUP_FLAG='1')").arg(p);
+}
+
 TimeRange monthBounds(const QString& month)
 {
     const QDate first = QDate::fromString(month.trimmed() + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));

@@ -13,6 +13,11 @@ namespace qavo::billing_detail {
 using qavo::idValue;
 using qavo::Statement;
 
+// Every bill of an account carries a payment record with the whole account's amounts: the test
+// that keeps only the record of the account's own bill (payment record alias p), so that an
+// account counts once.
+QString onceAnAccount(const QString& p);
+
 // "yyyy-MM" → the month's range; an invalid text gives an empty range.
 TimeRange monthBounds(const QString& month);
 

@@ -354,12 +354,16 @@ private slots:
         QCOMPARE(t.fx.roomUse(t.roomA), QStringLiteral("0"));
         QCOMPARE(t.fx.roomUse(t.roomB), QStringLiteral("0"));
 
-        // Statistics count the account once per bill; the customer summary once per account.
+        // Statistics and the customer summary count the account once.
         TPayBillInfoObj pays;
         const QDate day = QDate::currentDate();
-        QCOMPARE(pays.SumPayments(QStringLiteral("D"), day, day, {}).due, 276.0);
-        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, day.toString(QStringLiteral("yyyy-MM"))).due, 276.0);
-        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("3")).due, 276.0);
+        QCOMPARE(pays.SumPayments(QStringLiteral("D"), day, day, {}).due, 138.0);
+        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, day.toString(QStringLiteral("yyyy-MM"))).due, 138.0);
+        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("3")).due, 138.0);
+        const GridListing methods = TBillInfoObj().ListPayMethodSummary(day, day);
+        QCOMPARE(methods.data.RecordCount(), 1);
+        QCOMPARE(methods.data.number(0, QStringLiteral("金额")), 138.0);
+        QCOMPARE(methods.data.integer(0, QStringLiteral("数量")), 1);
         QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("4")).due, 0.0);
         QCOMPARE(pays.CountVisits(101), 1);
         QCOMPARE(pays.CountVisits(102), 0);
