@@ -49,6 +49,9 @@ BackupResult BackupDatabase(const DbLocation& location, const QString& file, con
     // Refused before any work, so nothing is touched.
     if (target.exists() && (target.isDir() || !target.isWritable()))
         return failed(QStringLiteral("文件不可写"), file + BackupText::OverwriteFailed);
+    if (location.dialect == Dialect::Sqlite && target.exists()
+        && target.canonicalFilePath() == QFileInfo(location.path).canonicalFilePath())
+        return failed(QStringLiteral("备份文件不能是数据库文件本身"));
     if (!target.absoluteDir().exists())
         return failed(QStringLiteral("文件夹不存在: %1").arg(QDir::toNativeSeparators(target.absolutePath())));
 

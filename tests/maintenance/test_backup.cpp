@@ -231,11 +231,12 @@ private slots:
     void failingBackupKeepsOldFile_data()
     {
         QTest::addColumn<int>("backend");
-        QTest::addColumn<QString>("target"); // "file" or "folder" (a folder of that name is in the way)
+        QTest::addColumn<QString>("target"); // "file", "folder" (a folder of that name is in the way) or "database"
         for (const auto& [name, dialect] : test::backends()) {
             QTest::newRow((name + " database gone").constData()) << int(dialect) << QStringLiteral("file");
             QTest::newRow((name + " folder in the way").constData()) << int(dialect) << QStringLiteral("folder");
         }
+        QTest::newRow("sqlite onto the database itself") << int(Dialect::Sqlite) << QStringLiteral("database");
     }
     void failingBackupKeepsOldFile()
     {
@@ -251,13 +252,18 @@ private slots:
             aim = path(QStringLiteral("taken.dat"));
             QVERIFY(QDir().mkpath(aim));
             expected = aim + BackupText::OverwriteFailed;
+        } else if (target == QLatin1String("database")) {
+            aim = loc.path;
+            addCard(QStringLiteral("金卡"));
         } else if (loc.dialect == Dialect::Sqlite) {
             loc.path = path(QStringLiteral("gone.sqlite3"));
         } else {
             loc.databaseName += QStringLiteral("_gone");
         }
+        const QStringList before = everything();
         const BackupResult r = BackupDatabase(loc, aim);
         QVERIFY(!r.ok);
+        QCOMPARE(everything(), before);
         QCOMPARE(r.message, expected);
         QCOMPARE(readAll(file), old);
         QVERIFY(QFileInfo(aim).isDir() == (target == QLatin1String("folder")));
@@ -268,6 +274,7 @@ private slots:
         QCOMPARE(ctl.code, 1);
         QVERIFY2(ctl.err.contains(expected), qPrintable(ctl.err));
         QCOMPARE(readAll(file), old);
+        QCOMPARE(everything(), before);
     }
 
     // A file that is not a complete backup of this kind of database is refused before anything
@@ -381,6 +388,32 @@ private slots:
         QCOMPARE(!file.isEmpty() && QFileInfo(file).isFile(), said == BackupText::Success);
         QVERIFY(!Tfrmwait::instance().isBlocking());
         QVERIFY(Tfrmwait::instance().isHidden());
+    }
+
+    // A database still open elsewhere: SQLite refuses (a replaced file under an open connection
+    // would be damaged), PostgreSQL ends the other session and restores.
+    void restoreWhileOpen_data() { test::addBackendColumn(); }
+    void restoreWhileOpen()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const DbLocation loc = mainLocation();
+        const QString file = path(QStringLiteral("open.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+        addCard(QStringLiteral("银卡"));
+        const QStringList changed = everything();
+
+        const RestoreResult r = RestoreDatabase(loc, file);
+        TDataConnPool::instance().close();
+        reopen(loc);
+        if (loc.dialect == Dialect::Sqlite) {
+            QVERIFY(!r.ok);
+            QVERIFY2(r.detail.contains(QStringLiteral("正在被其他程序使用")), qPrintable(r.detail));
+            QCOMPARE(everything(), changed);
+            QVERIFY(QDir(QFileInfo(loc.path).absolutePath()).entryList({QFileInfo(loc.path).fileName() + QStringLiteral(".before-restore-*")}).isEmpty());
+        } else {
+            QVERIFY2(r.ok, qPrintable(r.detail));
+            QCOMPARE(cards(), QStringList());
+        }
     }
 };
 
