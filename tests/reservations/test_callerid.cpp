@@ -3,6 +3,8 @@
 #include "reservations/callerid/callsources.h"
 
 #include <QLocalSocket>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -134,6 +136,30 @@ private slots:
         QFETCH(QString, call);
         const auto c = parseLocalLine(line);
         QCOMPARE(c ? describe(*c) : QString(), call);
+    }
+
+    // The settings file as the README shows it; what it leaves out keeps its default.
+    void settings()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("qavo.conf"));
+        {
+            QSettings s(file, QSettings::IniFormat);
+            s.setValue(QStringLiteral("callerid/modem2"), QStringLiteral(" /dev/ttyACM1 "));
+            s.setValue(QStringLiteral("callerid/ncidHost"), QStringLiteral("192.168.1.5"));
+            s.setValue(QStringLiteral("callerid/ncidLine2"), QStringLiteral("POTS2"));
+            s.setValue(QStringLiteral("callerid/local"), false);
+        }
+        QSettings s(file, QSettings::IniFormat);
+        const CallerIdSettings c = CallerIdSettings::read(s);
+        QCOMPARE(c.local, false);
+        QCOMPARE(c.localName, QStringLiteral("qavo-calls"));
+        QCOMPARE(c.modem[0], QString());
+        QCOMPARE(c.modem[1], QStringLiteral("/dev/ttyACM1"));
+        QCOMPARE(c.modemInit, QStringLiteral("AT+VCID=1"));
+        QCOMPARE(c.ncidHost, QStringLiteral("192.168.1.5"));
+        QCOMPARE(c.ncidPort, 3333);
+        QCOMPARE(c.ncidLine2, QStringLiteral("POTS2"));
     }
 
     // A fake NCID server: the call's LINE picks the line, a dropped connection is made again.
