@@ -174,9 +174,6 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
         connect(b, &QPushButton::clicked, this, handlers[i]);
     }
 
-    m_dayGrid = new TSumGrid(this);
-    m_dayGrid->setObjectName(QStringLiteral("sgDay"));
-    m_dayGrid->hide();
     m_detailGrid = new TSumGrid(this);
     m_detailGrid->setObjectName(QStringLiteral("sgDetail"));
     m_detailGrid->hide();
@@ -242,7 +239,6 @@ bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool
     if (destines.runner().lastError().isValid() && quiet)
         return false;
     m_rows = std::move(rows);
-    m_dayGrid->LoadData(m_rows);
     m_countLabel->setText(count);
     return true;
 }

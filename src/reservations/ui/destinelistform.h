@@ -88,10 +88,10 @@ private:
     TComboKeyBox* m_part = nullptr;
     QLabel* m_countLabel = nullptr;
     QLabel* m_clockLabel = nullptr;
-    TSumGrid* m_dayGrid = nullptr;
     TSumGrid* m_detailGrid = nullptr;
     QHash<QString, QLineEdit*> m_fields;
     QVector<TDayTile*> m_tiles;
+    // The reservations of the listed date the tiles show (the day listing, kept as read).
     SqlResult m_rows;
     int m_page = 1;
     int m_pageCount = 1;

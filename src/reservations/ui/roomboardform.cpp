@@ -6,7 +6,6 @@
 #include "core/ui/fieldwidth.h"
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/lookupfill.h"
-#include "core/ui/sumgrid.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -99,9 +98,6 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     }
     outer->addLayout(tiles, 1);
 
-    m_grid = new TSumGrid(this);
-    m_grid->setObjectName(QStringLiteral("sgRoomState"));
-    m_grid->hide();
 
     connect(prior, &QPushButton::clicked, this, &TfrmRoomListNew::PriorPage);
     connect(next, &QPushButton::clicked, this, &TfrmRoomListNew::NextPage);
@@ -133,7 +129,6 @@ void TfrmRoomListNew::LoadRoomBoard(const QString& mode, const QDate& date)
     TDestineInfoObj destines;
     QString count;
     m_rows = destines.QueryRoomState(QString(), part, m_date->date(), QStringLiteral("1"), &count);
-    m_grid->LoadData(m_rows);
     m_count->setText(count);
     destines.MarkDueRooms();
 
@@ -167,8 +162,7 @@ void TfrmRoomListNew::reload()
                          : destines.QueryRoomState(m_roomType->CurrentKey(), part, m_date->date(), QStringLiteral("0"), &count);
     if (!destines.runner().lastError().isValid()) {
         m_rows = std::move(rows);
-        m_grid->LoadData(m_rows);
-        m_count->setText(count);
+            m_count->setText(count);
         // Rooms added elsewhere may change the page count: the kept page stays within it.
         m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
         m_page = clampPage(m_page, m_pageCount);

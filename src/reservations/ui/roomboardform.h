@@ -19,7 +19,6 @@ namespace qavo {
 
 class ChangeListener;
 class TComboKeyBox;
-class TSumGrid;
 
 class TfrmRoomListNew : public QWidget {
     Q_OBJECT
@@ -42,7 +41,8 @@ public:
     TDayTile* Tile(int i) const { return m_tiles.value(i - 1); } // 1 .. 64
     QString CountText() const;
     QString ClockText() const;
-    TSumGrid* StateGrid() const { return m_grid; }
+    // Rooms of the last reload (the state listing, kept as read).
+    int RoomCount() const { return m_rows.RecordCount(); }
     QTimer* RefreshTimer() { return &m_refresh; }
 
 public slots:
@@ -64,7 +64,6 @@ private:
     QDateEdit* m_date = nullptr;
     TComboKeyBox* m_part = nullptr;
     TComboKeyBox* m_roomType = nullptr;
-    TSumGrid* m_grid = nullptr;
     QVector<TDayTile*> m_tiles;
     SqlResult m_rows;
     int m_page = 1;
