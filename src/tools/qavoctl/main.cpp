@@ -3,6 +3,9 @@
 #include "core/sqlerror.h"
 
 #include <QCoreApplication>
+#ifdef QAVOCTL_GUI
+#include <QGuiApplication>
+#endif
 
 #include <cstdio>
 
@@ -32,7 +35,14 @@ std::vector<ctl::Command>& ctl::commands()
 
 int main(int argc, char** argv)
 {
+#ifdef QAVOCTL_GUI
+    // Receipts are drawn with fonts, which need a GUI application; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+#else
     QCoreApplication app(argc, argv);
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("qavo"));
     QTextStream out(stdout);
     QTextStream err(stderr);
