@@ -15,6 +15,7 @@
 #include "core/currentoperator.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
 #include "core/ui/windowregistry.h"
@@ -473,6 +474,37 @@ private slots:
         from->setDate(now.date().addDays(1)); // first day after the last: nothing
         query();
         QVERIFY(w.Grid()->isEmpty());
+    }
+
+    // Another window is shown in the main window: a call opens the desk in its place; before the
+    // login a call is not taken.
+    void callOpensTheDesk_data() { test::addBackendColumn(); }
+    void callOpensTheDesk()
+    {
+        QAVO_OPEN_FRESH_DB();
+        registerWindowClass(QStringLiteral("TfrmOther"), [](QWidget* parent) { return new QWidget(parent); });
+        const qint64 wang = addCustomer(QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        TfrmMain main;
+        main.show();
+        IncomingCall call;
+        call.line = 1;
+        call.number = QStringLiteral("13800138000");
+        QVERIFY(!presentIncomingCall(call));
+        main.SetOperator(QStringLiteral("1"), QStringLiteral("前台"), QStringLiteral("A"), QString());
+        main.OpenWindow(QStringLiteral("TfrmOther"));
+        QVERIFY(presentIncomingCall(call));
+        QCOMPARE(main.CurrentWindowClass(), QStringLiteral("TfrmDestine"));
+        auto* desk = qobject_cast<TfrmDestine*>(main.CurrentWindow());
+        QVERIFY(desk);
+        QCOMPARE(desk->panel(1)->servIdText(), QString::number(wang));
+        // The desk already shown takes the next call as it is.
+        call.line = 2;
+        call.number.clear();
+        call.withheld = true;
+        QVERIFY(presentIncomingCall(call));
+        QCOMPARE(main.CurrentWindow(), desk);
+        QCOMPARE(desk->panel(2)->phoneField()->text(), QStringLiteral("2"));
+        QCOMPARE(desk->panel(1)->servIdText(), QString::number(wang));
     }
 
     // A call on an NCID server's second line reaches the desk's line 2 panel.
