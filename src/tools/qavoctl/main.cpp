@@ -7,7 +7,10 @@
 #include <QGuiApplication>
 #endif
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 using namespace qavo;
 
@@ -35,20 +38,24 @@ std::vector<ctl::Command>& ctl::commands()
 
 int main(int argc, char** argv)
 {
+    std::unique_ptr<QCoreApplication> app;
 #ifdef QAVOCTL_GUI
-    // Receipts are drawn with fonts, which need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-#else
-    QCoreApplication app(argc, argv);
+    // Receipts are drawn with fonts, which need a GUI application (offscreen: no display needed);
+    // the other commands stay plain, so cron jobs see no platform messages.
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "print-receipt") == 0; })) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
 #endif
+    if (!app)
+        app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qavo"));
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto& commands = ctl::commands();
 
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     QString database;
     while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
         const QString opt = args.takeFirst();
