@@ -20,13 +20,14 @@ namespace {
 const QString ReceiptRule = QString(44, QLatin1Char('-'));
 const QString ReportRule = QString(67, QLatin1Char('-'));
 
-// The system's date separator: the first character of the short date format that is no field letter.
+// The system's date separator: the first character of the short date format that is no field
+// letter; "/" where the locale writes no separator mark (the C locale's "d MMM yyyy").
 QChar dateSeparator()
 {
     const QString format = QLocale().dateFormat(QLocale::ShortFormat);
     for (const QChar c : format)
         if (!c.isLetter())
-            return c;
+            return c.isPunct() ? c : QLatin1Char('/');
     return QLatin1Char('/');
 }
 

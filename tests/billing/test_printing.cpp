@@ -389,6 +389,25 @@ private slots:
         QCOMPARE(l.pages[0], expected);
     }
 
+    // The date is written with the system's date separator.
+    void receiptDate_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << QStringLiteral("日期 Date:2024/03/05");
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("日期 Date:2024.03.05");
+        QTest::newRow("C, no mark") << QLocale::c() << QStringLiteral("日期 Date:2024/03/05");
+    }
+    void receiptDate()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(locale);
+        const QString date = find(receiptLayout(receipt(0)), QStringLiteral("日期")).text.text;
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(date, text);
+    }
+
     // Row paging (a page opens before every 42nd row) and the footer after the last row, on a
     // new page when it would run past the page.
     void receiptPaging_data()
