@@ -43,12 +43,19 @@ private slots:
         const int items = scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE")).toInt();
         QCOMPARE(rooms, 20);
         QVERIFY(items >= 55);
+        // The restaurant at work: reservations and paid bills too.
+        const int reservations = scalar(QStringLiteral("SELECT COUNT(*) FROM DESTINE")).toInt();
+        const int payments = scalar(QStringLiteral("SELECT COUNT(*) FROM PAY_BILL")).toInt();
+        QVERIFY(reservations > 0);
+        QVERIFY(payments > 0);
 
         Run second = demo(loc);
         QCOMPARE(second.code, 1);
         QVERIFY(second.err.contains(QStringLiteral("已有营业数据")));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM ROOM")).toInt(), rooms);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RESOURCE")).toInt(), items);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM DESTINE")).toInt(), reservations);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM PAY_BILL")).toInt(), payments);
     }
 
     // One card type typed in by hand is business data enough.

@@ -1,7 +1,7 @@
-// demo: a small restaurant for a newcomer to try every window with.
+// demo: a small restaurant at work, for a newcomer to try every window with.
 #include "ctl.h"
 
-#include "admin/demodata.h"
+#include "maintenance/demobusiness.h"
 
 namespace qavo::ctl {
 namespace {
@@ -14,7 +14,7 @@ int demo(Context& c)
     }
     if (!openProvisioned(c))
         return 1;
-    const DemoResult r = fillDemoData();
+    const DemoResult r = fillDemoRestaurant();
     switch (r.outcome) {
     case DemoResult::Filled:
         c.out << r.message << '\n' << "数据库: " << c.location.describe() << '\n';
@@ -29,7 +29,7 @@ int demo(Context& c)
     return 1;
 }
 
-const Registrar registrar{{"demo", "", "向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限）", demo}};
+const Registrar registrar{{"demo", "", "向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限、客户、近几天的消费和今天的预定）", demo}};
 
 } // namespace
 } // namespace qavo::ctl
