@@ -4,6 +4,7 @@
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
 #include "billing/customersummary.h"
+#include "reservations/daytileinfo.h"
 #include "reservations/destineinfoobj.h"
 
 #include "core/changenotice.h"
@@ -218,7 +219,6 @@ void TfrmDestineList::LoadDestineList(const QString& mode, const QDate& date)
     const QString part = QTime::currentTime().hour() > 15 ? QStringLiteral("1") : QStringLiteral("0");
     m_part->SelectKey(part);
     query(QString(), part, false);
-    m_detailGrid->LoadData(m_rows);
     TDestineInfoObj().MarkDueRooms();
     fillRoomTypes(m_roomType);
     m_roomType->setItemIndex(-1);
@@ -232,11 +232,11 @@ void TfrmDestineList::LoadDestineList(const QString& mode, const QDate& date)
 
 bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool quiet)
 {
-    TDestineInfoObj destines;
-    destines.runner().setQuiet(quiet);
+    TDayTileInfoObj tiles;
+    tiles.runner().setQuiet(quiet);
     QString count;
-    SqlResult rows = destines.QueryDayDestine(roomTypeId, part, m_date->date(), &count);
-    if (destines.runner().lastError().isValid() && quiet)
+    SqlResult rows = tiles.QueryDayTiles(roomTypeId, part, m_date->date(), &count);
+    if (tiles.runner().lastError().isValid() && quiet)
         return false;
     m_rows = std::move(rows);
     m_countLabel->setText(count);
