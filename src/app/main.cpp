@@ -1,6 +1,7 @@
 // Start-up: database, provisioning, fonts, login, then the main window.
 #include "core/codes.h"
 #include "core/connection.h"
+#include "core/filemodes.h"
 #include "core/provisioning.h"
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
@@ -103,6 +104,7 @@ qint64 sampleCustomer()
 
 int main(int argc, char** argv)
 {
+    keepNewFilesPrivate(); // the database, settings, backups and exports are the owner's only
     QavoApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "filemodes.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -28,15 +30,25 @@ std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, con
     if (sqlite) {
         const QFileInfo fi(location.path);
         QDir().mkpath(fi.absolutePath());
+        // Created owner-only before SQLite opens it; its journal files take the same mode.
+        if (location.path != QLatin1String(":memory:") && !fi.exists() && !createPrivateFile(location.path, error)) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return nullptr;
+        }
         db.setDatabaseName(location.path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(StatementTimeoutSeconds * 1000));
     } else {
-        db.setHostName(location.host);
-        db.setPort(location.port);
+        // What the location leaves out, libpq takes from its own sources (environment, ~/.pgpass,
+        // the service file).
+        if (!location.host.isEmpty())
+            db.setHostName(location.host);
+        if (location.port > 0)
+            db.setPort(location.port);
         db.setUserName(location.user);
         db.setPassword(location.password);
         db.setDatabaseName(location.databaseName);
-        db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        db.setConnectOptions(location.connectOptions());
     }
     if (!db.open()) {
         if (error)

@@ -1,5 +1,7 @@
 #include "backup.h"
 
+#include "core/filemodes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,9 @@ bool writePostgres(const DbLocation& location, const QString& temp, const Progre
 {
     if (progress)
         progress(QStringLiteral("正在备份数据"));
+    // pg_dump keeps the mode of the file it overwrites.
+    if (!createPrivateFile(temp, error))
+        return false;
     const QStringList args = backup::pgConnectionArgs(location)
                              << QStringLiteral("-Fc") << QStringLiteral("-f") << temp
                              << QStringLiteral("--dbname=") + location.databaseName;

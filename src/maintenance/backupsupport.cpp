@@ -1,5 +1,6 @@
 #include "backupsupport.h"
 
+#include "core/filemodes.h"
 #include "core/schema.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,8 @@ bool sqliteCopy(const QString& from, const QString& to, QString* error, const Pr
         return false;
     }
     sqlite3_busy_timeout(src.db(), 10000);
+    if (!createPrivateFile(to, error))
+        return false;
     Sqlite dst(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (!dst.ok()) {
         *error = dst.error();
@@ -196,7 +199,12 @@ bool sqliteVerify(const QString& path, QString* error)
 
 QStringList pgConnectionArgs(const DbLocation& location)
 {
-    QStringList args{QStringLiteral("-w"), QStringLiteral("-h"), location.host, QStringLiteral("-p"), QString::number(location.port)};
+    // What the location leaves out the tools take from libpq's defaults, as the program does.
+    QStringList args{QStringLiteral("-w")};
+    if (!location.host.isEmpty())
+        args << QStringLiteral("-h") << location.host;
+    if (location.port > 0)
+        args << QStringLiteral("-p") << QString::number(location.port);
     if (!location.user.isEmpty())
         args << QStringLiteral("-U") << location.user;
     return args;
@@ -212,8 +220,8 @@ ToolRun runPgTool(const QString& tool, const QStringList& args, const DbLocation
     }
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    if (!location.password.isEmpty())
-        env.insert(QStringLiteral("PGPASSWORD"), location.password);
+    for (const auto& [name, value] : location.clientEnvironment())
+        env.insert(name, value);
     p.setProcessEnvironment(env);
     p.start(program, args);
     if (!p.waitForStarted()) {

@@ -1,6 +1,7 @@
 #include "restore.h"
 
 #include "core/connection.h"
+#include "core/filemodes.h"
 #include "core/provisioning.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,8 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
     const QString temp = backup::siblingTempName(path, QStringLiteral("restore"));
     if (progress)
         progress(QStringLiteral("正在检查备份文件"));
-    if (!QFile::copy(file, temp)) {
+    // A copy takes the backup file's mode; the database is its owner's only.
+    if (!QFile::copy(file, temp) || !makePrivate(temp)) {
         QFile::remove(temp);
         return failed(QStringLiteral("无法复制备份文件到 %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     }

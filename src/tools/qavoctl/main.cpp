@@ -1,5 +1,6 @@
 #include "ctl.h"
 
+#include "core/filemodes.h"
 #include "core/sqlerror.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ std::vector<ctl::Command>& ctl::commands()
 
 int main(int argc, char** argv)
 {
+    keepNewFilesPrivate(); // databases, backups and exports are the owner's only
     std::unique_ptr<QCoreApplication> app;
 #ifdef QAVOCTL_GUI
     // Receipts are drawn with fonts, which need a GUI application (offscreen: no display needed);

@@ -1,5 +1,7 @@
 #include "restoreprogram.h"
 
+#include "core/filemodes.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QMessageBox>
@@ -8,6 +10,7 @@ using namespace qavo;
 
 int main(int argc, char** argv)
 {
+    keepNewFilesPrivate(); // the restored database and its safety copy are the owner's only
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
