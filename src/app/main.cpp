@@ -41,6 +41,8 @@
 #include <QCommandLineParser>
 #include <QFont>
 
+#include <cstring>
+
 
 using namespace qavo;
 
@@ -100,32 +102,72 @@ qint64 sampleCustomer()
 }
 #endif
 
+// --help and --version answer on a terminal without a display, before any window system starts.
+bool answersOnTerminal(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* opt : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], opt) == 0)
+                return true;
+    return false;
+}
+
+struct Options {
+    QCommandLineOption database{QStringLiteral("database"), QStringLiteral("数据库位置（文件路径、sqlite:路径或 postgresql://…）"),
+                                QStringLiteral("location")};
+    QCommandLineOption shots{QStringLiteral("screenshot"), QStringLiteral("save pictures of the windows into DIR and exit"),
+                             QStringLiteral("DIR")};
+    QCommandLineOption shotClass{QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
+                                 QStringLiteral("NAME")};
+
+    void addTo(QCommandLineParser& parser)
+    {
+        parser.setApplicationDescription(QStringLiteral("餐厅前台管理系统 (Qavo)"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        parser.addOption(database);
+        shots.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(shots);
+        shotClass.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(shotClass);
+    }
+};
+
+void nameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("qavo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QAVO_VERSION));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     keepNewFilesPrivate(); // the database, settings, backups and exports are the owner's only
+    Options options;
+    if (answersOnTerminal(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nameApplication();
+        QCommandLineParser parser;
+        options.addTo(parser);
+        parser.process(app); // prints the help or the version and ends the program
+        return 0;
+    }
     QavoApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("qavo"));
+    nameApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
     mapChineseFonts();
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("数据库位置（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
-    QCommandLineOption shots(QStringLiteral("screenshot"), QStringLiteral("save pictures of the windows into DIR and exit"), QStringLiteral("DIR"));
-    shots.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(shots);
-    QCommandLineOption shotClass(QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
-                                 QStringLiteral("NAME"));
-    shotClass.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(shotClass);
+    options.addTo(parser);
     parser.process(app);
+    const QCommandLineOption& shots = options.shots;
+    const QCommandLineOption& shotClass = options.shotClass;
 
     installSqlErrorBox();
     DbLocation location;
     QString error;
-    if (!DbLocation::resolve(parser.value(QStringLiteral("database")), &location, &error)) {
+    if (!DbLocation::resolve(parser.value(options.database), &location, &error)) {
         MessageBox::warning(nullptr, ProvisionText::TitleWarning, ProvisionText::LoadFailed + QLatin1Char('\n') + error);
         return 1;
     }

@@ -11,7 +11,9 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QDate>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHash>
@@ -601,11 +603,16 @@ void TfrmMain::fullRestore()
 {
     if (!MessageBox::question(this, QStringLiteral("提醒"), QStringLiteral("数据全还原需要关闭应用程序,继续吗？")))
         return;
-    const QString program = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
+    // Beside the program in a build folder; installed, under libexec of the same prefix.
+    QString program = folder + QStringLiteral("/RestoreDatePro.dat");
+    const QString installed = QDir(folder).absoluteFilePath(QStringLiteral("../libexec/qavo/RestoreDatePro.dat"));
+    if (!QFileInfo::exists(program) && QFileInfo::exists(installed))
+        program = QDir::cleanPath(installed);
     // The restore program gets our database and waits for our process to end; a password goes
     // through the environment, never onto a command line others can read.
     QProcess restore;
-    restore.setProgram(program + QStringLiteral("/RestoreDatePro.dat"));
+    restore.setProgram(program);
     QStringList args;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (const DbConnection* connection = TDataConnPool::instance().main()) {

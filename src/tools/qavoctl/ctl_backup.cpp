@@ -4,17 +4,117 @@
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+
 namespace qavo::ctl {
 
 namespace {
 
+const char BackupUsage[] = "用法: qavoctl backup 文件\n"
+                           "      qavoctl backup --into 文件夹 [--keep N]\n"
+                           "      qavoctl backup --auto\n";
+
+// Backups of a folder are named by their time, so the name order is the age order and only
+// files of this shape are ever removed by the rotation.
+const QRegularExpression& rotatedName()
+{
+    static const QRegularExpression re(QStringLiteral("^qavo-\\d{8}-\\d{6}\\.dat$"));
+    return re;
+}
+
+QString defaultBackupFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/qavo/backups");
+}
+
+// Removes the oldest timed backups beyond the newest `keep`; runs only after a good backup.
+QStringList rotate(const QDir& dir, int keep)
+{
+    QStringList timed;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+        if (rotatedName().match(name).hasMatch())
+            timed << name;
+    QStringList removed;
+    for (qsizetype i = 0; i + keep < timed.size(); ++i)
+        if (QFile::remove(dir.filePath(timed.at(i))))
+            removed << timed.at(i);
+    return removed;
+}
+
+int backupInto(Context& c, const QString& folder, int keep)
+{
+    if (!QDir().mkpath(folder)) {
+        c.err << BackupText::Failed << '\n' << "无法创建文件夹: " << folder << '\n';
+        return 1;
+    }
+    const QDir dir(folder);
+    const QString file =
+        dir.filePath(QStringLiteral("qavo-%1.dat").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const BackupResult r = BackupDatabase(c.location, file);
+    if (!r.ok) {
+        c.err << r.message << '\n' << r.detail << '\n';
+        return 1;
+    }
+    c.out << r.message << ' ' << r.detail << '\n';
+    if (keep > 0)
+        for (const QString& old : rotate(dir, keep))
+            c.out << "已删除旧备份: " << dir.filePath(old) << '\n';
+    return 0;
+}
+
 int backupCommand(Context& c)
 {
-    if (c.args.size() != 1) {
-        c.err << "用法: qavoctl backup 文件\n";
+    QString folder, file;
+    int keep = 0;
+    bool automatic = false;
+    QStringList args = c.args;
+    while (!args.isEmpty()) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--into") && !args.isEmpty() && folder.isEmpty()) {
+            folder = args.takeFirst();
+        } else if (a == QLatin1String("--keep") && !args.isEmpty() && keep == 0) {
+            bool ok = false;
+            keep = args.takeFirst().toInt(&ok);
+            if (!ok || keep < 1) {
+                c.err << "--keep 需要一个正整数\n" << BackupUsage;
+                return 2;
+            }
+        } else if (a == QLatin1String("--auto")) {
+            automatic = true;
+        } else if (!a.startsWith(QLatin1String("--")) && file.isEmpty()) {
+            file = a;
+        } else {
+            c.err << BackupUsage;
+            return 2;
+        }
+    }
+    if (automatic) {
+        if (!file.isEmpty() || !folder.isEmpty() || keep) {
+            c.err << BackupUsage;
+            return 2;
+        }
+        // The daily timer's backup: folder and count from the settings.
+        QSettings settings(QStringLiteral("qavo"), QStringLiteral("qavo"));
+        folder = settings.value(QStringLiteral("backup/folder")).toString();
+        if (folder.isEmpty())
+            folder = defaultBackupFolder();
+        bool ok = false;
+        keep = settings.value(QStringLiteral("backup/keep"), 14).toInt(&ok);
+        if (!ok || keep < 1)
+            keep = 14;
+        return backupInto(c, folder, keep);
+    }
+    if (!folder.isEmpty() && file.isEmpty())
+        return backupInto(c, folder, keep);
+    if (file.isEmpty() || !folder.isEmpty() || keep) {
+        c.err << BackupUsage;
         return 2;
     }
-    const BackupResult r = BackupDatabase(c.location, c.args.first());
+    const BackupResult r = BackupDatabase(c.location, file);
     if (!r.ok) {
         c.err << r.message << '\n' << r.detail << '\n';
         return 1;
@@ -39,7 +139,10 @@ int restoreCommand(Context& c)
 }
 
 const Registrar registrar{
-    {"backup", "文件", "把整个数据库备份到文件（先写临时文件并检查，成功后才替换原文件）", backupCommand},
+    {"backup", "(文件 | --into 文件夹 [--keep N] | --auto)",
+     "把整个数据库备份到文件（先写临时文件并检查，成功后才替换原文件）；--into 在文件夹中写 qavo-年月日-时分秒.dat，"
+     "--keep N 成功后只留最新的 N 份；--auto 取设置中的 backup/folder（缺省 ~/.local/share/qavo/backups）和 backup/keep（缺省 14）",
+     backupCommand},
     {"restore", "文件", "用备份文件替换整个数据库（先检查文件，原数据库另存为安全副本）；请先关闭所有使用该数据库的程序", restoreCommand},
 };
 

@@ -21,6 +21,7 @@ namespace {
 void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
 {
     s << "用法: qavoctl [--database 位置] 命令 [参数]\n"
+         "      qavoctl --help | --version\n"
          "  位置: 文件路径、sqlite:路径 或 postgresql://用户:密码@主机:端口/qavodatabase\n"
          "        (缺省取环境变量 QAVO_DATABASE，再缺省为 "
       << DbLocation::defaultSqlitePath() << ")\n命令:\n";
@@ -59,14 +60,19 @@ int main(int argc, char** argv)
 
     QStringList args = QCoreApplication::arguments().mid(1);
     QString database;
-    while (!args.isEmpty() && args.first().startsWith(QLatin1String("--"))) {
-        const QString opt = args.takeFirst();
+    while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
+        QString opt = args.takeFirst();
+        if (opt == QLatin1String("-h"))
+            opt = QStringLiteral("--help");
         if (opt == QLatin1String("--database") && !args.isEmpty()) {
             database = args.takeFirst();
         } else if (opt.startsWith(QLatin1String("--database="))) {
             database = opt.mid(11);
         } else if (opt == QLatin1String("--help")) {
             usage(out, commands);
+            return 0;
+        } else if (opt == QLatin1String("--version")) {
+            out << "qavoctl " << QAVO_VERSION << '\n';
             return 0;
         } else {
             err << "未知选项: " << opt << '\n';

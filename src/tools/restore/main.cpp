@@ -6,19 +6,51 @@
 #include <QCommandLineParser>
 #include <QMessageBox>
 
+#include <cstring>
+
 using namespace qavo;
+
+namespace {
+
+void describe(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("database"), QStringLiteral("要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
+    parser.addOption({QStringLiteral("pid"), QStringLiteral("先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+}
+
+// --help and --version answer on a terminal, without a display.
+bool answersOnTerminal(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* opt : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], opt) == 0)
+                return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    if (answersOnTerminal(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("RestoreDatePro.dat"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(QAVO_VERSION));
+        QCommandLineParser parser;
+        describe(parser);
+        parser.process(app); // prints and ends the program
+        return 0;
+    }
     keepNewFilesPrivate(); // the restored database and its safety copy are the owner's only
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
 
     QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
-    parser.addOption({QStringLiteral("pid"), QStringLiteral("先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+    describe(parser);
     parser.process(app);
 
     DbLocation location;
