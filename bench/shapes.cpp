@@ -6,7 +6,14 @@
 #include "core/tpublic.h"
 #include "customers/serviceinfoobj.h"
 
+#ifdef QAVO_BENCH_HAVE_BILLING
+#include "billing/billaccountinfo.h"
+#include "billing/billinfo.h"
+#include "billing/paybillinfo.h"
+#endif
+
 namespace qavo::bench::shapes {
+#ifndef QAVO_BENCH_HAVE_BILLING
 namespace {
 
 using sql::open;
@@ -14,6 +21,7 @@ using sql::open;
 QVariantList bounds(const TimeRange& r) { return {r.start, r.end}; }
 
 } // namespace
+#endif
 
 bool phoneLookup(const QString& phone)
 {
@@ -22,6 +30,44 @@ bool phoneLookup(const QString& phone)
     return customers.IsPhoneKnown(phone) && customers.FindServiceByPhone(phone);
 }
 
+#ifdef QAVO_BENCH_HAVE_BILLING
+// The statistics through the data objects the windows use.
+bool dayStatistics(const QDate& from, const QDate& to)
+{
+    const BillFilter f{from, to, {}, {}, {}};
+    TBillAccountInfoObj accounts;
+    const bool lines = TBillInfoObj().ListLinesByDate(f).ok;
+    accounts.SumByDate(f);
+    TPayBillInfoObj().SumPayments(QStringLiteral("D"), from, to, {});
+    return lines && accounts.lastOk();
+}
+
+bool monthStatistics(int year, int month)
+{
+    const QString m = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM"));
+    TBillAccountInfoObj accounts;
+    const bool lines = TBillInfoObj().ListLinesByMonth(m).ok;
+    accounts.SumByMonth(m);
+    TPayBillInfoObj().SumPayments(QStringLiteral("M"), {}, {}, m);
+    return lines && accounts.lastOk();
+}
+
+bool costStatistics(const QDate& from, const QDate& to)
+{
+    const bool lines = TBillInfoObj().ListCostByDate({from, to, {}, {}, {}}).ok;
+    TPayBillInfoObj().SumPayments(QStringLiteral("D"), from, to, {});
+    return lines;
+}
+
+bool monthList(QStringList* months)
+{
+    TBillInfoObj bills;
+    const QStringList list = bills.ListMonths();
+    if (months)
+        *months = list;
+    return bills.lastOk();
+}
+#else
 bool dayStatistics(const QDate& from, const QDate& to)
 {
     const QVariantList range = bounds(daysRange(from, to));
@@ -92,5 +138,7 @@ bool monthList(QStringList* months)
     }
     return true;
 }
+
+#endif
 
 } // namespace qavo::bench::shapes

@@ -1,7 +1,7 @@
 #pragma once
-// Our shape of the services that have no data object yet: the phone look-up of an incoming call
-// and the statistics windows' queries, with bound values, half-open ranges on the columns and
-// inner joins where the filter needs the row anyway.
+// Our shape of the phone look-up of an incoming call and of the statistics windows' queries:
+// through the data objects when billing is built (bound values, half-open ranges on the columns,
+// the period's reservations first, totals summed by the database), else as plain statements.
 #include <QDate>
 #include <QString>
 

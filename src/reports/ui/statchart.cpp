@@ -73,7 +73,13 @@ void TStatChart::setShareSwitch(bool enabled)
 
 void TStatChart::redraw()
 {
-    auto* chart = new QChart;
+    // One chart for the widget's life: a new chart each run costs more than the figures.
+    QChart* chart = m_view->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis* axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
     chart->setTitle(m_title);
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->layout()->setContentsMargins(0, 0, 0, 0);
@@ -85,9 +91,6 @@ void TStatChart::redraw()
     }
     chart->legend()->setVisible(m_kind == Kind::Shares || m_series.size() > 1);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    QChart* old = m_view->chart();
-    m_view->setChart(chart);
-    delete old;
 }
 
 void TStatChart::drawBars(QChart* chart)
@@ -112,7 +115,7 @@ void TStatChart::drawBars(QChart* chart)
     bars->attachAxis(x);
     auto* y = new QValueAxis;
     y->setRange(low, high > low ? high : low + 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    y->setLabelFormat(high - low < 10 ? QStringLiteral("%.1f") : QStringLiteral("%.0f"));
     y->applyNiceNumbers();
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(y);

@@ -1,0 +1,155 @@
+// qavo_bench_stats: the statistics windows at scale, as the operator sees them: each run fills
+// the grid, its total row, the amount fields and the chart, then the grid is painted. Medians of
+// a few runs in one process, after the window has opened.
+//
+//   qavo_bench_stats --database LOCATION [--markdown FILE]
+//
+// LOCATION is a database filled by `qavoctl generate` (ten years at restaurant scale).
+#include "core/connection.h"
+#include "core/provisioning.h"
+#include "core/sqlerror.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/sumgrid.h"
+#include "reports/ui/itemstatform.h"
+#include "reports/ui/periodstatforms.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace qavo;
+
+namespace {
+
+constexpr int Runs = 7;
+
+struct Case {
+    QString name;
+    double targetMs = 0; // 0: no target
+    double medianMs = 0;
+    int rows = 0;
+};
+
+// Median of the runs; each run ends with the grid painted.
+double measure(const std::function<void()>& run, TSumGrid* grid)
+{
+    std::vector<double> ms;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        run();
+        grid->grab();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTextStream err(stderr);
+    QStringList args = app.arguments().mid(1);
+    QString database, markdown;
+    bool unknown = false;
+    while (!args.isEmpty() && !unknown) {
+        const QString a = args.takeFirst();
+        if (a == QLatin1String("--database") && !args.isEmpty())
+            database = args.takeFirst();
+        else if (a == QLatin1String("--markdown") && !args.isEmpty())
+            markdown = args.takeFirst();
+        else
+            unknown = true;
+    }
+    DbLocation location;
+    QString error;
+    if (unknown || database.isEmpty() || !DbLocation::parse(database, &location, &error)) {
+        err << error << "\nusage: qavo_bench_stats --database LOCATION [--markdown FILE]\n";
+        return 2;
+    }
+    setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
+    const ProvisionResult opened = provisionDatabase(location);
+    if (opened.outcome == ProvisionResult::Failed) {
+        err << opened.message << ' ' << opened.reason << '\n';
+        return 1;
+    }
+
+    const QDate today = QDate::currentDate();
+    const QDate day = today.addDays(-1);
+    const QDate monthStart = QDate(today.year(), today.month(), 1).addMonths(-1);
+    const QDate monthEnd = monthStart.addMonths(1).addDays(-1);
+    std::vector<Case> cases;
+
+    TfrmDaySta dayWindow;
+    dayWindow.resize(1280, 760);
+    dayWindow.show();
+    app.processEvents();
+    auto dayRange = [&](const QDate& from, const QDate& to) {
+        dayWindow.FromDate()->setDate(from);
+        dayWindow.ToDate()->setDate(to);
+        return measure([&] { dayWindow.Run(); }, dayWindow.Grid());
+    };
+    cases.push_back({QStringLiteral("day statistics window, one day"), 30, dayRange(day, day), dayWindow.Grid()->DataRowCount()});
+    cases.push_back({QStringLiteral("day statistics window, one month"), 300, dayRange(monthStart, monthEnd),
+                     dayWindow.Grid()->DataRowCount()});
+
+    TfrmMonthSta monthWindow;
+    monthWindow.resize(1280, 760);
+    monthWindow.show();
+    app.processEvents();
+    if (monthWindow.Months()->SelectKey(monthStart.toString(QStringLiteral("yyyy-MM")))) {
+        const double ms = measure([&] { monthWindow.Run(); }, monthWindow.Grid());
+        cases.push_back({QStringLiteral("month statistics window"), 300, ms, monthWindow.Grid()->DataRowCount()});
+    }
+
+    TfrmCbSta costWindow;
+    costWindow.resize(1280, 760);
+    costWindow.show();
+    app.processEvents();
+    costWindow.FromDate()->setDate(monthStart);
+    costWindow.ToDate()->setDate(monthEnd);
+    cases.push_back({QStringLiteral("cost statistics window, one month"), 0, measure([&] { costWindow.Run(); }, costWindow.Grid()),
+                     costWindow.Grid()->DataRowCount()});
+
+    TfrmSta itemWindow;
+    itemWindow.resize(1280, 760);
+    itemWindow.show();
+    app.processEvents();
+    itemWindow.FromDate()->setDate(monthStart);
+    itemWindow.ToDate()->setDate(monthEnd);
+    cases.push_back({QStringLiteral("item statistics window, one month"), 0, measure([&] { itemWindow.Run(); }, itemWindow.Grid()),
+                     itemWindow.Grid()->DataRowCount()});
+
+    bool met = true;
+    QString table = QStringLiteral("### Statistics windows (%1)\n\n| Case | Rows | Median | Target |\n|---|---|---|---|\n")
+                        .arg(location.describe());
+    for (const Case& c : cases) {
+        const bool ok = c.targetMs <= 0 || c.medianMs < c.targetMs;
+        met = met && ok;
+        table += QStringLiteral("| %1 | %2 | %3 ms | %4 |\n")
+                     .arg(c.name)
+                     .arg(c.rows)
+                     .arg(c.medianMs, 0, 'f', 1)
+                     .arg(c.targetMs > 0 ? QStringLiteral("< %1 ms%2").arg(c.targetMs).arg(ok ? QString() : QStringLiteral(" (missed)"))
+                                         : QString());
+    }
+    QTextStream(stdout) << table << Qt::flush;
+    if (!markdown.isEmpty()) {
+        QFile f(markdown);
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write((table + QLatin1Char('\n')).toUtf8());
+    }
+    return met ? 0 : 3;
+}
