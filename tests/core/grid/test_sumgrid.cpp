@@ -160,6 +160,22 @@ private slots:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
+    // A smaller load after a larger one with totals leaves no stale row in the view.
+    void reloadShrinks()
+    {
+        TSumGrid g;
+        const QStringList fields{QStringLiteral("名称"), QStringLiteral("金额")};
+        g.LoadData(result(fields, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}}));
+        QVERIFY(g.AddTotals({2}));
+        QCOMPARE(g.model()->rowCount(), 4);
+        g.LoadData(result(fields, {{QStringLiteral("d"), 4}, {QStringLiteral("e"), 5}}));
+        QVERIFY(g.AddTotals({2}));
+        QCOMPARE(g.RowCount(), 4);
+        QCOMPARE(g.model()->rowCount(), 3);
+        QCOMPARE(g.model()->index(2, 1).data().toString(), QStringLiteral(" 合计"));
+        QCOMPARE(g.model()->index(2, 2).data().toString(), QStringLiteral("9"));
+    }
+
     // A bad cell gives a box and leaves the grid as it was, still usable.
     void nonNumericCell()
     {
