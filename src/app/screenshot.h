@@ -10,7 +10,8 @@ namespace qavo {
 struct ScreenshotRequest {
     QString dir;
     QStringList classes;       // empty: the login and the main window
-    QVariantMap dialogInput;   // handed to every dialog, e.g. {"servId": 3}
+    QVariantMap dialogInput;   // handed to every dialog, e.g. {"servId": 3}; the bill dialogs also get
+                               // an open table of today, one-customer dialogs a customer with comments
 };
 
 // 0 when every picture was saved; 2 for a name that is neither a window class nor a dialog.
