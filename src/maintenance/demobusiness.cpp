@@ -62,6 +62,7 @@ struct Comment {
 const std::vector<Comment> comments = {
     {0, 4, "刘总说水煮鱼偏咸，下次少放盐。"},
     {0, 1, "下周要请客户，提前留贵宾1。"},
+    {0, 0, "来电确认周末的包房，要安静一点的。"},
     {3, 3, "生日宴赠送长寿面，客人很满意。"},
     {5, 2, "宴会厅的音响要提前调试。"},
 };
@@ -288,7 +289,9 @@ bool Filler::addComments()
     for (const Comment& c : comments) {
         TPComment row;
         row.SERV_ID = m_customerIds.at(c.customer);
-        row.CREATE_DATE = QDateTime(m_now.date().addDays(-c.daysBack), QTime(21, 15));
+        // Earlier days in the evening; today's an hour ago (the archive opens on today's comments).
+        row.CREATE_DATE = c.daysBack > 0 ? QDateTime(m_now.date().addDays(-c.daysBack), QTime(21, 15))
+                                         : qMax(QDateTime(m_now.date(), QTime(0, 0)), m_now.addSecs(-3600));
         row.DEPICTION = u(c.text);
         const WriteResult r = store.AddComment(row);
         if (!r.ok)
