@@ -1,0 +1,49 @@
+// check: the consistency check, and the repair of room states.
+#include "ctl.h"
+
+#include "maintenance/consistency.h"
+
+namespace qavo::ctl {
+namespace {
+
+void print(QTextStream& s, const ConsistencyFinding& f) { s << '[' << f.rule << "] " << f.text << '\n'; }
+
+int check(Context& c)
+{
+    const bool repair = c.args == QStringList{QStringLiteral("--repair")};
+    if (!c.args.isEmpty() && !repair) {
+        c.err << "用法: qavoctl check [--repair]\n";
+        return 2;
+    }
+    if (!openProvisioned(c))
+        return 1;
+    TConsistencyObj obj;
+    if (repair) {
+        const RoomRepair r = obj.RepairRoomStates();
+        if (!r.ok) {
+            c.err << "修复房台状态失败！\n" << r.error << '\n';
+            return 1;
+        }
+        for (const ConsistencyFinding& f : r.fixed) {
+            c.out << "已修复 ";
+            print(c.out, f);
+        }
+    }
+    const ConsistencyReport report = obj.Check();
+    if (!report.ok) {
+        c.err << "检查失败！\n" << report.error << '\n';
+        return 1;
+    }
+    for (const ConsistencyFinding& f : report.findings)
+        print(c.out, f);
+    c.out << "发现问题: " << report.findings.size() << '\n';
+    return report.findings.isEmpty() ? 0 : 1;
+}
+
+const Registrar registrar{{"check", "[--repair]",
+                           "检查数据一致性（帐单、帐户、付款、合并、房台状态、孤立行、重复预定、档案编号），有问题时退出码为 1；"
+                           "--repair 先在一个事务里修正房台状态",
+                           check}};
+
+} // namespace
+} // namespace qavo::ctl
