@@ -74,17 +74,26 @@ bool workbookSupport() { return true; }
 struct WorkbookWriter::Private {
     QString path;
     QString partPath; // written first, renamed over the target once complete
+    QByteArray scratchFolder;
     lxw_workbook* book = nullptr;
     lxw_worksheet* sheet = nullptr;
     QString error;
 };
 
-WorkbookWriter::WorkbookWriter(const QString& path) : d(std::make_unique<Private>())
+WorkbookWriter::WorkbookWriter(const QString& path, bool streaming) : d(std::make_unique<Private>())
 {
     d->path = path;
     d->partPath = path + QStringLiteral(".part");
     QFile::remove(d->partPath);
-    d->book = workbook_new(QFile::encodeName(d->partPath).constData());
+    const QByteArray name = QFile::encodeName(d->partPath);
+    if (streaming) {
+        // Each row goes to a scratch file beside the target as soon as the next one starts.
+        d->scratchFolder = QFile::encodeName(QFileInfo(path).absolutePath());
+        lxw_workbook_options options = {1, d->scratchFolder.data(), 0};
+        d->book = workbook_new_opt(name.constData(), &options);
+    } else {
+        d->book = workbook_new(name.constData());
+    }
     if (!d->book)
         d->error = QStringLiteral("不能创建文件：") + path;
 }
@@ -539,7 +548,7 @@ WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink
 bool workbookSupport() { return false; }
 
 struct WorkbookWriter::Private {};
-WorkbookWriter::WorkbookWriter(const QString&) {}
+WorkbookWriter::WorkbookWriter(const QString&, bool) {}
 WorkbookWriter::~WorkbookWriter() = default;
 bool WorkbookWriter::isOpen() const { return false; }
 bool WorkbookWriter::addSheet(const QString&) { return false; }

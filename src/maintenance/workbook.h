@@ -13,9 +13,14 @@ namespace qavo {
 bool workbookSupport();
 
 // A new .xlsx: sheets in order, every value a text, no header row.
+//
+// By default the texts go to the shared string table, which every reader understands; the
+// library then holds every cell until close (about 150 bytes a cell). Streaming writes each
+// row as it is finished, with the texts inline in the cell, in constant memory: rows must then
+// come in order, and the reader of this file (and every office program) reads them back.
 class WorkbookWriter {
 public:
-    explicit WorkbookWriter(const QString& path);
+    explicit WorkbookWriter(const QString& path, bool streaming = false);
     ~WorkbookWriter();
     WorkbookWriter(const WorkbookWriter&) = delete;
     WorkbookWriter& operator=(const WorkbookWriter&) = delete;

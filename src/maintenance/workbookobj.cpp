@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -75,27 +76,61 @@ QDateTime fromSerial(double serial)
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0)).addSecs(seconds);
 }
 
-QDateTime parseDateTime(const QString& text)
+// "yyyy-M-d" (or with / or .), optionally followed by " H:mm", " H:mm:ss" or fractions of a
+// second, as stored text; empty when the text is no such date. Read by hand: a workbook holds
+// hundreds of thousands of them.
+QString dateText(QStringView t)
 {
-    static const QStringList formats = {
-        QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"), QStringLiteral("yyyy-MM-ddTHH:mm:ss"),
-        QStringLiteral("yyyy-M-d H:mm:ss"),    QStringLiteral("yyyy-M-d H:mm"),           QStringLiteral("yyyy/M/d H:mm:ss"),
-        QStringLiteral("yyyy/M/d H:mm"),
+    qsizetype pos = 0;
+    const auto number = [&](int maxDigits) {
+        int n = 0, k = 0;
+        for (; pos < t.size() && k < maxDigits && t[pos].isDigit(); ++pos, ++k)
+            n = n * 10 + t[pos].digitValue();
+        return k > 0 ? n : -1;
     };
-    for (const QString& f : formats) {
-        const QDateTime t = QDateTime::fromString(text, f);
-        if (t.isValid())
-            return t;
+    const auto skip = [&](QChar c) { return pos < t.size() && t[pos] == c ? (++pos, true) : false; };
+    const int y = number(4);
+    if (pos != 4 || pos >= t.size())
+        return {};
+    const QChar sep = t[pos];
+    if (sep != u'-' && sep != u'/' && sep != u'.')
+        return {};
+    ++pos;
+    const int m = number(2);
+    if (!skip(sep))
+        return {};
+    const int d = number(2);
+    int h = 0, mi = 0, sec = 0;
+    if (pos < t.size()) {
+        if (!skip(u' ') && !skip(u'T'))
+            return {};
+        h = number(2);
+        if (!skip(u':') || (mi = number(2)) < 0)
+            return {};
+        if (skip(u':') && (sec = number(2)) < 0)
+            return {};
+        if (skip(u'.'))
+            number(9);
+        if (pos != t.size())
+            return {};
     }
-    for (const QString& f : {QStringLiteral("yyyy-M-d"), QStringLiteral("yyyy/M/d"), QStringLiteral("yyyy.M.d")}) {
-        const QDate d = QDate::fromString(text, f);
-        if (d.isValid())
-            return QDateTime(d, QTime(0, 0));
-    }
+    if (!QDate(y, m, d).isValid() || !QTime(h, mi, sec).isValid())
+        return {};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, h, mi, sec);
+    return QString::fromLatin1(buf);
+}
+
+// A date as stored text, from a date text or a spreadsheet's day number; empty when neither.
+QString parseDateTime(const QString& text)
+{
+    QString stored = dateText(text);
+    if (!stored.isEmpty())
+        return stored;
     bool number = false;
     const double serial = text.toDouble(&number);
     if (number && serial >= 1 && serial < 2958466) // up to 9999-12-31
-        return fromSerial(serial);
+        return fromSerial(serial).toString(SqlTimeFormat);
     return {};
 }
 
@@ -136,12 +171,12 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
         return c.type == ColType::Decimal18_2 ? std::round(d * 100.0) / 100.0 : d;
     }
     case ColType::DateTime: {
-        const QDateTime d = parseDateTime(t);
-        if (!d.isValid()) {
+        const QString d = parseDateTime(t);
+        if (d.isEmpty()) {
             *why = QStringLiteral("“%1”不是日期时间").arg(cell);
             return {};
         }
-        return d.toString(SqlTimeFormat);
+        return d;
     }
     case ColType::Char:
     case ColType::Varchar: {
@@ -244,7 +279,8 @@ MaintenanceOutcome TWorkbookObj::BackupCustomers(const QString& path, const RowP
     if (!workbookSupport())
         return {false, NoWorkbookSupportText};
     const Layout& l = customerLayout();
-    WorkbookWriter w(path);
+    // An archive of 100,000 customers would hold 300 MB of cells until the end.
+    WorkbookWriter w(path, true);
     if (!w.addSheet(sheetName(0))) {
         QString why;
         w.close(&why);
@@ -317,7 +353,8 @@ bool insertRows(TPublic& q, const TableRows& t, const RowProgress& progress, qin
 {
     const Layout& l = *t.layout;
     const int columns = int(l.columns.size());
-    const size_t perStatement = size_t(qMax(1, 2000 / columns));
+    // SQLite looks its parameters up one by one: it prefers short statements.
+    const size_t perStatement = size_t(qMax(1, (q.dialect() == Dialect::Sqlite ? 100 : 2000) / columns));
     const QString rowMarks = QLatin1Char('(') + placeholders(columns) + QLatin1Char(')');
     const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES ").arg(l.table, l.columns.join(QLatin1Char(',')));
     for (size_t i = 0; i < t.rows.size(); i += perStatement) {
