@@ -41,14 +41,15 @@ bool copyPostgres(const DbLocation& source, const DbLocation& target, QString* e
 
 QStringList dropExtraIndexStatements()
 {
-    return {QStringLiteral("DROP INDEX IF EXISTS IX_BILL_CREATE_DATE")};
+    return {QStringLiteral("DROP INDEX IF EXISTS IX_BILL_CREATE_DATE"), QStringLiteral("DROP INDEX IF EXISTS IX_CONSUME_CREATE_DATE")};
 }
 
 QStringList extraIndexStatements()
 {
     return {
-        // The schema creates it now; kept so that databases generated before still get it.
+        // The schema creates them now; kept so that databases generated before still get them.
         QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)"),
     };
 }
 

@@ -2,6 +2,7 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/filemodes.h"
+#include "core/log.h"
 #include "core/provisioning.h"
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
@@ -41,6 +42,7 @@
 #include <QCommandLineParser>
 #include <QFont>
 
+#include <cstdio>
 #include <cstring>
 
 
@@ -133,6 +135,25 @@ struct Options {
     }
 };
 
+// QAVO_START_PROBE set: the start-up benchmark's probe. The login's first paint is announced on
+// the standard error and the program leaves, so the start is timed as a whole process.
+class LoginShownProbe : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) {
+            std::fputs("qavo: login shown\n", stderr);
+            std::fflush(stderr);
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            parent()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
 void nameApplication()
 {
     QCoreApplication::setApplicationName(QStringLiteral("qavo"));
@@ -189,9 +210,12 @@ int main(int argc, char** argv)
 #endif
         rc = takeScreenshots(request);
     } else {
+        Log::start();
         TfrmMain main;
         Tfrmwait::instance(); // created hidden, ready for long operations
         TFormLogin login;
+        if (qEnvironmentVariableIsSet("QAVO_START_PROBE"))
+            login.installEventFilter(new LoginShownProbe(&login));
         QString type, name, id, level;
         if (login.Execute(type, name, id, level)) {
             main.SetOperator(id, name, type, level);

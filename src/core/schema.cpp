@@ -176,6 +176,7 @@ const std::vector<IndexDef>& indexes()
         {"CONSUME", {"DESTINE_ID"}},
         {"CONSUME", {"SERV_ID"}},
         {"CONSUME", {"ROOM_ID"}},
+        {"CONSUME", {"CREATE_DATE"}}, // the consumption history of a period
         {"DESTINE", {"ROOM_ID", "PREPARE_TIME"}},
         {"DESTINE", {"PREPARE_TIME"}},
         {"DESTINE", {"SERV_ID"}},
