@@ -105,6 +105,11 @@ private slots:
             QTest::addRow("%s SQL in the name", name.constData())
                 << b << "1" << "x'); DELETE FROM BILL; --" << "5" << "保存成功！" << "x'); DELETE FROM BILL; --";
             QTest::addRow("%s over-long name", name.constData()) << b << "1" << longName << "0" << "保存成功！" << QString(25, QChar(0x83DC));
+            QTest::addRow("%s huge quantity", name.constData()) << b << "1000000000000" << QString() << "0" << "数量不能超过9999！" << QString();
+            QTest::addRow("%s quantity just over", name.constData()) << b << "10000" << QString() << "0" << "数量不能超过9999！" << QString();
+            QTest::addRow("%s quantity at the limit", name.constData()) << b << "9999" << "整箱" << "0" << "保存成功！" << "整箱";
+            QTest::addRow("%s huge hand amount", name.constData())
+                << b << "1" << "开瓶费" << "10000000" << "手写金额不能超过9999999.99！" << QString();
         }
     }
     void ordering()
@@ -153,6 +158,9 @@ private slots:
             QTest::addRow("%s rate above 1", name.constData()) << b << "edtRate" << "8.5" << "折扣率必须在0到1之间！";
             QTest::addRow("%s rate huge", name.constData()) << b << "edtRate" << "99999999999999999999" << "折扣率必须在0到1之间！";
             QTest::addRow("%s remark with SQL", name.constData()) << b << "edtRemark" << "'; DROP TABLE PAY_BILL; --" << "结账成功！";
+            QTest::addRow("%s room fee huge", name.constData()) << b << "edtRoomFee" << "10000000" << "房间费不能超过9999999.99！";
+            QTest::addRow("%s whole discount huge", name.constData()) << b << "edtWholeDiscount" << "1000000000000" << "全单折扣不能超过9999999.99！";
+            QTest::addRow("%s payment huge", name.constData()) << b << "edtPaid" << "99999999999" << "付款金额不能超过9999999.99！";
         }
     }
     void checkout()

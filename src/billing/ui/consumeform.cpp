@@ -57,6 +57,9 @@ QLabel* caption(const QString& text, QWidget* parent)
     return l;
 }
 
+constexpr double MaxQuantity = 9999;
+constexpr double MaxAmount = 9999999.99;
+
 } // namespace
 
 const QString TfrmConsume::NoItemText = QStringLiteral("请选择消费项目!");
@@ -342,6 +345,18 @@ void TfrmConsume::Save()
         m_quantity->setFocus();
         return;
     }
+    // No table orders ten thousand of anything: a larger figure is a slip of the keyboard.
+    if (!(qAbs(quantity) <= MaxQuantity)) {
+        MessageBox::information(this, Tip, QStringLiteral("数量不能超过9999！"));
+        m_quantity->setFocus();
+        return;
+    }
+    const double handAmount = m_handAmount->text().isEmpty() ? 0 : m_handAmount->FloatValue();
+    if (!(qAbs(handAmount) <= MaxAmount)) {
+        MessageBox::information(this, Tip, QStringLiteral("手写金额不能超过9999999.99！"));
+        m_handAmount->setFocus();
+        return;
+    }
     const OrderItem item = m_items.Item(m_itemId);
     if (item.id == 0) {
         forgetItem();
@@ -355,7 +370,7 @@ void TfrmConsume::Save()
     b.RESOURCE_NUM = quantity;
     b.RESOURCE_GROUP_ID = item.groupId;
     b.FEE_CHARGE = m_rate->text().isEmpty() ? 0 : m_rate->FloatValue();
-    b.SERV_CHARGE = m_handAmount->text().isEmpty() ? 0 : m_handAmount->FloatValue();
+    b.SERV_CHARGE = handAmount;
     if (m_writer->ItemIndex() >= 0) {
         b.EARN_MANAGER = m_writer->CurrentKey().toLongLong();
         b.EARN_MANAGER_NAME = m_writer->currentText();

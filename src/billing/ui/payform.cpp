@@ -47,6 +47,10 @@ QLineEdit* readOnlyField(const QString& name, QWidget* parent)
     return e;
 }
 
+// No restaurant bill comes near it; a larger figure is a slip of the keyboard.
+constexpr double MaxAmount = 9999999.99;
+const QString TooLargeText = QStringLiteral("%1不能超过9999999.99！");
+
 TDataTypeEdit* amountField(const QString& name, QWidget* parent)
 {
     auto* e = new TDataTypeEdit(TEditDataType::dtFloat, parent);
@@ -362,6 +366,8 @@ bool TfrmPayBill::readFields(CheckoutFields* f)
         *a.value = a.edit->FloatValue();
         if (*a.value < 0)
             return refuse(NegativeText.arg(QString::fromUtf8(a.name)));
+        if (!(*a.value <= MaxAmount))
+            return refuse(TooLargeText.arg(QString::fromUtf8(a.name)));
     }
     // Typing 8.5 for a 15 % discount would raise the due amount instead of lowering it.
     f->rate = m_rate->FloatValue();
@@ -373,6 +379,8 @@ bool TfrmPayBill::readFields(CheckoutFields* f)
         f->paid = m_paid->FloatValue();
         if (*f->paid < 0)
             return refuse(NegativeText.arg(QStringLiteral("付款金额")));
+        if (!(*f->paid <= MaxAmount))
+            return refuse(TooLargeText.arg(QStringLiteral("付款金额")));
     }
     return true;
 }
