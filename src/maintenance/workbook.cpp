@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #ifdef QAVO_HAVE_WORKBOOK_LIBS
@@ -140,8 +141,8 @@ bool WorkbookWriter::close(QString* error)
     if (e != LXW_NO_ERROR && d->error.isEmpty())
         d->error = QString::fromUtf8(lxw_strerror(e));
     if (d->error.isEmpty()) {
-        QFile::remove(d->path);
-        if (!QFile::rename(d->partPath, d->path))
+        // One step, so a failure never leaves the old file gone and the new one missing.
+        if (std::rename(QFile::encodeName(d->partPath).constData(), QFile::encodeName(d->path).constData()) != 0)
             d->error = QStringLiteral("不能写入文件：") + d->path;
     }
     if (!d->error.isEmpty()) {
