@@ -8,9 +8,115 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <unordered_map>
+
 namespace qavo {
 
-DbConnection::DbConnection(const DbLocation& location, const QString& name) : m_location(location), m_name(name) {}
+struct DbConnection::PreparedQuery::Entry {
+    QString sql;
+    std::unique_ptr<QSqlQuery> query;
+    quint64 lastUse = 0;
+    bool lent = false;
+    bool stale = false; // forgotten while on loan: dropped when given back
+};
+
+struct DbConnection::PreparedCache {
+    std::unordered_map<QString, std::unique_ptr<PreparedQuery::Entry>> entries;
+    quint64 clock = 0;
+};
+
+DbConnection::DbConnection(const DbLocation& location, const QString& name)
+    : m_location(location), m_name(name), m_prepared(std::make_unique<PreparedCache>())
+{
+}
+
+DbConnection::PreparedQuery::PreparedQuery(DbConnection* owner, Entry* entry, QSqlQuery* query, bool ok)
+    : m_owner(owner), m_entry(entry), m_query(query), m_ok(ok)
+{
+}
+
+DbConnection::PreparedQuery::PreparedQuery(PreparedQuery&& other) noexcept
+    : m_owner(other.m_owner), m_entry(other.m_entry), m_query(other.m_query), m_ok(other.m_ok)
+{
+    other.m_query = nullptr;
+    other.m_entry = nullptr;
+}
+
+DbConnection::PreparedQuery::~PreparedQuery()
+{
+    if (!m_query)
+        return;
+    if (!m_entry) {
+        delete m_query;
+        return;
+    }
+    // Unread rows go: on SQLite a statement left stepping would keep its read snapshot open.
+    m_query->finish();
+    m_entry->lent = false;
+    if (m_entry->stale) {
+        const QString key = m_entry->sql;
+        m_owner->m_prepared->entries.erase(key);
+    }
+}
+
+void DbConnection::PreparedQuery::discard()
+{
+    if (m_entry)
+        m_entry->stale = true;
+}
+
+DbConnection::PreparedQuery DbConnection::prepared(const QString& sql)
+{
+    auto& entries = m_prepared->entries;
+    const auto found = entries.find(sql);
+    if (found != entries.end() && !found->second->lent) {
+        PreparedQuery::Entry* e = found->second.get();
+        e->lent = true;
+        e->lastUse = ++m_prepared->clock;
+        return PreparedQuery(this, e, e->query.get(), true);
+    }
+    auto q = std::make_unique<QSqlQuery>(database());
+    q->setForwardOnly(true);
+    const bool ok = q->prepare(sql);
+    if (!ok || found != entries.end())
+        return PreparedQuery(this, nullptr, q.release(), ok);
+    if (entries.size() >= size_t(MaxPrepared)) {
+        // The least recently used idle one makes room; when all are on loan, none is kept.
+        auto oldest = entries.end();
+        for (auto it = entries.begin(); it != entries.end(); ++it)
+            if (!it->second->lent && (oldest == entries.end() || it->second->lastUse < oldest->second->lastUse))
+                oldest = it;
+        if (oldest == entries.end())
+            return PreparedQuery(this, nullptr, q.release(), true);
+        entries.erase(oldest);
+    }
+    auto e = std::make_unique<PreparedQuery::Entry>();
+    e->sql = sql;
+    e->query = std::move(q);
+    e->lent = true;
+    e->lastUse = ++m_prepared->clock;
+    PreparedQuery::Entry* kept = e.get();
+    entries.emplace(sql, std::move(e));
+    return PreparedQuery(this, kept, kept->query.get(), true);
+}
+
+void DbConnection::forgetPrepared()
+{
+    auto& entries = m_prepared->entries;
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second->lent) {
+            it->second->stale = true;
+            ++it;
+        } else {
+            it = entries.erase(it);
+        }
+    }
+}
+
+int DbConnection::preparedCount() const
+{
+    return int(m_prepared->entries.size());
+}
 
 std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, const QString& name, QString* error)
 {
@@ -77,6 +183,8 @@ std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, con
 
 DbConnection::~DbConnection()
 {
+    // The kept queries go while their database is still there.
+    m_prepared.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {

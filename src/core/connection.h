@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class QSqlQuery;
+
 namespace qavo {
 
 class DbConnection {
@@ -32,13 +34,45 @@ public:
     // Statement time-out of the SQL runner, in seconds.
     static constexpr int StatementTimeoutSeconds = 300;
 
+    // A query prepared for one statement text, lent by the connection for one call: prepared
+    // on first use and kept, so PostgreSQL parses and plans a statement once instead of on
+    // every call (three round trips become one). A text already on loan, one that failed to
+    // prepare, or any text on a full cache beyond its limit gets a query of its own.
+    class PreparedQuery {
+    public:
+        PreparedQuery(PreparedQuery&& other) noexcept;
+        PreparedQuery& operator=(PreparedQuery&&) = delete;
+        ~PreparedQuery();
+        QSqlQuery& query() const { return *m_query; }
+        // False when the statement did not prepare: query().lastError() says why.
+        bool ok() const { return m_ok; }
+        // Prepared anew on the next call (the server no longer takes this one).
+        void discard();
+
+    private:
+        friend class DbConnection;
+        struct Entry;
+        PreparedQuery(DbConnection* owner, Entry* entry, QSqlQuery* query, bool ok);
+        DbConnection* m_owner;
+        Entry* m_entry; // null: the query is this loan's own
+        QSqlQuery* m_query;
+        bool m_ok;
+    };
+    PreparedQuery prepared(const QString& sql);
+    // Drops the kept queries (after the schema changed under them).
+    void forgetPrepared();
+    int preparedCount() const;
+    static constexpr int MaxPrepared = 256;
+
 private:
     DbConnection(const DbLocation& location, const QString& name);
     bool run(const QString& sql, QString* error);
+    struct PreparedCache;
     DbLocation m_location;
     QString m_name;
     int m_depth = 0;
     bool m_doomed = false;
+    std::unique_ptr<PreparedCache> m_prepared;
 };
 
 // Holder of the process's main connection.

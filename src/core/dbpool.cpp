@@ -56,19 +56,26 @@ private:
             throw SqlException(QStringLiteral("数据库未连接"), sql, QSqlError());
         if (faults::nextStatementFails())
             throw SqlException(QStringLiteral("injected failure"), sql, QSqlError(QStringLiteral("injected failure")));
-        QSqlQuery q(c->database());
-        q.setForwardOnly(true);
-        bool ok;
         if (values.isEmpty()) {
-            ok = q.exec(sql);
-        } else {
-            ok = q.prepare(sql);
-            if (ok) {
-                for (const QVariant& v : values)
-                    q.addBindValue(bindable(v));
-                ok = q.exec();
-            }
+            QSqlQuery q(c->database());
+            q.setForwardOnly(true);
+            take(q, q.exec(sql), sql, wantRows);
+            return;
         }
+        // Prepared once per connection and statement text, bound per call.
+        DbConnection::PreparedQuery p = c->prepared(sql);
+        QSqlQuery& q = p.query();
+        bool ok = p.ok();
+        if (ok) {
+            for (const QVariant& v : values)
+                q.addBindValue(bindable(v));
+            ok = q.exec();
+        }
+        take(q, ok, sql, wantRows);
+    }
+
+    void take(QSqlQuery& q, bool ok, const QString& sql, bool wantRows)
+    {
         if (ok && wantRows) {
             m_result = SqlResult::read(q);
             ok = !q.lastError().isValid();

@@ -42,6 +42,28 @@ bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows,
     return run(sql, params, [into](QSqlQuery& q) { *into = SqlResult::read(q); }, errorText);
 }
 
+namespace {
+
+// A statement that may change what kept queries refer to.
+bool changesSchema(const QString& sql)
+{
+    const QStringView s = QStringView(sql).trimmed();
+    for (const char* word : {"CREATE", "DROP", "ALTER"})
+        if (s.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The server has dropped or outgrown a kept statement (its result's shape changed with the
+// schema): prepared anew, it runs.
+bool staleStatement(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("0A000") || code == QLatin1String("26000");
+}
+
+} // namespace
+
 bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& read, const QString& errorText)
 {
     m_used = true;
@@ -49,31 +71,50 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
     m_rowsAffected = 0;
     DbConnection* c = connection();
     bool ok = false;
+    // Rows are read whole here: the next statement on the connection would lose the rest.
+    auto finish = [&](QSqlQuery& q, bool executed) {
+        if (!executed) {
+            m_lastError = q.lastError();
+            return false;
+        }
+        m_rowsAffected = q.numRowsAffected();
+        if (read)
+            read(q);
+        // A statement that fails while its rows are read shows up here.
+        if (q.lastError().isValid()) {
+            m_lastError = q.lastError();
+            return false;
+        }
+        return true;
+    };
     if (!c) {
         m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
     } else if (faults::nextStatementFails()) {
         m_lastError = QSqlError(QStringLiteral("injected failure"), QString(), QSqlError::StatementError);
-    } else {
+    } else if (params.isEmpty()) {
         QSqlQuery q(c->database());
         q.setForwardOnly(true);
-        if (params.isEmpty()) {
-            ok = q.exec(sql);
-        } else if (q.prepare(sql)) {
-            for (const QVariant& v : params)
-                q.addBindValue(bindable(v));
-            ok = q.exec();
-        }
-        if (ok) {
-            m_rowsAffected = q.numRowsAffected();
-            if (read)
-                read(q);
-            // A statement that fails while its rows are read shows up here.
-            if (q.lastError().isValid()) {
-                ok = false;
-                m_lastError = q.lastError();
+        ok = finish(q, q.exec(sql));
+        if (ok && changesSchema(sql))
+            c->forgetPrepared();
+    } else {
+        // Statements with values are prepared once per connection and bound per call.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            DbConnection::PreparedQuery p = c->prepared(sql);
+            QSqlQuery& q = p.query();
+            bool executed = p.ok();
+            if (executed) {
+                for (const QVariant& v : params)
+                    q.addBindValue(bindable(v));
+                executed = q.exec();
             }
-        } else {
-            m_lastError = q.lastError();
+            ok = finish(q, executed);
+            if (ok || !staleStatement(m_lastError))
+                break;
+            p.discard();
+            // Inside a transaction the failure has already doomed it.
+            if (c->inTransaction())
+                break;
         }
     }
     if (!ok && !m_quiet)

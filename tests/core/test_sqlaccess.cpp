@@ -3,6 +3,7 @@
 #include "core/schema.h"
 #include "support/testdb.h"
 
+#include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 
@@ -187,6 +188,101 @@ private slots:
         TPublic q;
         QVERIFY(!q.ExecSql(QStringLiteral("UPDATE VIP_MANAGER_TAB SET VIP_MANAGER_PASSWORD_CRYPT = ?"), {QString(31, QLatin1Char('1'))}));
         QCOMPARE(errors.reports.size(), 1);
+    }
+
+    void preparedStatementsAreKept_data() { test::addBackendColumn(); }
+    void preparedStatementsAreKept()
+    {
+        QAVO_OPEN_FRESH_DB();
+        DbConnection* c = TDataConnPool::instance().main();
+        TPublic q;
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+            QVERIFY(q.ExecSql(insertCard, {name, QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        const QString byName = QStringLiteral("SELECT CARD_ID FROM CARD WHERE CARD_NAME = ?");
+        const int before = c->preparedCount();
+        // One kept query per text, each call with its own values.
+        for (const auto& [name, id] : {std::pair{QStringLiteral("c"), 3}, std::pair{QStringLiteral("a"), 1}, std::pair{QStringLiteral("x"), 0}}) {
+            QVERIFY(q.OpenQuery(byName, {name}));
+            QCOMPARE(q.RecordCount(), id ? 1 : 0);
+            if (id)
+                QCOMPARE(q.result().scalar().toInt(), id);
+        }
+        QCOMPARE(c->preparedCount(), before + 1);
+
+        // A text on loan gets a query of its own, and both read their own rows.
+        {
+            DbConnection::PreparedQuery first = c->prepared(byName);
+            DbConnection::PreparedQuery second = c->prepared(byName);
+            QVERIFY(first.ok() && second.ok());
+            QVERIFY(&first.query() != &second.query());
+            first.query().addBindValue(QStringLiteral("a"));
+            second.query().addBindValue(QStringLiteral("b"));
+            QVERIFY(first.query().exec() && first.query().next());
+            QVERIFY(second.query().exec() && second.query().next());
+            QCOMPARE(second.query().value(0).toInt(), 2);
+        }
+        QCOMPARE(c->preparedCount(), before + 1);
+
+        // A statement that does not prepare is reported with its own reason and not kept.
+        test::ReportedErrors errors;
+        QVERIFY(!q.OpenQuery(QStringLiteral("SELECT NO_SUCH_COLUMN FROM CARD WHERE CARD_ID = ?"), {1}));
+        QCOMPARE(errors.reports.size(), 1);
+        QVERIFY2(errors.reports[0].reason.contains(QLatin1String("NO_SUCH_COLUMN"), Qt::CaseInsensitive), qPrintable(errors.reports[0].reason));
+        QCOMPARE(c->preparedCount(), before + 1);
+
+        // Beyond the limit the least recently used make room; every call still reads right.
+        for (int i = 0; i < DbConnection::MaxPrepared + 5; ++i) {
+            QVERIFY(q.OpenQuery(QStringLiteral("SELECT CARD_ID + %1 FROM CARD WHERE CARD_NAME = ?").arg(i), {QStringLiteral("b")}));
+            QCOMPARE(q.result().scalar().toInt(), 2 + i);
+        }
+        QCOMPARE(c->preparedCount(), DbConnection::MaxPrepared);
+        QVERIFY(q.OpenQuery(byName, {QStringLiteral("b")}));
+        QCOMPARE(q.result().scalar().toInt(), 2);
+    }
+
+    // A kept query follows the schema: a changed table is read with its new columns, whether the
+    // change went through the runner or past it.
+    void preparedStatementsFollowTheSchema_data() { test::addBackendColumn(); }
+    void preparedStatementsFollowTheSchema()
+    {
+        QAVO_OPEN_FRESH_DB();
+        test::ReportedErrors errors;
+        TPublic q;
+        const QString all = QStringLiteral("SELECT * FROM T_SHAPE WHERE A = ?");
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_SHAPE (A INTEGER, B VARCHAR(10))")));
+        QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO T_SHAPE (A, B) VALUES (?, ?)"), {1, QStringLiteral("x")}));
+        QVERIFY(q.OpenQuery(all, {1}));
+        QCOMPARE(q.result().fields.size(), 2);
+        {
+            QSqlQuery past(TDataConnPool::instance().main()->database());
+            QVERIFY(past.exec(QStringLiteral("ALTER TABLE T_SHAPE ADD COLUMN C INTEGER")));
+        }
+        QVERIFY(q.OpenQuery(all, {1}));
+        QCOMPARE(q.result().fields.size(), 3);
+        QVERIFY(q.ExecSql(QStringLiteral("DROP TABLE T_SHAPE")));
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_SHAPE (A INTEGER)")));
+        QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO T_SHAPE (A) VALUES (?)"), {1}));
+        QVERIFY(q.OpenQuery(all, {1}));
+        QCOMPARE(q.result().fields.size(), 1);
+        QCOMPARE(errors.reports.size(), 0);
+    }
+
+    // A kept statement whose rows were not read holds no snapshot: rows another connection
+    // commits afterwards are seen.
+    void keptStatementsHoldNoSnapshot_data() { test::addBackendColumn(); }
+    void keptStatementsHoldNoSnapshot()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(q.ExecSql(insertCard, {QStringLiteral("n%1").arg(i), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        QVERIFY(q.ExecSql(QStringLiteral("SELECT CARD_NAME FROM CARD WHERE STATE = ?"), {QStringLiteral("G0A")}));
+        QString error;
+        auto other = DbConnection::open(TDataConnPool::instance().main()->location(), QStringLiteral("qavo_other"), &error);
+        QVERIFY2(other, qPrintable(error));
+        TPublic w(other.get());
+        QVERIFY(w.ExecSql(insertCard, {QStringLiteral("late"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM CARD WHERE STATE = ?"), {QStringLiteral("G0A")}).toInt(), 4);
     }
 
     void pool_data() { test::addBackendColumn(); }
