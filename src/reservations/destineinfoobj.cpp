@@ -153,7 +153,10 @@ bool TDestineInfoObj::IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool
 {
     // An open bill keeps its room whatever day it was opened on: a party may sit past midnight.
     const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
-    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? AND ("
+    // The slot index's own condition lets it serve the room's few unsettled reservations,
+    // instead of every reservation the room ever had.
+    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? "
+                                           "AND COALESCE(PAY_STATE, '') <> 'JF4' AND ("
                                            "PAY_STATE = 'JF1' OR "
                                            "(PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?))"),
                             {roomId, destineId, part.start, part.end});
