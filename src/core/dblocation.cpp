@@ -118,7 +118,7 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
                 continue;
             }
             const bool known = std::any_of(knownOptions().begin(), knownOptions().end(),
-                                           [&](const auto& k) { return k.first == name; });
+                                           [&key = name](const auto& k) { return k.first == key; });
             if (!known)
                 return fail(error, QStringLiteral("数据库地址中有不认识的参数: %1").arg(name));
             if (!loc.option(name).isNull())
@@ -182,8 +182,9 @@ QString DbLocation::describe() const
 
 QString DbLocation::toUrl() const
 {
+    // parse() drops the "//" after "sqlite:", so a path beginning with "//" gets another one.
     if (dialect == Dialect::Sqlite)
-        return QStringLiteral("sqlite:") + path;
+        return (path.startsWith(QLatin1String("//")) ? QStringLiteral("sqlite://") : QStringLiteral("sqlite:")) + path;
     QString s = QStringLiteral("postgresql://");
     if (!user.isEmpty() || !password.isEmpty()) {
         s += enc(user);

@@ -111,6 +111,8 @@ private slots:
         QTest::addColumn<QString>("pathOrDb");
         QTest::newRow("file") << "/tmp/a.sqlite3" << int(Dialect::Sqlite) << "/tmp/a.sqlite3";
         QTest::newRow("sqlite:") << "sqlite:/tmp/b.db" << int(Dialect::Sqlite) << "/tmp/b.db";
+        QTest::newRow("sqlite URL") << "sqlite:///tmp/c.db" << int(Dialect::Sqlite) << "/tmp/c.db";
+        QTest::newRow("path starting with two slashes") << "sqlite:////srv/d.db" << int(Dialect::Sqlite) << "//srv/d.db";
         QTest::newRow("postgresql") << "postgresql://u:p@db.local:6543/qavodatabase" << int(Dialect::Postgres) << "qavodatabase";
         QTest::newRow("postgresql, no name") << "postgresql://u@h" << int(Dialect::Postgres) << "qavodatabase";
     }
@@ -125,6 +127,10 @@ private slots:
         QCOMPARE(int(loc.dialect), dialect);
         QCOMPARE(loc.dialect == Dialect::Sqlite ? loc.path : loc.databaseName, pathOrDb);
         QVERIFY(!loc.describe().contains(QLatin1String(":p@")));
+        // Handed on to another program, the location names the same place.
+        DbLocation again;
+        QVERIFY(DbLocation::parse(loc.toUrl(), &again, &error));
+        QCOMPARE(again.dialect == Dialect::Sqlite ? again.path : again.databaseName, pathOrDb);
     }
 };
 
