@@ -1,6 +1,9 @@
 // qavo_bench: measures the hot paths on a generated database and on its baseline copy.
 #include "baseline.h"
 #include "cases.h"
+#ifdef QAVO_BENCH_HAVE_WORKSTATIONS
+#include "workstations.h"
+#endif
 
 #include "core/connection.h"
 #include "core/provisioning.h"
@@ -63,8 +66,10 @@ int usage()
 {
     QTextStream(stderr) << "usage: qavo_bench --database LOCATION [--baseline LOCATION [--keep-baseline]] [--only TEXT] [--quick]\n"
                            "                  [--without-extra-indexes] [--markdown FILE]\n"
+                           "       qavo_bench --database LOCATION --workstations N[,N...] [--seconds S] [--markdown FILE]\n"
                            "  The database is one filled by `qavoctl generate`; the baseline is made from it (a copy with only the\n"
-                           "  primary keys) unless --keep-baseline finds one already.\n";
+                           "  primary keys) unless --keep-baseline finds one already. --workstations runs N simulated workstations\n"
+                           "  (threads, one connection each) for S seconds (default 60) instead of the cases.\n";
     return 2;
 }
 
@@ -77,6 +82,8 @@ int main(int argc, char** argv)
     QStringList args = app.arguments().mid(1);
     QString database, baseline, markdown;
     bool keep = false, extraIndexes = true;
+    QList<int> workstations;
+    double seconds = 60;
     Settings settings;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
@@ -88,7 +95,17 @@ int main(int argc, char** argv)
             markdown = args.takeFirst();
         else if (a == QLatin1String("--only") && !args.isEmpty())
             settings.only = args.takeFirst();
-        else if (a == QLatin1String("--without-extra-indexes"))
+        else if (a == QLatin1String("--workstations") && !args.isEmpty()) {
+            for (const QString& n : args.takeFirst().split(QLatin1Char(',')))
+                if (n.toInt() > 0)
+                    workstations << n.toInt();
+                else
+                    return usage();
+        } else if (a == QLatin1String("--seconds") && !args.isEmpty()) {
+            seconds = args.takeFirst().toDouble();
+            if (seconds <= 0)
+                return usage();
+        } else if (a == QLatin1String("--without-extra-indexes"))
             extraIndexes = false;
         else if (a == QLatin1String("--keep-baseline"))
             keep = true;
@@ -123,6 +140,22 @@ int main(int argc, char** argv)
         TPublic q;
         if (!q.ExecSql(sql))
             return 1;
+    }
+    if (!workstations.isEmpty()) {
+#ifdef QAVO_BENCH_HAVE_WORKSTATIONS
+        const QString table = runWorkstations({ours, workstations, seconds});
+        QTextStream(stdout) << table << Qt::flush;
+        if (!markdown.isEmpty() && !table.isEmpty()) {
+            QFile f(markdown);
+            if (f.open(QIODevice::Append | QIODevice::Text))
+                f.write((table + QLatin1Char('\n')).toUtf8());
+        }
+        TDataConnPool::instance().close();
+        return table.isEmpty() ? 1 : 0;
+#else
+        err << "this build has no workstations to simulate (reservations, billing and customers are needed)\n";
+        return 2;
+#endif
     }
     std::unique_ptr<DbConnection> baseConnection;
     if (!baseline.isEmpty()) {
