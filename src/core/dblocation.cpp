@@ -1,5 +1,7 @@
 #include "dblocation.h"
 
+#include "settings.h"
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -142,15 +144,20 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
 
 bool DbLocation::resolve(const QString& commandLineValue, DbLocation* out, QString* error)
 {
-    if (!commandLineValue.isEmpty())
-        return parse(commandLineValue, out, error);
-    const QString env = qEnvironmentVariable("QAVO_DATABASE");
-    if (!env.isEmpty())
-        return parse(env, out, error);
-    DbLocation loc;
-    loc.path = defaultSqlitePath();
-    *out = loc;
-    return true;
+    const SettingValue v = resolveSetting(SettingKey::Database, commandLineValue);
+    if (v.source == SettingSource::Default) {
+        DbLocation loc;
+        loc.path = v.value;
+        *out = loc;
+        return true;
+    }
+    if (parse(v.value, out, error))
+        return true;
+    // Say where the bad value came from, so it can be mended there.
+    if (error && (v.source == SettingSource::UserFile || v.source == SettingSource::SiteFile))
+        *error = QStringLiteral("%1 (%2 中的 %3)")
+                     .arg(*error, v.source == SettingSource::UserFile ? userSettingsPath() : siteSettingsPath(), SettingKey::Database);
+    return false;
 }
 
 QString DbLocation::option(const QString& name) const

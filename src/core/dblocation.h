@@ -22,7 +22,8 @@ struct DbLocation {
     // "postgresql://[user[:password]@][host][:port][/dbname][?sslmode=verify-full&sslrootcert=FILE&service=NAME…]";
     // a socket folder as host is written "?host=/folder".
     static bool parse(const QString& text, DbLocation* out, QString* error);
-    // --database value, else QAVO_DATABASE, else the SQLite file in the user's data folder.
+    // --database value, else QAVO_DATABASE, else the settings (database/location), else the SQLite
+    // file in the user's data folder.
     static bool resolve(const QString& commandLineValue, DbLocation* out, QString* error);
     static QString defaultSqlitePath();
     // The libpq parameters a location may carry, each with the environment variable the PostgreSQL

@@ -1,5 +1,7 @@
 #include "sqlerror.h"
 
+#include "log.h"
+
 #include <QDebug>
 #include <QMutex>
 
@@ -28,6 +30,7 @@ SqlErrorReporter setSqlErrorReporter(SqlErrorReporter reporter)
 
 void reportSqlError(const SqlErrorReport& report)
 {
+    Log::write(Log::Kind::Sql, report.message + QLatin1Char('\n') + report.sql + QLatin1Char('\n') + report.reason);
     SqlErrorReporter r;
     {
         QMutexLocker lock(&reporterLock);

@@ -1,5 +1,8 @@
 #include "printrenderer.h"
 
+#include "core/log.h"
+#include "core/settings.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -65,6 +67,7 @@ private:
 
 PrintOutcome failed(const QString& why)
 {
+    Log::write(Log::Kind::Printing, why);
     PrintOutcome o;
     o.error = why;
     return o;
@@ -180,7 +183,7 @@ QString printFontFamily()
 
 PrintSettings PrintSettings::load()
 {
-    QSettings s(QStringLiteral("qavo"), QStringLiteral("qavo"));
+    QavoSettings s;
     s.beginGroup(QStringLiteral("printing"));
     PrintSettings p;
     const QString d = s.value(QStringLiteral("destination")).toString().trimmed().toLower();
@@ -193,7 +196,7 @@ PrintSettings PrintSettings::load()
 
 void PrintSettings::save() const
 {
-    QSettings s(QStringLiteral("qavo"), QStringLiteral("qavo"));
+    QavoSettings s;
     s.beginGroup(QStringLiteral("printing"));
     s.setValue(QStringLiteral("destination"), destination == Destination::Pdf      ? QStringLiteral("pdf")
                                               : destination == Destination::EscPos ? QStringLiteral("escpos")

@@ -1,5 +1,6 @@
 #include "loginform.h"
 
+#include "core/log.h"
 #include "core/ui/messagebox.h"
 
 #include <QApplication>
@@ -113,6 +114,10 @@ void TFormLogin::Login()
 {
     TLoginObj check;
     m_result = check.CheckLogin(EditUser->text(), EditPassword->text());
+    if (m_result.ok())
+        Log::write(Log::Kind::Login, QStringLiteral("登录成功"), QStringLiteral("%1(%2)").arg(m_result.OperatorName, m_result.OperatorId));
+    else
+        Log::write(Log::Kind::Login, QStringLiteral("登录失败: %1").arg(m_result.message()), EditUser->text().trimmed());
     if (!m_result.ok()) {
         // Plain boxes with the application title.
         MessageBox::information(this, QGuiApplication::applicationDisplayName(), m_result.message());

@@ -3,7 +3,9 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/currentoperator.h"
+#include "core/log.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/settingsform.h"
 #include "core/ui/windowregistry.h"
 
 #include <QAbstractButton>
@@ -429,8 +431,10 @@ bool TfrmMain::CheckFunction(int group, int item, bool* tested)
         *tested = true;
     const auto access = m_store->CheckFunction(OperatorId.toLongLong(), functionName(group, item));
     // A failed query has been reported already; only a refusal gets the store's message.
-    if (access == TPFunctionInfoObj::Access::Denied)
+    if (access == TPFunctionInfoObj::Access::Denied) {
+        Log::write(Log::Kind::Permission, QStringLiteral("无权限: %1").arg(functionName(group, item)));
         MessageBox::warning(nullptr, TPFunctionInfoObj::NoPermissionTitle, TPFunctionInfoObj::NoPermissionText);
+    }
     return access == TPFunctionInfoObj::Access::Granted;
 }
 
@@ -727,12 +731,31 @@ void TfrmMain::buildMenus()
         a->setShortcut(i.key);
         connect(a, &QAction::triggered, this, i.action);
     }
+    // Settings of this workstation: administrators only, as they can point it at another database.
+    QMenu* system = menuBar()->addMenu(QStringLiteral("系统设置"));
+    QAction* settings = system->addAction(QStringLiteral("程序设置"));
+    settings->setObjectName(QStringLiteral("actSettings"));
+    settings->setShortcut(QKeySequence(Qt::Key_F12));
+    connect(settings, &QAction::triggered, this, [this] {
+        if (!OperatorType::isAdministrator(OperatorType)) {
+            Log::write(Log::Kind::Permission, QStringLiteral("无权限: 程序设置"));
+            MessageBox::warning(nullptr, TPFunctionInfoObj::NoPermissionTitle, TPFunctionInfoObj::NoPermissionText);
+            return;
+        }
+        TfrmSettings form(this);
+        form.exec();
+    });
     QAction* backup = menuBar()->addAction(QStringLiteral("系统备份"));
     backup->setShortcut(QKeySequence(Qt::Key_F2));
     connect(backup, &QAction::triggered, this, [this] {
         CloseCurrentWindow();
         ShowPanel(QStringLiteral("paSys"));
     });
+    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助"));
+    QAction* guide = help->addAction(QStringLiteral("使用说明"));
+    guide->setObjectName(QStringLiteral("actGuide"));
+    guide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    connect(guide, &QAction::triggered, this, [this] { openUserGuide(this); });
     QAction* quit = menuBar()->addAction(QStringLiteral("退 出"));
     quit->setShortcut(QKeySequence(Qt::Key_F1));
     connect(quit, &QAction::triggered, this, &QWidget::close);

@@ -57,6 +57,7 @@ ModemCallSource::ModemCallSource(const QString& portName, int baud, const QStrin
     connect(m_port, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
         // An unplugged modem: close and try again later.
         if (e == QSerialPort::ResourceError && m_port->isOpen()) {
+            emit problem(QStringLiteral("线路%1 的来电显示猫 %2 断开: %3").arg(m_line).arg(m_port->portName(), m_port->errorString()));
             m_port->close();
             m_retry.start();
         }
@@ -73,9 +74,13 @@ void ModemCallSource::start()
 void ModemCallSource::open()
 {
     if (!m_port->open(QIODevice::ReadWrite)) {
+        if (!m_told)
+            emit problem(QStringLiteral("线路%1 的来电显示猫 %2 无法打开: %3").arg(m_line).arg(m_port->portName(), m_port->errorString()));
+        m_told = true;
         m_retry.start();
         return;
     }
+    m_told = false;
     m_port->write(m_init.toLatin1() + '\r');
 }
 
@@ -128,6 +133,9 @@ void NcidCallSource::lost()
 {
     if (m_retry.isActive())
         return;
+    // The first failure after a good connection is told; the retries after it are not.
+    if (m_waitMs == 1000)
+        emit problem(QStringLiteral("NCID 服务器 %1:%2 连接失败或断开: %3").arg(m_host).arg(m_port).arg(m_socket->errorString()));
     m_retry.start(m_waitMs);
     m_waitMs = std::min(m_waitMs * 2, NcidMaxWaitMs);
 }
@@ -213,14 +221,17 @@ void CallerIdService::start()
 {
     const auto add = [this](CallSource* source) {
         connect(source, &CallSource::callArrived, this, &CallerIdService::callArrived);
+        connect(source, &CallSource::problem, this, &CallerIdService::problem);
         m_sources.push_back(source);
     };
     if (m_settings.local) {
         auto* local = new LocalCallServer(m_settings.localName, this);
-        if (local->start())
+        if (local->start()) {
             add(local);
-        else
+        } else {
+            emit problem(QStringLiteral("本机来电接口 %1 无法使用 (另一个程序正在使用它?): %2").arg(m_settings.localName, local->errorString()));
             delete local; // another program has the socket; the other sources still work
+        }
     }
     for (int i = 0; i < 2; ++i) {
         if (m_settings.modem[i].isEmpty())

@@ -15,7 +15,7 @@ class QTcpSocket;
 
 namespace qavo {
 
-// Group "callerid" of the program's settings (QSettings, organisation and application "qavo").
+// Group "callerid" of the program's settings file (~/.config/qavo/qavo.conf, over /etc/xdg/qavo/qavo.conf).
 struct CallerIdSettings {
     bool local = true;                          // "local": the socket qavoctl call and adapters write to
     QString localName = QStringLiteral("qavo-calls"); // "localName"
@@ -37,6 +37,8 @@ public:
     using QObject::QObject;
 signals:
     void callArrived(const qavo::IncomingCall& call);
+    // A source that cannot be reached, told once until it works again (for the log).
+    void problem(const QString& text);
 };
 
 // A caller-ID modem on a serial port, serving one line. A port that cannot be opened or goes
@@ -57,6 +59,7 @@ private:
     LineAssembler m_lines;
     ModemCidParser m_parser;
     QTimer m_retry;
+    bool m_told = false;
 };
 
 // A client of an NCID server; reconnects with growing waits (1 s doubling up to a minute), back
@@ -110,6 +113,7 @@ public:
 
 signals:
     void callArrived(const qavo::IncomingCall& call);
+    void problem(const QString& text);
 
 private:
     CallerIdSettings m_settings;

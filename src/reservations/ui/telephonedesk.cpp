@@ -5,6 +5,7 @@
 #include "phonereceiveform.h"
 #include "telephonedesk.h"
 
+#include "core/log.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/windowregistry.h"
@@ -45,6 +46,7 @@ void startProgramCallerId()
         return;
     auto* service = new CallerIdService(CallerIdSettings::read(), main);
     QObject::connect(service, &CallerIdService::callArrived, main, &presentIncomingCall);
+    QObject::connect(service, &CallerIdService::problem, main, [](const QString& text) { Log::write(Log::Kind::CallerId, text); });
     service->start();
 }
 

@@ -1,13 +1,13 @@
 // backup, restore: the same full backup and restore as the system panel and the restore program.
 #include "ctl.h"
 
+#include "core/settings.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace qavo::ctl {
@@ -98,12 +98,12 @@ int backupCommand(Context& c)
             return 2;
         }
         // The daily timer's backup: folder and count from the settings.
-        QSettings settings(QStringLiteral("qavo"), QStringLiteral("qavo"));
-        folder = settings.value(QStringLiteral("backup/folder")).toString();
+        QavoSettings settings;
+        folder = settings.value(SettingKey::BackupFolder).toString();
         if (folder.isEmpty())
             folder = defaultBackupFolder();
         bool ok = false;
-        keep = settings.value(QStringLiteral("backup/keep"), 14).toInt(&ok);
+        keep = settings.value(SettingKey::BackupKeep, 14).toInt(&ok);
         if (!ok || keep < 1)
             keep = 14;
         return backupInto(c, folder, keep);

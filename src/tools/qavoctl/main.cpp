@@ -1,6 +1,7 @@
 #include "ctl.h"
 
 #include "core/filemodes.h"
+#include "core/log.h"
 #include "core/sqlerror.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
 {
     s << "用法: qavoctl [--database 位置] 命令 [参数]\n"
          "      qavoctl --help | --version\n"
-         "  位置: 文件路径、sqlite:路径 或 postgresql://用户:密码@主机:端口/qavodatabase\n"
-         "        (缺省取环境变量 QAVO_DATABASE，再缺省为 "
+         "  位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&sslrootcert=…&service=…]\n"
+         "        (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 "
       << DbLocation::defaultSqlitePath() << ")\n命令:\n";
     for (const auto& c : commands)
         s << "  " << QString::fromUtf8(c.name) << ' ' << QString::fromUtf8(c.usage) << "\n      " << QString::fromUtf8(c.summary)
@@ -88,11 +89,13 @@ int main(int argc, char** argv)
     for (const auto& c : commands) {
         if (name != QString::fromUtf8(c.name))
             continue;
+        Log::start();
         // Failed statements go to standard error rather than a box.
         setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n'; err.flush(); });
         ctl::Context ctx{DbLocation(), args, out, err};
         QString error;
-        if (!DbLocation::resolve(database, &ctx.location, &error)) {
+        // config must work to mend a bad location in the settings.
+        if (!DbLocation::resolve(database, &ctx.location, &error) && name != QLatin1String("config")) {
             err << error << '\n';
             return 2;
         }

@@ -1,0 +1,85 @@
+// config: reads and writes the program's settings file, for scripts and installations without a desktop.
+#include "ctl.h"
+
+#include "core/log.h"
+#include "core/settings.h"
+
+namespace qavo::ctl {
+namespace {
+
+const char* const Usage = "用法: qavoctl config get [项]\n"
+                          "      qavoctl config set 项 [值]   (不给值: 删除该项，恢复默认)\n";
+
+// Locations are shown without their password (the settings never hold one, the environment may).
+QString shown(const QString& key, const QString& value)
+{
+    return key == SettingKey::Database ? DbLocation::redacted(value) : value;
+}
+
+int list(Context& c)
+{
+    c.out << "# " << userSettingsPath() << '\n';
+    for (const SettingDef& d : settingDefs()) {
+        const SettingValue v = resolveSetting(d.key);
+        c.out << d.key << '=' << shown(d.key, v.value) << "    # " << d.title << " [" << sourceName(v.source) << "]\n";
+    }
+    return 0;
+}
+
+int get(Context& c)
+{
+    if (c.args.size() == 1)
+        return list(c);
+    if (c.args.size() != 2) {
+        c.err << Usage;
+        return 2;
+    }
+    const QString key = c.args[1];
+    if (!findSettingDef(key)) {
+        c.err << "没有这个设置项: " << key << "\n(qavoctl config get 列出所有设置项)\n";
+        return 2;
+    }
+    c.out << shown(key, resolveSetting(key).value) << '\n';
+    return 0;
+}
+
+int set(Context& c)
+{
+    if (c.args.size() != 2 && c.args.size() != 3) {
+        c.err << Usage;
+        return 2;
+    }
+    const QString key = c.args[1];
+    const QString value = c.args.size() == 3 ? c.args[2] : QString();
+    QString error;
+    if (!storeSettings({{key, value}}, &error)) {
+        c.err << error << '\n';
+        return findSettingDef(key) ? 1 : 2;
+    }
+    QString stored = value;
+    normalizeSetting(key, &stored, nullptr);
+    Log::write(Log::Kind::Settings, QStringLiteral("qavoctl config set %1=%2").arg(key, shown(key, stored)));
+    const SettingValue now = resolveSetting(key);
+    c.out << key << '=' << shown(key, now.value) << " [" << sourceName(now.source) << "]\n";
+    if (value.trimmed().isEmpty() ? now.source != SettingSource::Default && now.source != SettingSource::SiteFile
+                                  : now.source != SettingSource::UserFile)
+        c.err << "注意: " << sourceName(now.source) << "中的值优先于设置文件\n";
+    return 0;
+}
+
+int config(Context& c)
+{
+    if (!c.args.isEmpty() && c.args[0] == QLatin1String("get"))
+        return get(c);
+    if (!c.args.isEmpty() && c.args[0] == QLatin1String("set"))
+        return set(c);
+    c.err << Usage;
+    return 2;
+}
+
+const Registrar registrar{{"config", "get [项] | set 项 [值]",
+                           "读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源",
+                           config}};
+
+} // namespace
+} // namespace qavo::ctl
