@@ -59,13 +59,20 @@ GridListing runListing(TPublic& q, const Statement& s, const QStringList& hidden
     return q.OpenListing(s.sql, s.params, hidden);
 }
 
+// The period's bill lines run to tens of thousands of rows: read straight into the grid's compact
+// table rather than into values converted afterwards.
+GridListing runLineListing(TPublic& q, const Statement& s, const QStringList& hidden)
+{
+    return q.OpenTableListing(s.sql, s.params, hidden);
+}
+
 GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiece, const QString& key)
 {
     Statement s;
     s.add(lineHead(QStringLiteral("G")));
     settledInPeriod(s, f);
     s.add(keyPiece, billing_detail::idValue(key)).add(byName);
-    return runListing(q, s, lineHidden);
+    return runLineListing(q, s, lineHidden);
 }
 
 } // namespace
@@ -201,7 +208,7 @@ GridListing TBillInfoObj::ListLinesByDate(const BillFilter& f)
     Statement s;
     s.add(lineHead(QStringLiteral("E")));
     settledInPeriod(s, f).add(byName);
-    return runListing(m_query, s, lineHidden);
+    return runLineListing(m_query, s, lineHidden);
 }
 
 GridListing TBillInfoObj::ListLinesByEarnManager(const BillFilter& f, const QString& staffId)
@@ -224,7 +231,7 @@ GridListing TBillInfoObj::ListLinesByMonth(const QString& month)
     Statement s;
     s.add(lineHead(QStringLiteral("E")));
     billing_detail::settledInMonth(s, QStringLiteral("D"), month).add(byName);
-    return runListing(m_query, s, lineHidden);
+    return runLineListing(m_query, s, lineHidden);
 }
 
 GridListing TBillInfoObj::ListLinesByItem(const QString& itemId, const BillFilter& f)
@@ -232,7 +239,7 @@ GridListing TBillInfoObj::ListLinesByItem(const QString& itemId, const BillFilte
     Statement s;
     s.add(lineHead(QStringLiteral("E")));
     settledInPeriod(s, f).add(QStringLiteral(" AND B.RESOURCE_ID = ?"), billing_detail::idValue(itemId)).add(byName);
-    return runListing(m_query, s, lineHidden);
+    return runLineListing(m_query, s, lineHidden);
 }
 
 GridListing TBillInfoObj::ListCostByDate(const BillFilter& f)

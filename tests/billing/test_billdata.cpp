@@ -5,6 +5,7 @@
 #include "billing/billinfo.h"
 #include "billing/consumeinfo.h"
 #include "billing/paybillinfo.h"
+#include "core/gridtable.h"
 #include "support/testdb.h"
 
 #include <QTest>
@@ -173,26 +174,28 @@ private slots:
         GridListing g = bills.ListLinesByDate(f);
         QVERIFY(g.ok);
         QCOMPARE(g.visibleColumns(), lineGridColumns);
-        QCOMPARE(g.data.RecordCount(), 2);
-        QCOMPARE(g.data.integer(0, QStringLiteral("预定编号")), s.destIn);
+        QCOMPARE(g.rowCount(), 2);
+        QVERIFY(g.table);
+        const int item = g.table->fieldIndex(QStringLiteral("消费项目"));
+        QCOMPARE(g.table->text(0, g.table->fieldIndex(QStringLiteral("预定编号"))).toLongLong(), s.destIn);
         // Ordered by item name.
-        QVERIFY(g.data.text(0, QStringLiteral("消费项目")) <= g.data.text(1, QStringLiteral("消费项目")));
+        QVERIFY(g.table->text(0, item) <= g.table->text(1, item));
 
         BillFilter two{s.day, s.day.addDays(1), {}, {}, {}};
-        QCOMPARE(bills.ListLinesByDate(two).data.RecordCount(), 4);
-        QCOMPARE(bills.ListLinesByDate({s.day.addDays(1), s.day, {}, {}, {}}).data.RecordCount(), 0);
-        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), {}, {}, QStringLiteral("102")}).data.RecordCount(), 2);
-        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), {}, QString::number(s.roomIn), {}}).data.RecordCount(), 2);
-        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), QStringLiteral("2"), {}, {}}).data.RecordCount(), 0);
-        QCOMPARE(bills.ListLinesByMonth(QStringLiteral("2026-03")).data.RecordCount(), 4);
-        QCOMPARE(bills.ListLinesByMonth(QStringLiteral("2026-04")).data.RecordCount(), 0);
-        QCOMPARE(bills.ListLinesByItem(QString::number(s.fish), two).data.RecordCount(), 2);
-        QCOMPARE(bills.ListLinesByCashier(two, QStringLiteral("4")).data.RecordCount(), 2);
-        QCOMPARE(bills.ListLinesByPayMethod(two, QStringLiteral("1")).data.RecordCount(), 4);
-        QCOMPARE(bills.ListLinesByEarnManager(two, QStringLiteral("0")).data.RecordCount(), 4);
+        QCOMPARE(bills.ListLinesByDate(two).rowCount(), 4);
+        QCOMPARE(bills.ListLinesByDate({s.day.addDays(1), s.day, {}, {}, {}}).rowCount(), 0);
+        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), {}, {}, QStringLiteral("102")}).rowCount(), 2);
+        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), {}, QString::number(s.roomIn), {}}).rowCount(), 2);
+        QCOMPARE(bills.ListLinesByDate({s.day, s.day.addDays(1), QStringLiteral("2"), {}, {}}).rowCount(), 0);
+        QCOMPARE(bills.ListLinesByMonth(QStringLiteral("2026-03")).rowCount(), 4);
+        QCOMPARE(bills.ListLinesByMonth(QStringLiteral("2026-04")).rowCount(), 0);
+        QCOMPARE(bills.ListLinesByItem(QString::number(s.fish), two).rowCount(), 2);
+        QCOMPARE(bills.ListLinesByCashier(two, QStringLiteral("4")).rowCount(), 2);
+        QCOMPARE(bills.ListLinesByPayMethod(two, QStringLiteral("1")).rowCount(), 4);
+        QCOMPARE(bills.ListLinesByEarnManager(two, QStringLiteral("0")).rowCount(), 4);
         const GridListing noKey = bills.ListLinesByEarnManager(two, QString());
         QVERIFY(noKey.ok);
-        QCOMPARE(noKey.data.RecordCount(), 0);
+        QCOMPARE(noKey.rowCount(), 0);
 
         const GridListing cost = bills.ListCostByDate(f);
         QCOMPARE(cost.visibleColumns(),
