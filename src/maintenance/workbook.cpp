@@ -341,13 +341,24 @@ bool readSharedStrings(Zip& zip, const QString& part, std::vector<QString>* stri
     }, error);
 }
 
-// "B12" → column 1; -1 when the reference has no letters.
+// Excel's last column (XFD) and row: anything past them is a damaged file, not a reason to
+// grow a row to millions of cells.
+constexpr int MaxColumns = 16384;
+constexpr int MaxRows = 1048576;
+
+// "B12" → column 1; -1 when the reference has no letters; MaxColumns when it lies past the last column.
 int referenceColumn(QStringView ref)
 {
     int col = 0;
     qsizetype i = 0;
-    for (; i < ref.size() && ref[i].isLetter(); ++i)
-        col = col * 26 + (ref[i].toUpper().unicode() - u'A' + 1);
+    for (; i < ref.size(); ++i) {
+        const char16_t u = QChar::toUpper(ref[i].unicode());
+        if (u < u'A' || u > u'Z')
+            break;
+        col = col * 26 + (u - u'A' + 1);
+        if (col > MaxColumns)
+            return MaxColumns;
+    }
     return i == 0 ? -1 : col - 1;
 }
 
@@ -363,13 +374,17 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
     StringItem inlineText;
     QString value, type;
     int column = 0, nextColumn = 0;
-    bool inValue = false, inInline = false, any = false;
-    return streamEntry(zip, part, [&](QXmlStreamReader& x) {
+    bool inValue = false, inInline = false, any = false, outside = false;
+    const bool ok = streamEntry(zip, part, [&](QXmlStreamReader& x) {
         const QStringView name = x.name();
         if (x.isStartElement()) {
             if (name == QLatin1String("row")) {
                 const int r = x.attributes().value(QLatin1String("r")).toInt();
                 row.row = r > 0 ? r : row.row + 1;
+                if (row.row > MaxRows) {
+                    outside = true;
+                    return false;
+                }
                 row.cells.clear();
                 nextColumn = 0;
                 any = false;
@@ -377,6 +392,10 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
                 const auto a = x.attributes();
                 const int c = referenceColumn(a.value(QLatin1String("r")));
                 column = c >= 0 ? c : nextColumn;
+                if (column >= MaxColumns) {
+                    outside = true;
+                    return false;
+                }
                 type = a.value(QLatin1String("t")).toString();
                 value.clear();
             } else if (name == QLatin1String("v")) {
@@ -429,6 +448,11 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
         }
         return true;
     }, error);
+    if (ok && outside) {
+        *error = QStringLiteral("工作簿已损坏（%1）：单元格超出工作表的最后一行或最后一列").arg(part);
+        return false;
+    }
+    return ok;
 }
 
 WorkbookReadResult readXlsx(const QString& path, const WorkbookRowSink& sink)

@@ -443,6 +443,30 @@ private slots:
         QCOMPARE(menuTree(), tree);
     }
 
+    // A cell or row past the sheet's last column or row marks a damaged file: refused at once,
+    // without growing a row to millions of cells or overflowing the reference.
+    void damagedReferences_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("column letters past any int") << "data/damaged-column.xlsx";
+        QTest::newRow("column past XFD") << "data/damaged-wide.xlsx";
+        QTest::newRow("row past the last, then one more") << "data/damaged-row.xlsx";
+    }
+    void damagedReferences()
+    {
+        QFETCH(QString, file);
+        const QString path = QFINDTESTDATA(file);
+        QVERIFY(!path.isEmpty());
+        qsizetype widest = 0;
+        const WorkbookReadResult r = readWorkbook(path, [&](const WorkbookRow& row) {
+            widest = qMax(widest, row.cells.size());
+            return true;
+        });
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(QStringLiteral("工作簿已损坏")), qPrintable(r.error));
+        QVERIFY(widest <= 16384);
+    }
+
     // The clear keeps the operator at the keyboard, every "admin" and their grants, and empties
     // the rest, photos and sub-groups included; the login still works and customer numbers go on.
     void clearKeepsLogin_data() { test::addBackendColumn(); }
