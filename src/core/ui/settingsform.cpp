@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +65,9 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
     setObjectName(ClassName);
     setWindowTitle(QStringLiteral("系统设置"));
     auto* layout = new QVBoxLayout(this);
+    // The database across the top, caller ID on the left, printing and backups on the right.
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
     const Group groups[] = {
         {"数据库", {{SettingKey::Database, "数据库位置", ""}}},
         {"来电显示",
@@ -84,6 +88,8 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
         {"每日备份",
          {{SettingKey::BackupFolder, "备份文件夹", "空: 默认文件夹"}, {SettingKey::BackupKeep, "保留份数", ""}}},
     };
+    const int places[][3] = {{0, 0, 2}, {1, 0, 1}, {1, 1, 1}, {2, 1, 1}}; // row, column, columns
+    int place = 0;
     for (const Group& g : groups) {
         auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
         auto* form = new QFormLayout(box);
@@ -133,8 +139,10 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
                 form->addRow(QString(), note);
             }
         }
-        layout->addWidget(box);
+        const int* at = places[place++];
+        grid->addWidget(box, at[0], at[1], at[0] == 1 && at[1] == 0 ? 2 : 1, at[2], Qt::AlignTop);
     }
+    grid->setRowStretch(2, 1);
     auto* files = new QLabel(QStringLiteral("设置文件: %1\n日志文件: %2")
                                  .arg(QDir::toNativeSeparators(userSettingsPath()),
                                       QDir::toNativeSeparators(Log::isStarted() ? Log::path() : Log::defaultPath())),
