@@ -247,7 +247,7 @@ GridListing TBillInfoObj::ListCostByDate(const BillFilter& f)
     Statement s;
     s.add(costHead);
     settledInPeriod(s, f).add(QStringLiteral(" ORDER BY G.GROUP_NAME, A.RESOURCE_NAME"));
-    return runListing(m_query, s, {});
+    return runLineListing(m_query, s, {});
 }
 
 GridListing TBillInfoObj::ListCostByGroup(const BillFilter& f, const QString& categoryId)
@@ -256,8 +256,8 @@ GridListing TBillInfoObj::ListCostByGroup(const BillFilter& f, const QString& ca
     s.add(costHead);
     settledInPeriod(s, f).optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
     s.add(QStringLiteral(" ORDER BY G.GROUP_NAME, A.RESOURCE_NAME"));
-    return runListing(m_query, s,
-                      {QStringLiteral("消费项目"), QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")});
+    return runLineListing(m_query, s,
+                          {QStringLiteral("消费项目"), QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")});
 }
 
 GridListing TBillInfoObj::ListPayMethodSummary(const QDate& from, const QDate& to)

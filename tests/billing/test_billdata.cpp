@@ -200,10 +200,11 @@ private slots:
         const GridListing cost = bills.ListCostByDate(f);
         QCOMPARE(cost.visibleColumns(),
                  QStringList({"消费类别", "消费项目", "单位", "成本单价", "销售单价", "数量", "成本金额", "销售金额", "折扣费", "手写金额"}));
-        QCOMPARE(cost.data.text(0, QStringLiteral("消费类别")), QStringLiteral("热菜"));
+        QVERIFY(cost.table);
+        QCOMPARE(cost.table->text(0, cost.table->fieldIndex(QStringLiteral("消费类别"))), QStringLiteral("热菜"));
         const GridListing byGroup = bills.ListCostByGroup(two, QStringLiteral("1"));
         QCOMPARE(byGroup.visibleColumns(), QStringList({"消费类别", "数量", "成本金额", "销售金额", "折扣费", "手写金额"}));
-        QCOMPARE(byGroup.data.RecordCount(), 4);
+        QCOMPARE(byGroup.rowCount(), 4);
 
         const QDate today = QDate::currentDate();
         const GridListing methods = bills.ListPayMethodSummary(today, today);
