@@ -56,8 +56,31 @@ ChangeListener::ChangeListener(const QString& channel, DbConnection* connection,
     connect(driver, &QObject::destroyed, this, [driver, channel] { subscriptions().remove({driver, channel}); });
     connect(driver, &QSqlDriver::notification, this, [this](const QString& name, QSqlDriver::NotificationSource, const QVariant&) {
         if (name == m_channel)
-            emit changed();
+            notice();
     });
+}
+
+void ChangeListener::notice()
+{
+    if (!m_lastFired.isValid() || m_lastFired.elapsed() >= CoalesceMs) {
+        fire();
+        return;
+    }
+    if (!m_pending) {
+        m_pending = new QTimer(this);
+        m_pending->setSingleShot(true);
+        connect(m_pending, &QTimer::timeout, this, &ChangeListener::fire);
+    }
+    if (!m_pending->isActive())
+        m_pending->start(int(CoalesceMs - m_lastFired.elapsed()));
+}
+
+void ChangeListener::fire()
+{
+    if (m_pending)
+        m_pending->stop();
+    m_lastFired.start();
+    emit changed();
 }
 
 ChangeListener::~ChangeListener()

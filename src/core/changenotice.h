@@ -2,10 +2,12 @@
 // Workstations sharing one PostgreSQL database tell each other that reservations, rooms or bills
 // changed, so that boards, lists and the calendar reload at once rather than at their next
 // timer tick. SQLite serves one workstation: nothing is sent there and nothing arrives.
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSqlDriver>
 #include <QString>
+#include <QTimer>
 
 namespace qavo {
 
@@ -19,7 +21,10 @@ extern const QString DayChannel; // "qavo_day"
 void announceChange(const QString& channel = DayChannel, DbConnection* connection = nullptr);
 
 // Listens on a channel of a connection while alive. Several listeners on one connection share
-// the subscription. changed() comes for every notification, this workstation's own included.
+// the subscription. changed() comes at once for a notification after a quiet spell, and at most
+// once per CoalesceMs while they keep coming (the last one of a burst is never lost): at an
+// evening rush every workstation's every action notifies, and reloading on each one made the
+// reloads grow with the square of the workstations. This workstation's own are included.
 class ChangeListener : public QObject {
     Q_OBJECT
 public:
@@ -28,12 +33,21 @@ public:
     // False on SQLite, or when the driver refused the subscription.
     bool listening() const { return bool(m_driver); }
 
+    static constexpr int CoalesceMs = 750;
+
+    // What the driver's notification does: changed() now, or once the spell is over.
+    void notice();
+
 signals:
     void changed();
 
 private:
+    void fire();
+
     QString m_channel;
     QPointer<QSqlDriver> m_driver;
+    QElapsedTimer m_lastFired;
+    QTimer* m_pending = nullptr;
 };
 
 } // namespace qavo

@@ -599,6 +599,21 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("otherWorkstation"));
     }
 
+    // A burst of notices is one reload now and one when the burst is over, never one each.
+    void noticesCoalesce()
+    {
+        ChangeListener listener;
+        QSignalSpy heard(&listener, &ChangeListener::changed);
+        listener.notice();
+        QCOMPARE(heard.count(), 1);
+        for (int i = 0; i < 20; ++i)
+            listener.notice();
+        QCOMPARE(heard.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 2, 5 * ChangeListener::CoalesceMs);
+        QTest::qWait(2 * ChangeListener::CoalesceMs);
+        QCOMPARE(heard.count(), 2);
+    }
+
     // ---- calendar ----
 
     void calendarMonth_data()
