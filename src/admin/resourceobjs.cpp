@@ -9,6 +9,8 @@ namespace qavo {
 
 namespace {
 
+constexpr double MaxPrice = 9999999.99;
+
 // Prices are decimal(18, 2): kept to two places, an exact half away from zero as the server's
 // decimal rounds, so every database stores and bills the same price. The value is first taken to
 // the nearest millionth of a cent: 12.345 as typed is a half, not the 12.34499... of its double.
@@ -117,6 +119,11 @@ QString TResourceInfoObj::refusal(const TResource& item, qint64 exceptId)
                                                      {"RESOURCE", "QUICK_KEY", QStringLiteral("拼音快捷方式"), item.quickKey}});
     if (!widths.isEmpty())
         return widths;
+    // The columns hold more, but no dish costs ten million: a larger figure is a slip of the keyboard.
+    if (!(item.unitCharge <= MaxPrice))
+        return QStringLiteral("酒菜价格不能超过9999999.99！");
+    if (!(item.cbCharge <= MaxPrice))
+        return QStringLiteral("酒菜成本价不能超过9999999.99！");
     const QString key = item.quickKey.trimmed();
     if (!key.isEmpty() && TRecourceInfoObj().IsQuickKeyUsed(key, exceptId))
         return QuickKeyUsedText;

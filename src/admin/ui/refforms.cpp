@@ -58,6 +58,16 @@ void TfrmRoom::clearFields()
     chooseNothing(m_state);
 }
 
+// Read before it is narrowed to the column's integer: no private room seats a thousand.
+bool TfrmRoom::capacityFits()
+{
+    if (m_capacity->IntValue() > 999) {
+        error(QStringLiteral("房台容量不能超过999！"));
+        return false;
+    }
+    return true;
+}
+
 void TfrmRoom::AddRow()
 {
     if (!m_edited) {
@@ -76,6 +86,8 @@ void TfrmRoom::AddRow()
         error(QStringLiteral("请选择是否有效!"));
         return;
     }
+    if (!capacityFits())
+        return;
     const TRoom room{m_name->text().trimmed(), m_type->CurrentKey().toLongLong(), int(m_capacity->IntValue()), m_state->CurrentKey()};
     if (!accepted(m_obj.Add(room)))
         return;
@@ -106,6 +118,8 @@ void TfrmRoom::ModifyRow()
             error(QStringLiteral("请选择是否有效!"));
             return;
         }
+        if (!capacityFits())
+            return;
         const TRoom room{m_name->text(), m_type->CurrentKey().toLongLong(), int(m_capacity->IntValue()), m_state->CurrentKey()};
         if (!accepted(m_obj.Modify(key, room)))
             return;

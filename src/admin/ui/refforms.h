@@ -24,6 +24,7 @@ public:
 
 private:
     void clearFields();
+    bool capacityFits();
     TRoomInfoObj m_obj;
     TComboKeyBox* m_type = nullptr;
     QLineEdit* m_name = nullptr;
