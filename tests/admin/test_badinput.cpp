@@ -10,6 +10,7 @@
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -147,6 +148,56 @@ private slots:
             return;
         }
         QCOMPARE(scalar(storedSql).toString(), stored);
+    }
+
+    // A new staff member: login, password and name as typed, or refused when too long.
+    void staff_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("fieldName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message"); // empty: no box, the staff member is added
+        QTest::addColumn<QString>("column");
+        for (const auto& [name, dialect] : test::backends()) {
+            const int b = int(dialect);
+            const auto row = [&](const char* what) { return &QTest::addRow("%s %s", name.constData(), what); };
+            *row("SQL in the name") << b << "Ed_Name" << "a'); DROP T; --" << "" << "VIP_MANAGER_NAME";
+            *row("quote in the login") << b << "Ed_userId" << "o'neil" << "" << "VIP_MANAGER_USERID";
+            *row("over-long login") << b << "Ed_userId" << "abcdefghijk"
+                                    << "用户名太长：最多 10 个字节（一个汉字占两个字节），现在是 11 个字节。" << QString();
+            *row("over-long password") << b << "Ed_userPass" << QString(5, QChar(0x5BC6))
+                                       << "密码太长：最多 9 个字节（一个汉字占两个字节），请重新输入。" << QString();
+        }
+    }
+    void staff()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, fieldName);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, column);
+        QVERIFY(TPublic().ExecSql(QStringLiteral("INSERT INTO VIP_MANAGER_LEVE(LEVE_NAME,STATE) VALUES('经理','G0A')")));
+        std::unique_ptr<QWidget> w(createWindowByClassName(QStringLiteral("TDeptForm"), nullptr));
+        QVERIFY(w);
+        w->resize(1100, 760);
+        w->show();
+        const auto fill = [&](const char* name, const QString& text) { type(w->findChild<QLineEdit*>(QString::fromLatin1(name)), text); };
+        fill("Ed_userId", QStringLiteral("zl"));
+        fill("Ed_userPass", QStringLiteral("1234"));
+        fill("Ed_Name", QStringLiteral("张莉"));
+        choose(w.get(), "CKB_Level", QStringLiteral("经理"));
+        w->findChild<QCheckBox*>(QStringLiteral("CB_efficuser"))->setChecked(true);
+        fill(qPrintable(fieldName), typed);
+
+        const QStringList before = test::snapshotTables(tableNames());
+        MessageBox::shown().clear();
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QCOMPARE(MessageBox::shown().isEmpty() ? QString() : MessageBox::lastText(), message);
+        if (!message.isEmpty()) {
+            QCOMPARE(test::snapshotTables(tableNames()), before);
+            return;
+        }
+        QCOMPARE(scalar(QStringLiteral("SELECT %1 FROM VIP_MANAGER_TAB ORDER BY VIP_MANAGER_ID DESC").arg(column)).toString(), typed);
     }
 };
 
