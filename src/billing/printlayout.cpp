@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <optional>
 
 namespace qavo {
@@ -234,7 +235,9 @@ bool readPrintOffsets(const QString& path, PrintOffsets* out, QString* error)
 
 int printPixels(double mm, int dpi)
 {
-    return int(roundHalfEven(roundHalfEven(mm * dpi * 10000 / 25.4) / 10000));
+    // A huge offset in config.txt lands far off the page rather than outside int.
+    constexpr double Far = 1e9;
+    return int(std::clamp(roundHalfEven(roundHalfEven(mm * dpi * 10000 / 25.4) / 10000), -Far, Far));
 }
 
 bool TPrintObj::PrintText(const QString& text, const QString& fileName, double x, double y, int fontSize)

@@ -317,6 +317,8 @@ private slots:
         QTest::newRow("-2.5 to even -2") << -0.5 << 127 << -2;
         QTest::newRow("600 dpi, 10 mm") << 10.0 << 600 << 236;
         QTest::newRow("600 dpi, 89 mm") << 89.0 << 600 << 2102;
+        QTest::newRow("offset of 999999999 mm, far off the page") << 999999999.0 << 600 << 1000000000;
+        QTest::newRow("offset of -999999999 mm") << -999999999.0 << 600 << -1000000000;
     }
     void pixelRounding()
     {
