@@ -1,4 +1,5 @@
-// A workbook file as it may come from anywhere: .xlsx (a zip), .xls (a compound file) or neither.
+// A workbook file as it may come from anywhere. Built twice: fuzz_xlsx takes every input but a
+// legacy compound file; fuzz_xls (QAVO_FUZZ_XLS) takes only those, which go to libfreexl.
 #include "maintenance/workbook.h"
 #include "fuzzfile.h"
 
@@ -9,6 +10,14 @@ using namespace qavo;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static const QByteArray compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+#ifdef QAVO_FUZZ_XLS
+    const bool wanted = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)).startsWith(compoundFile);
+#else
+    const bool wanted = !QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)).startsWith(compoundFile);
+#endif
+    if (!wanted)
+        return -1; // kept out of the corpus
     const QString path = fuzz::writeScratch(".workbook", QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     int lastSheet = -1;
     const WorkbookReadResult r = readWorkbook(path, [&](const WorkbookRow& row) {
