@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace qavo {
@@ -31,8 +32,12 @@ public:
     QStringView view(int row, int field) const;
     QString text(int row, int field) const { return view(row, field).toString(); }
 
-    // Reads every remaining row of an executed query.
-    static std::shared_ptr<GridTable> read(QSqlQuery& query);
+    // Reads every remaining row of an executed query. On PostgreSQL and SQLite the cells are
+    // taken from the driver's own result, without a QVariant each; the text is the same.
+    // Null, with *error set, when the statement fails while its rows are read.
+    static std::shared_ptr<GridTable> read(QSqlQuery& query, QSqlError* error = nullptr);
+    // The same through Qt's values only.
+    static std::shared_ptr<GridTable> readValues(QSqlQuery& query);
     static std::shared_ptr<GridTable> fromResult(const SqlResult& result);
 
     // Fills a table field by field; values go in as the database hands them.
@@ -40,6 +45,10 @@ public:
     public:
         explicit Builder(const QStringList& fields);
         void add(const QVariant& value); // the next field of the current row
+        void addNull();
+        // A cell already in the grid's text: digits of an integer, or text.
+        void addText(QStringView text, bool number);
+        void addUtf8(const char* bytes, qsizetype size);
         void endRow();
         std::shared_ptr<GridTable> finish();
 
@@ -47,6 +56,7 @@ public:
         void put(QStringView text);
         std::shared_ptr<GridTable> m_table;
         std::u16string m_row; // the row being built, moved into a buffer whole
+        std::u16string m_scratch;
         QVector<bool> m_sawNumber, m_sawText;
         int m_field = 0;
     };
@@ -72,5 +82,10 @@ QString plainNumber(double value);
 // "yyyy-MM-dd HH:mm:ss"; null gives a null string.
 QString gridCellText(const QVariant& value);
 bool isNumericValue(const QVariant& value);
+
+// Reads the remaining rows of an executed PostgreSQL query into *into straight from the
+// driver's result: the values SqlResult::read gives, without parsing and printing date-times.
+// False when the query is not one it can read (another driver); nothing is read then.
+bool readPgRows(QSqlQuery& query, SqlResult* into);
 
 } // namespace qavo

@@ -39,7 +39,13 @@ bool TPublic::run(const QString& sql, const QVariantList& params, bool wantRows,
 {
     if (!wantRows || !into)
         return run(sql, params, Reader(), errorText);
-    return run(sql, params, [into](QSqlQuery& q) { *into = SqlResult::read(q); }, errorText);
+    return run(sql, params,
+               [into](QSqlQuery& q) {
+                   if (!readPgRows(q, into))
+                       *into = SqlResult::read(q);
+                   return QSqlError();
+               },
+               errorText);
 }
 
 namespace {
@@ -78,11 +84,10 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
             return false;
         }
         m_rowsAffected = q.numRowsAffected();
-        if (read)
-            read(q);
+        const QSqlError readError = read ? read(q) : QSqlError();
         // A statement that fails while its rows are read shows up here.
-        if (q.lastError().isValid()) {
-            m_lastError = q.lastError();
+        if (readError.isValid() || q.lastError().isValid()) {
+            m_lastError = readError.isValid() ? readError : q.lastError();
             return false;
         }
         return true;
@@ -161,7 +166,13 @@ GridListing TPublic::OpenTableListing(const QString& sql, const QVariantList& pa
     GridListing g;
     g.hidden = hidden;
     std::shared_ptr<GridTable> table;
-    g.ok = run(sql, params, [&table](QSqlQuery& q) { table = GridTable::read(q); }, QueryErrorText);
+    g.ok = run(sql, params,
+               [&table](QSqlQuery& q) {
+                   QSqlError e;
+                   table = GridTable::read(q, &e);
+                   return e;
+               },
+               QueryErrorText);
     // A failed listing still names no rows, like an empty one.
     g.table = g.ok && table ? std::move(table) : GridTable::Builder({}).finish();
     return g;

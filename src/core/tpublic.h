@@ -46,7 +46,8 @@ public:
     static const QString ExecErrorText;  // "您输入的SQL语句出错！"
 
 private:
-    using Reader = std::function<void(QSqlQuery&)>;
+    // Reads the rows of an executed query; a failure while reading comes back.
+    using Reader = std::function<QSqlError(QSqlQuery&)>;
     bool run(const QString& sql, const QVariantList& params, const Reader& read, const QString& errorText);
     bool run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText);
     DbConnection* m_connection;

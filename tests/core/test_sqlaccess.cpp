@@ -1,5 +1,6 @@
 #include "core/dayparts.h"
 #include "core/dbpool.h"
+#include "core/gridtable.h"
 #include "core/schema.h"
 #include "support/testdb.h"
 
@@ -283,6 +284,112 @@ private slots:
         TPublic w(other.get());
         QVERIFY(w.ExecSql(insertCard, {QStringLiteral("late"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM CARD WHERE STATE = ?"), {QStringLiteral("G0A")}).toInt(), 4);
+    }
+
+    // Listings are read straight from the driver's result; what they hold is what Qt's values
+    // give, cell for cell, type for type, and the grid's text of them.
+    void directReadingMatchesQt_data() { test::addBackendColumn(); }
+    void directReadingMatchesQt()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const bool pg = TDataConnPool::instance().main()->dialect() == Dialect::Postgres;
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_CELLS (K INTEGER, I INTEGER, B BIGINT, R DOUBLE PRECISION, N NUMERIC(12,2), "
+                                         "T TEXT, D %1)").arg(pg ? QStringLiteral("TIMESTAMP(0)") : QStringLiteral("VARCHAR(19)"))));
+        const QString longText = QString(40000, QChar(0x5B57)) + QStringLiteral("\U0001F600");
+        const QString insert = QStringLiteral("INSERT INTO T_CELLS VALUES (?, ?, ?, ?, ?, ?, ?)");
+        QVERIFY(q.ExecSql(insert, {1, 1, Q_INT64_C(9007199254740993), 0.1 + 0.2, 12.5, QStringLiteral("王小明"),
+                                   QDateTime(QDate(2026, 12, 13), QTime(18, 0))}));
+        QVERIFY(q.ExecSql(insert, {2, -7, -2, -0.0, 100, longText, QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5))}));
+        QVERIFY(q.ExecSql(insert, {3, QVariant(), QVariant(), QVariant(), QVariant(), QString(""), QVariant()}));
+        const QString extra = pg ? QStringLiteral(", (I > 0) AS BOOLV, CAST(D AS DATE) AS DAYV, D + INTERVAL '0.75 second' AS FRACV, "
+                                                  "CASE WHEN K = 1 THEN CAST('infinity' AS TIMESTAMP) END AS INFV, "
+                                                  "CAST('NaN' AS DOUBLE PRECISION) AS NANV, CAST(D AS TIMESTAMPTZ) AS TZV, "
+                                                  "decode('00ff', 'hex') AS BYTEV, CAST('18:30' AS TIME) AS TIMEV, "
+                                                  "CAST(1e20 AS DOUBLE PRECISION) AS BIGR, CAST(K AS SMALLINT) AS SMALLV")
+                                 : QStringLiteral(", X'00FF' AS BYTEV, 1e20 AS BIGR, 'x' || T AS CATV");
+        const QString sql = QStringLiteral("SELECT K, I, B, R, N, T, D%1 FROM T_CELLS ORDER BY K").arg(extra);
+
+        const GridListing direct = q.OpenTableListing(sql);
+        QVERIFY(direct.ok);
+        QSqlQuery raw(TDataConnPool::instance().main()->database());
+        raw.setForwardOnly(true);
+        QVERIFY(raw.exec(sql));
+        const std::shared_ptr<GridTable> viaQt = GridTable::readValues(raw);
+        const GridTable& a = *direct.table;
+        const GridTable& b = *viaQt;
+        QCOMPARE(a.fields(), b.fields());
+        QCOMPARE(a.rowCount(), 3);
+        QCOMPARE(b.rowCount(), 3);
+        for (int f = 0; f < a.fieldCount(); ++f) {
+            QVERIFY2(a.isNumeric(f) == b.isNumeric(f), qPrintable(a.fields()[f]));
+            for (int r = 0; r < a.rowCount(); ++r) {
+                QVERIFY2(a.isNull(r, f) == b.isNull(r, f), qPrintable(a.fields()[f]));
+                QVERIFY2(a.view(r, f) == b.view(r, f), qPrintable(QStringLiteral("%1 row %2: %3 / %4").arg(a.fields()[f]).arg(r).arg(a.text(r, f).left(40), b.text(r, f).left(40))));
+            }
+        }
+        // What the grid shows.
+        const auto cell = [&a](int r, const char* field) { return a.text(r, a.fieldIndex(QLatin1String(field))); };
+        QCOMPARE(cell(0, "R"), QStringLiteral("0.3"));
+        QCOMPARE(cell(0, "N"), QStringLiteral("12.5"));
+        QCOMPARE(cell(0, "B"), QStringLiteral("9007199254740993"));
+        QCOMPARE(cell(1, "R"), QStringLiteral("0"));
+        QCOMPARE(cell(0, "D"), QStringLiteral("2026-12-13 18:00:00"));
+        QCOMPARE(cell(1, "T"), longText);
+        QVERIFY(a.isNull(2, a.fieldIndex(QStringLiteral("D"))));
+        QVERIFY(!a.isNull(2, a.fieldIndex(QStringLiteral("T"))));
+        if (pg) {
+            QCOMPARE(cell(0, "FRACV"), QStringLiteral("2026-12-13 18:00:00"));
+            QCOMPARE(cell(0, "DAYV"), QStringLiteral("2026-12-13 00:00:00"));
+            QCOMPARE(cell(0, "BOOLV"), QStringLiteral("true"));
+        }
+
+        // Results read whole: the same values of the same types.
+        QVERIFY(q.OpenQuery(sql));
+        QSqlQuery raw2(TDataConnPool::instance().main()->database());
+        raw2.setForwardOnly(true);
+        QVERIFY(raw2.exec(sql));
+        const SqlResult expected = SqlResult::read(raw2);
+        const SqlResult& got = q.result();
+        QCOMPARE(got.fields, expected.fields);
+        QCOMPARE(got.RecordCount(), expected.RecordCount());
+        for (int r = 0; r < got.RecordCount(); ++r)
+            for (int f = 0; f < got.fields.size(); ++f) {
+                const QVariant x = got.value(r, f), y = expected.value(r, f);
+                const QString what = QStringLiteral("%1 row %2: %3 / %4").arg(got.fields[f]).arg(r).arg(x.toString().left(40), y.toString().left(40));
+                QVERIFY2(x.metaType() == y.metaType() && x.isNull() == y.isNull(), qPrintable(what + QLatin1String(" (type)")));
+                QVERIFY2(x == y || x.toString() == y.toString(), qPrintable(what));
+            }
+        QCOMPARE(got.text(0, QStringLiteral("D")), QStringLiteral("2026-12-13 18:00:00"));
+    }
+
+    // A statement that fails on a later row fails the listing, and says why.
+    void failureWhileReading_data() { test::addBackendColumn(); }
+    void failureWhileReading()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const bool pg = TDataConnPool::instance().main()->dialect() == Dialect::Postgres;
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_ROWS (K INTEGER)")));
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO T_ROWS VALUES (?)"), {k}));
+        // The third row overflows (SQLite) or divides by zero (PostgreSQL), after two were read;
+        // no sort, which would meet the failure before the first row.
+        const QString sql = pg ? QStringLiteral("SELECT 1 / (K - 3) AS V FROM T_ROWS")
+                               : QStringLiteral("SELECT CASE WHEN K = 3 THEN abs(-9223372036854775807 - 1) ELSE K END AS V FROM T_ROWS");
+        test::ReportedErrors errors;
+        for (const QVariantList& params : {QVariantList{}, QVariantList{0}}) {
+            const QString withParams = params.isEmpty() ? sql : QString(sql).replace(QStringLiteral("FROM T_ROWS"), QStringLiteral("FROM T_ROWS WHERE K > ?"));
+            const GridListing g = q.OpenTableListing(withParams, params);
+            QVERIFY(!g.ok);
+            QCOMPARE(g.rowCount(), 0);
+            QVERIFY(q.lastError().isValid());
+            QVERIFY(!q.OpenQuery(withParams, params));
+        }
+        QCOMPARE(errors.reports.size(), 4);
+        // The connection goes on.
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM T_ROWS WHERE K > ?"), {0}));
+        QCOMPARE(q.result().scalar().toInt(), 3);
     }
 
     void pool_data() { test::addBackendColumn(); }
