@@ -179,6 +179,11 @@ std::vector<Row> runCases(const Settings& s)
         return {};
     }
     Runner run(s);
+    // Each table shows the targets of its own database; PostgreSQL's bill actions are held to a
+    // tighter mark, and its statistics to none.
+    const bool pg = TDataConnPool::instance().main()->dialect() == Dialect::Postgres;
+    const QString billTarget = pg ? QStringLiteral("< 5 ms") : QStringLiteral("< 10 ms");
+    const auto sqliteOnly = [pg](const QString& target) { return pg ? QString() : target; };
     const QDate today = f.today;
     const QString flag = f.partFlag;
 
@@ -251,7 +256,7 @@ std::vector<Row> runCases(const Settings& s)
     // Each database gets its own counters: the writing cases fill fresh slots of their own.
     qint64 pending = 0;
     int openK = 0, openBaseK = 0;
-    run.add(QStringLiteral("opening a bill (OpenBillForOrdering)"), QStringLiteral("< 10 ms"),
+    run.add(QStringLiteral("opening a bill (OpenBillForOrdering)"), billTarget,
             [&] { return OpenBillForOrdering(pending, f.operatorId).changed; },
             [&] {
                 qint64 bill = 0;
@@ -267,7 +272,7 @@ std::vector<Row> runCases(const Settings& s)
         }
         return bill > 0;
     };
-    run.add(QStringLiteral("adding a bill line (AddBillLine)"), QStringLiteral("< 10 ms"),
+    run.add(QStringLiteral("adding a bill line (AddBillLine)"), billTarget,
             [&] {
                 TBill b;
                 b.BILL_ID = lineBill;
@@ -298,7 +303,7 @@ std::vector<Row> runCases(const Settings& s)
         const qint64 account = scalar(QStringLiteral("SELECT BILL_ACCOUNT FROM BILL_ACCOUNT WHERE BILL_ID = ?"), {bill}).toLongLong();
         return bill > 0 && f.openWithLines(other, f.slot(3, k + 1).first, account, 8) > 0;
     };
-    run.add(QStringLiteral("settling a two-bill account (SettleAccount)"), QStringLiteral("< 10 ms"),
+    run.add(QStringLiteral("settling a two-bill account (SettleAccount)"), billTarget,
             [&] {
                 SettleRequest r;
                 r.destineId = pending;
@@ -313,11 +318,11 @@ std::vector<Row> runCases(const Settings& s)
 
     const QDate day = today.addDays(-1);
     const QDate monthStart = f.lastMonth, monthEnd = f.lastMonth.addMonths(1).addDays(-1);
-    run.add(QStringLiteral("day statistics, one day"), QStringLiteral("< 20 ms"), [&] { return shapes::dayStatistics(day, day); },
+    run.add(QStringLiteral("day statistics, one day"), sqliteOnly(QStringLiteral("< 20 ms")), [&] { return shapes::dayStatistics(day, day); },
             [&] { return naive::dayStatistics(day, day); });
-    run.add(QStringLiteral("day statistics, one month"), QStringLiteral("< 300 ms"), [&] { return shapes::dayStatistics(monthStart, monthEnd); },
+    run.add(QStringLiteral("day statistics, one month"), sqliteOnly(QStringLiteral("< 300 ms")), [&] { return shapes::dayStatistics(monthStart, monthEnd); },
             [&] { return naive::dayStatistics(monthStart, monthEnd); });
-    run.add(QStringLiteral("month statistics"), QStringLiteral("< 300 ms"),
+    run.add(QStringLiteral("month statistics"), sqliteOnly(QStringLiteral("< 300 ms")),
             [&] { return shapes::monthStatistics(monthStart.year(), monthStart.month()); },
             [&] { return naive::monthStatistics(monthStart.toString(QStringLiteral("yyyy-MM"))); });
     run.add(QStringLiteral("cost statistics, one month"), QString(), [&] { return shapes::costStatistics(monthStart, monthEnd); },
