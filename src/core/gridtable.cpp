@@ -162,8 +162,8 @@ struct LiteApi {
     int (*columnType)(void*, int) = nullptr;
     long long (*columnInt64)(void*, int) = nullptr;
     double (*columnDouble)(void*, int) = nullptr;
-    const void* (*columnText16)(void*, int) = nullptr;
-    int (*columnBytes16)(void*, int) = nullptr;
+    const unsigned char* (*columnText)(void*, int) = nullptr;
+    int (*columnBytes)(void*, int) = nullptr;
     void* (*dbHandle)(void*) = nullptr;
     const char* (*errmsg)(void*) = nullptr;
     int (*errcode)(void*) = nullptr;
@@ -189,8 +189,8 @@ const LiteApi* liteApi(const QSqlDriver* driver)
         LiteApi a;
         if (lib && resolve(lib, "sqlite3_step", &a.step) && resolve(lib, "sqlite3_data_count", &a.dataCount)
             && resolve(lib, "sqlite3_column_type", &a.columnType) && resolve(lib, "sqlite3_column_int64", &a.columnInt64)
-            && resolve(lib, "sqlite3_column_double", &a.columnDouble) && resolve(lib, "sqlite3_column_text16", &a.columnText16)
-            && resolve(lib, "sqlite3_column_bytes16", &a.columnBytes16) && resolve(lib, "sqlite3_db_handle", &a.dbHandle)
+            && resolve(lib, "sqlite3_column_double", &a.columnDouble) && resolve(lib, "sqlite3_column_text", &a.columnText)
+            && resolve(lib, "sqlite3_column_bytes", &a.columnBytes) && resolve(lib, "sqlite3_db_handle", &a.dbHandle)
             && resolve(lib, "sqlite3_errmsg", &a.errmsg) && resolve(lib, "sqlite3_errcode", &a.errcode))
             return a;
         return std::nullopt;
@@ -367,8 +367,9 @@ std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, void* stmt, const Lit
                 b.addText(u"(BLOB)", false);
                 break;
             default: {
-                const auto* text = static_cast<const char16_t*>(lite.columnText16(stmt, i));
-                b.addText(QStringView(text, lite.columnBytes16(stmt, i) / 2), false);
+                // Stored as UTF-8: decoded here rather than converted and copied by SQLite.
+                const auto* text = reinterpret_cast<const char*>(lite.columnText(stmt, i));
+                b.addUtf8(text, lite.columnBytes(stmt, i));
                 break;
             }
             }
