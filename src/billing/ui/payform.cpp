@@ -90,6 +90,33 @@ void markMergedRowsRed(TSumGrid* grid)
     });
 }
 
+BillInfoPanel newBillInfoPanel(QWidget* parent, const QString& billCaption)
+{
+    BillInfoPanel p;
+    p.box = new QGroupBox(parent);
+    auto* layout = new QGridLayout(p.box);
+    p.roomType = readOnlyField(QStringLiteral("edtRoomType"), p.box);
+    p.roomName = readOnlyField(QStringLiteral("edtRoomName"), p.box);
+    p.billNumber = readOnlyField(QStringLiteral("edtBillId"), p.box);
+    p.startTime = readOnlyField(QStringLiteral("edtStartTime"), p.box);
+    int row = 0;
+    for (const auto& [caption, edit] : {std::pair{QStringLiteral("客房类型："), p.roomType}, std::pair{QStringLiteral("客房名称："), p.roomName},
+                                        std::pair{billCaption, p.billNumber}, std::pair{QStringLiteral("开始时间："), p.startTime}}) {
+        layout->addWidget(new QLabel(caption, p.box), row, 0);
+        layout->addWidget(edit, row++, 1);
+    }
+    p.mergedLabel = new QLabel(QStringLiteral("合并帐单:"), p.box);
+    p.mergedLabel->setObjectName(QStringLiteral("lblMerged"));
+    layout->addWidget(p.mergedLabel, row++, 0, 1, 2);
+    p.mergedGrid = new TSumGrid(p.box);
+    p.mergedGrid->setObjectName(QStringLiteral("SGMerged"));
+    p.mergedGrid->setStretchCol(true);
+    layout->addWidget(p.mergedGrid, row++, 0, 1, 2);
+    layout->setRowStretch(row - 1, 1);
+    p.box->setFixedWidth(300);
+    return p;
+}
+
 void addBillTotals(TSumGrid* grid, double goods)
 {
     grid->AddTotals({grid->ColumnOf(QStringLiteral("折扣费")), grid->ColumnOf(QStringLiteral("手写金额"))});
@@ -150,28 +177,14 @@ void TfrmPayBill::buildControls()
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
-    auto* info = new QGroupBox(this);
-    auto* infoLayout = new QGridLayout(info);
-    m_roomType = readOnlyField(QStringLiteral("edtRoomType"), info);
-    m_roomName = readOnlyField(QStringLiteral("edtRoomName"), info);
-    m_billNumber = readOnlyField(QStringLiteral("edtBillId"), info);
-    m_startTime = readOnlyField(QStringLiteral("edtStartTime"), info);
-    int row = 0;
-    for (const auto& [caption, edit] : {std::pair{"客房类型：", m_roomType}, std::pair{"客房名称：", m_roomName},
-                                        std::pair{"帐单流水号：", m_billNumber}, std::pair{"开始时间：", m_startTime}}) {
-        infoLayout->addWidget(new QLabel(QString::fromUtf8(caption), info), row, 0);
-        infoLayout->addWidget(edit, row++, 1);
-    }
-    m_mergedLabel = new QLabel(QStringLiteral("合并帐单:"), info);
-    m_mergedLabel->setObjectName(QStringLiteral("lblMerged"));
-    infoLayout->addWidget(m_mergedLabel, row++, 0, 1, 2);
-    m_mergedGrid = new TSumGrid(info);
-    m_mergedGrid->setObjectName(QStringLiteral("SGMerged"));
-    m_mergedGrid->setStretchCol(true);
-    infoLayout->addWidget(m_mergedGrid, row++, 0, 1, 2);
-    infoLayout->setRowStretch(row - 1, 1);
-    info->setFixedWidth(300);
-    middle->addWidget(info);
+    const BillInfoPanel info = newBillInfoPanel(this, QStringLiteral("帐单流水号："));
+    m_roomType = info.roomType;
+    m_roomName = info.roomName;
+    m_billNumber = info.billNumber;
+    m_startTime = info.startTime;
+    m_mergedLabel = info.mergedLabel;
+    m_mergedGrid = info.mergedGrid;
+    middle->addWidget(info.box);
     layout->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +40,19 @@ struct BillWindowEntry {
 QString decimalText(double value);
 void markMergedRowsRed(TSumGrid* grid);
 void addBillTotals(TSumGrid* grid, double goods);
+
+// The panel beside the bill grid: room type, room, bill number and start time over the bills
+// merged into the account. Only the bill number's caption differs between the two windows.
+struct BillInfoPanel {
+    QGroupBox* box = nullptr;
+    QLineEdit* roomType = nullptr;
+    QLineEdit* roomName = nullptr;
+    QLineEdit* billNumber = nullptr;
+    QLineEdit* startTime = nullptr;
+    QLabel* mergedLabel = nullptr;
+    TSumGrid* mergedGrid = nullptr;
+};
+BillInfoPanel newBillInfoPanel(QWidget* parent, const QString& billCaption);
 
 class TfrmPayBill : public QDialog {
     Q_OBJECT

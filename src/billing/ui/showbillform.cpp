@@ -60,28 +60,14 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
-    auto* info = new QGroupBox(this);
-    auto* infoLayout = new QGridLayout(info);
-    m_roomType = shownField(QStringLiteral("edtRoomType"), info);
-    m_roomName = shownField(QStringLiteral("edtRoomName"), info);
-    m_billNumber = shownField(QStringLiteral("edtBillId"), info);
-    m_startTime = shownField(QStringLiteral("edtStartTime"), info);
-    int row = 0;
-    for (const auto& [caption, edit] : {std::pair{"客房类型：", m_roomType}, std::pair{"客房名称：", m_roomName},
-                                        std::pair{"帐单号：", m_billNumber}, std::pair{"开始时间：", m_startTime}}) {
-        infoLayout->addWidget(new QLabel(QString::fromUtf8(caption), info), row, 0);
-        infoLayout->addWidget(edit, row++, 1);
-    }
-    m_mergedLabel = new QLabel(QStringLiteral("合并帐单:"), info);
-    m_mergedLabel->setObjectName(QStringLiteral("lblMerged"));
-    infoLayout->addWidget(m_mergedLabel, row++, 0, 1, 2);
-    m_mergedGrid = new TSumGrid(info);
-    m_mergedGrid->setObjectName(QStringLiteral("SGMerged"));
-    m_mergedGrid->setStretchCol(true);
-    infoLayout->addWidget(m_mergedGrid, row++, 0, 1, 2);
-    infoLayout->setRowStretch(row - 1, 1);
-    info->setFixedWidth(300);
-    middle->addWidget(info);
+    const BillInfoPanel info = newBillInfoPanel(this, QStringLiteral("帐单号："));
+    m_roomType = info.roomType;
+    m_roomName = info.roomName;
+    m_billNumber = info.billNumber;
+    m_startTime = info.startTime;
+    m_mergedLabel = info.mergedLabel;
+    m_mergedGrid = info.mergedGrid;
+    middle->addWidget(info.box);
     layout->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
