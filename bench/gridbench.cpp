@@ -6,6 +6,7 @@
 //   qavo_bench_grid --database LOCATION [--markdown FILE]
 //
 // LOCATION is a database filled by `qavoctl generate` (200,000 customers at restaurant scale).
+#include "procmem.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
 #include "core/sqlerror.h"
@@ -26,6 +27,10 @@ using namespace qavo;
 
 namespace {
 
+using qavo::bench::mb;
+using qavo::bench::resetPeak;
+using qavo::bench::statusKb;
+
 // The archive window's listing, for builds without the customer subsystem.
 const QString ArchiveSql = QStringLiteral(
     "SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"客户名称\", A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", "
@@ -36,31 +41,6 @@ const QString ArchiveSql = QStringLiteral(
     "A.DEPICTION AS \"备注\", '消费情况' AS \"查看消费情况\" "
     "FROM SERVICE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID WHERE A.STATE = 'G0A' ORDER BY A.ROW_ID");
 constexpr int HistoryLinkColumn = 20;
-
-// Resident and peak resident memory of this process, in kB.
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Sets the peak back to the present resident size, so that the peak measured is this run's.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-QString mb(qint64 kb)
-{
-    return QString::number(double(kb) / 1024.0, 'f', 1) + QStringLiteral(" MB");
-}
 
 GridListing openArchive()
 {

@@ -12,6 +12,7 @@
 //
 // LOCATION is a database filled by `qavoctl generate`; PATH defaults to the program built beside
 // the benchmarks (../src/app/qavo).
+#include "procmem.h"
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
@@ -60,6 +61,10 @@ using namespace qavo;
 
 namespace {
 
+using qavo::bench::mb;
+using qavo::bench::resetPeak;
+using qavo::bench::statusKb;
+
 // As the program maps them: the windows were laid out for "宋体".
 void mapChineseFonts()
 {
@@ -90,17 +95,6 @@ void registerAllWindows()
 #ifdef QAVO_HAVE_MAINTENANCE_UI
     registerMaintenanceWindows();
 #endif
-}
-
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 double median(std::vector<double> v)

@@ -6,6 +6,7 @@
 //   qavo_bench_workbook [--database LOCATION] [--customers N] [--markdown FILE]
 //
 // Without a database a scratch SQLite file is filled with N customers (default 100,000).
+#include "procmem.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
 #include "core/sqlerror.h"
@@ -23,30 +24,9 @@ using namespace qavo;
 
 namespace {
 
-// Resident and peak resident memory of this process, in kB.
-qint64 statusKb(const char* key)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key))).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
-// Sets the peak back to the present resident size, so that the peak measured is this run's.
-void resetPeak()
-{
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
-}
-
-QString mb(qint64 kb)
-{
-    return QString::number(double(kb) / 1024.0, 'f', 1) + QStringLiteral(" MB");
-}
+using qavo::bench::mb;
+using qavo::bench::resetPeak;
+using qavo::bench::statusKb;
 
 // Customers as the front desk fills them in: most fields set, some left empty.
 bool fillCustomers(int count)
