@@ -15,7 +15,7 @@
 #endif
 #ifdef QAVO_HAVE_CUSTOMERS_UI
 #include "customers/commentinfoobj.h"
-#include "customers/specialdays.h"
+#include "customers/memorialdays.h"
 #define QAVO_SHOT_CUSTOMERS 1
 #endif
 

@@ -3,7 +3,7 @@
 #include "customers/commentinfoobj.h"
 #include "customers/serviceinfoobj.h"
 #include "customers/servimageobj.h"
-#include "customers/specialdays.h"
+#include "customers/memorialdays.h"
 
 #include "core/codes.h"
 #include "core/gridtable.h"

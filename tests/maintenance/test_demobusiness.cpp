@@ -4,7 +4,7 @@
 #include "core/codes.h"
 #include "core/dayparts.h"
 #include "core/schema.h"
-#include "customers/specialdays.h"
+#include "customers/memorialdays.h"
 #include "reservations/destineinfoobj.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A customer's three special days; from the menu also the customers whose special days come
 // within the week, so the front desk can call them in time.
-#include "customers/specialdays.h"
+#include "customers/memorialdays.h"
 
 #include <QWidget>
 

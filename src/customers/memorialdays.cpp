@@ -1,4 +1,4 @@
-#include "specialdays.h"
+#include "memorialdays.h"
 
 #include "core/gbk.h"
 #include "core/gridtable.h"
