@@ -6,6 +6,7 @@
 //   qavo_bench_day --database LOCATION [--markdown FILE] [--quick]
 //
 // LOCATION is a database filled by `qavoctl generate` (120 rooms, 10 years at restaurant scale).
+#include "benchprogram.h"
 #include "harness.h"
 
 #include "core/connection.h"
@@ -24,9 +25,7 @@ using namespace qavo::bench;
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qavo::bench::preferOffscreen();
     QApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -55,11 +54,8 @@ int main(int argc, char** argv)
         failed = true;
         err << r.text() << '\n' << r.reason << '\n' << Qt::flush;
     });
-    const ProvisionResult opened = provisionDatabase(location);
-    if (opened.outcome == ProvisionResult::Failed) {
-        err << opened.message << ' ' << opened.reason << '\n';
+    if (!qavo::bench::openDatabase(location, err))
         return 1;
-    }
 
     TfrmRoomListNew board;
     board.resize(1200, 760);

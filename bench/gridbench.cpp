@@ -6,6 +6,7 @@
 //   qavo_bench_grid --database LOCATION [--markdown FILE]
 //
 // LOCATION is a database filled by `qavoctl generate` (200,000 customers at restaurant scale).
+#include "benchprogram.h"
 #include "procmem.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
@@ -55,35 +56,18 @@ GridListing openArchive()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qavo::bench::preferOffscreen();
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
-    QString database, markdown;
-    bool unknown = false;
-    while (!args.isEmpty() && !unknown) {
-        const QString a = args.takeFirst();
-        if (a == QLatin1String("--database") && !args.isEmpty())
-            database = args.takeFirst();
-        else if (a == QLatin1String("--markdown") && !args.isEmpty())
-            markdown = args.takeFirst();
-        else
-            unknown = true;
-    }
     DbLocation location;
-    QString error;
-    if (unknown || database.isEmpty() || !DbLocation::parse(database, &location, &error)) {
+    QString markdown, error;
+    if (!qavo::bench::readDatabaseArguments(app.arguments().mid(1), &location, &markdown, &error)) {
         err << error << "\nusage: qavo_bench_grid --database LOCATION [--markdown FILE]\n";
         return 2;
     }
     setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
-    const ProvisionResult opened = provisionDatabase(location);
-    if (opened.outcome == ProvisionResult::Failed) {
-        err << opened.message << ' ' << opened.reason << '\n';
+    if (!qavo::bench::openDatabase(location, err))
         return 1;
-    }
 
     // The window is up before the listing opens, as in the archive window.
     TSumGrid grid;

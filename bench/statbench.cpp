@@ -5,6 +5,7 @@
 //   qavo_bench_stats --database LOCATION [--markdown FILE]
 //
 // LOCATION is a database filled by `qavoctl generate` (ten years at restaurant scale).
+#include "benchprogram.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
 #include "core/sqlerror.h"
@@ -56,35 +57,18 @@ double measure(const std::function<void()>& run, TSumGrid* grid)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qavo::bench::preferOffscreen();
     QApplication app(argc, argv);
     QTextStream err(stderr);
-    QStringList args = app.arguments().mid(1);
-    QString database, markdown;
-    bool unknown = false;
-    while (!args.isEmpty() && !unknown) {
-        const QString a = args.takeFirst();
-        if (a == QLatin1String("--database") && !args.isEmpty())
-            database = args.takeFirst();
-        else if (a == QLatin1String("--markdown") && !args.isEmpty())
-            markdown = args.takeFirst();
-        else
-            unknown = true;
-    }
     DbLocation location;
-    QString error;
-    if (unknown || database.isEmpty() || !DbLocation::parse(database, &location, &error)) {
+    QString markdown, error;
+    if (!qavo::bench::readDatabaseArguments(app.arguments().mid(1), &location, &markdown, &error)) {
         err << error << "\nusage: qavo_bench_stats --database LOCATION [--markdown FILE]\n";
         return 2;
     }
     setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
-    const ProvisionResult opened = provisionDatabase(location);
-    if (opened.outcome == ProvisionResult::Failed) {
-        err << opened.message << ' ' << opened.reason << '\n';
+    if (!qavo::bench::openDatabase(location, err))
         return 1;
-    }
 
     const QDate today = QDate::currentDate();
     const QDate day = today.addDays(-1);

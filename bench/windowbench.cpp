@@ -12,6 +12,7 @@
 //
 // LOCATION is a database filled by `qavoctl generate`; PATH defaults to the program built beside
 // the benchmarks (../src/app/qavo).
+#include "benchprogram.h"
 #include "procmem.h"
 #include "core/codes.h"
 #include "core/connection.h"
@@ -202,9 +203,7 @@ BoardRun loginToBoard(const QString& login, const QString& password, QString* er
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qavo::bench::preferOffscreen();
     QApplication app(argc, argv);
     QTextStream err(stderr);
     QStringList args = app.arguments().mid(1);
@@ -255,11 +254,8 @@ int main(int argc, char** argv)
     });
     MessageBox::setTestMode(true);
     mapChineseFonts();
-    const ProvisionResult opened = provisionDatabase(location);
-    if (opened.outcome == ProvisionResult::Failed) {
-        err << opened.message << ' ' << opened.reason << '\n';
+    if (!qavo::bench::openDatabase(location, err))
         return 1;
-    }
     registerAllWindows();
     registerWindowClass(TfrmMain::RoomBoardClass, [](QWidget* parent) {
         g_boardAsked = g_clock.nsecsElapsed();

@@ -6,6 +6,7 @@
 //   qavo_bench_workbook [--database LOCATION] [--customers N] [--markdown FILE]
 //
 // Without a database a scratch SQLite file is filled with N customers (default 100,000).
+#include "benchprogram.h"
 #include "procmem.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
@@ -93,11 +94,8 @@ int main(int argc, char** argv)
         return 2;
     }
     setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
-    const ProvisionResult opened = provisionDatabase(location);
-    if (opened.outcome == ProvisionResult::Failed) {
-        err << opened.message << ' ' << opened.reason << '\n';
+    if (!qavo::bench::openDatabase(location, err))
         return 1;
-    }
     if (fill && !fillCustomers(customers)) {
         err << "could not fill the scratch archive\n";
         return 1;
