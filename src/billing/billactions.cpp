@@ -408,17 +408,33 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
     return result(BillMessage::TransferDone, true);
 }
 
+namespace {
+
+// Whether the reservation's bill was merged into another account; nothing when it has no bill
+// or the look-up failed (the pre-checks then let nothing happen).
+std::optional<bool> isBillOfDestineMerged(qint64 destineId)
+{
+    const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
+    if (bill == 0)
+        return std::nullopt;
+    TBillAccountInfoObj accounts;
+    const bool merged = accounts.IsMergedBill(bill);
+    if (!accounts.lastOk())
+        return std::nullopt;
+    return merged;
+}
+
+} // namespace
+
 BillActionResult CheckoutAllowed(qint64 destineId)
 {
     const std::optional<TDestine> d = TDestineInfoObj().GetDestine(destineId);
     if (!d || (d->PayState != PayState::Open && d->PayState != PayState::Settled))
         return result(BillMessage::None);
-    const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-    TBillAccountInfoObj accounts;
-    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
-    if (bill == 0 || !accounts.lastOk())
+    const std::optional<bool> merged = isBillOfDestineMerged(destineId);
+    if (!merged)
         return result(BillMessage::None);
-    if (merged)
+    if (*merged)
         return result(BillMessage::MergedCheckout);
     return proceed();
 }
@@ -432,12 +448,10 @@ BillActionResult MergeAllowed(qint64 destineId)
         return result(BillMessage::AlreadySettled);
     if (d->PayState != PayState::Open)
         return result(BillMessage::None);
-    const qint64 bill = TBillInfoObj().GetBillOfDestine(destineId);
-    TBillAccountInfoObj accounts;
-    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
-    if (bill == 0 || !accounts.lastOk())
+    const std::optional<bool> merged = isBillOfDestineMerged(destineId);
+    if (!merged)
         return result(BillMessage::None);
-    if (merged)
+    if (*merged)
         return result(BillMessage::AlreadyMerged);
     return proceed();
 }
