@@ -33,15 +33,19 @@ void MessageBox::setNextAnswer(bool yes)
 }
 
 bool MessageBox::show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                      QMessageBox::StandardButtons buttons)
+                      QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    shown() << Shown{icon, title, text};
+    shown() << Shown{icon, title, text, defaultButton};
     if (testMode) {
         const bool answer = nextAnswer;
         nextAnswer = true;
         return answer;
     }
     QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton) {
+        box.setDefaultButton(defaultButton);
+        box.setEscapeButton(defaultButton);
+    }
     const int r = box.exec();
     return r == QMessageBox::Yes || r == QMessageBox::Ok;
 }
@@ -65,6 +69,13 @@ bool MessageBox::question(QWidget* parent, const QString& title, const QString& 
                           QMessageBox::Icon icon)
 {
     return show(parent, icon, title, text, buttons);
+}
+
+bool MessageBox::confirmDestructive(QWidget* parent, const QString& title, const QString& text,
+                                    QMessageBox::StandardButtons buttons, QMessageBox::Icon icon)
+{
+    const QMessageBox::StandardButton keep = buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Cancel;
+    return show(parent, icon, title, text, buttons, keep);
 }
 
 void installSqlErrorBox()

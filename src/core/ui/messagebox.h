@@ -13,6 +13,8 @@ public:
         QMessageBox::Icon icon;
         QString title;
         QString text;
+        // The button Enter presses; NoButton where Qt chooses (the affirmative one).
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     };
 
     static void information(QWidget* parent, const QString& title, const QString& text);
@@ -22,6 +24,10 @@ public:
     static bool question(QWidget* parent, const QString& title, const QString& text,
                          QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
                          QMessageBox::Icon icon = QMessageBox::Question);
+    // A question whose Yes destroys data: No (Cancel) is the default, so Enter and Esc both keep it.
+    static bool confirmDestructive(QWidget* parent, const QString& title, const QString& text,
+                                   QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Icon icon = QMessageBox::Warning);
 
     // Test hook: boxes are recorded instead of shown; questions get this answer.
     static void setTestMode(bool on);
@@ -31,7 +37,8 @@ public:
 
 private:
     static bool show(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                     QMessageBox::StandardButtons buttons);
+                     QMessageBox::StandardButtons buttons,
+                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };
 
 // Shows failed statements as the "错误" box.
