@@ -32,14 +32,6 @@ QChar dateSeparator()
     return QLatin1Char('/');
 }
 
-// A cell read as a number; empty or unreadable cells (an item deleted since) count 0.
-double cellNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 class PageWriter {
 public:
     explicit PageWriter(PrintLayout& layout) : m_layout(layout) { m_layout.pages.append(QVector<PlacedText>()); }
@@ -106,16 +98,25 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
     w.text(89, 43, QStringLiteral("金额"));
     w.text(13, 47, ReceiptRule);
 
-    const int last = placeRows(w, r.rows, 42, [&](const QStringList& row, int b) {
+    QVector<QStringList> cells;
+    for (const ReceiptRow& row : r.rows)
+        cells << row.cells;
+    int index = 0;
+    const int last = placeRows(w, cells, 42, [&](const QStringList& row, int b) {
+        const ReceiptRow& line = r.rows[index++];
         const double y = 47 + 5.0 * b;
         QString price = row.value(2);
         if (price.trimmed().isEmpty())
             price = QStringLiteral("0");
+        QString name = row.value(1);
+        if (!line.mark.isEmpty())
+            name += QStringLiteral("(") + line.mark + QStringLiteral(")");
         w.text(15, y, row.value(0));
-        w.text(26, y, row.value(1));
+        w.text(26, y, name);
         w.text(62, y, price);
         w.text(77, y, row.value(3));
-        w.text(91, y, plainNumber(cellNumber(price) * cellNumber(row.value(3))));
+        // What the line adds to the goods, so the amounts add up to them.
+        w.text(91, y, plainNumber(line.amount));
     });
     const double m = footerOffset(w, last, 89, pageHeight);
 
@@ -134,6 +135,15 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
     w.text(15, 82 + m, QString(28, QLatin1Char(' ')) + QStringLiteral("合计:") + plainNumber(r.due) + QStringLiteral("(元)"));
     w.text(25, 89 + m, QString(10, QLatin1Char(' ')) + QStringLiteral("谢谢惠顾！"));
     return layout;
+}
+
+QString receiptLayoutText(const PrintLayout& layout)
+{
+    QString out;
+    for (int p = 0; p < layout.pages.size(); ++p)
+        for (const PlacedText& t : layout.pages[p])
+            out += QStringLiteral("%1\t%2\t%3\t%4\n").arg(p + 1).arg(plainNumber(t.x), plainNumber(t.y), t.text);
+    return out;
 }
 
 PrintLayout reportLayout(const ReportInput& r, double pageHeight)

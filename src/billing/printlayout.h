@@ -38,6 +38,10 @@ inline const QString PrintFailedText = QStringLiteral("打印出错,请检查是
 // Receipt of the checkout. A footer that would run past pageHeight starts a new page.
 PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight = DefaultPageHeight);
 
+// A layout as text for scripts and comparisons: one line per text, "page\tx\ty\ttext", pages
+// counted from 1, millimetres as shortest decimals.
+QString receiptLayoutText(const PrintLayout& layout);
+
 // A statistics window's grid and amount fields, as shown.
 struct ReportInput {
     enum class Kind { PayMethod, Cashier };

@@ -1,6 +1,6 @@
 #pragma once
-// What the checkout window hands to the receipt printer: its fields as shown, the grid's rows
-// as shown and the figures of the last "计算金额".
+// What "打印帐单" and `qavoctl print-receipt` print: the header fields, the account's lines as the
+// checkout's grid shows them and the figures of the checkout (stored ones once settled).
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,14 @@
 #include <optional>
 
 namespace qavo {
+
+struct ReceiptRow {
+    QStringList cells;  // 编号, 消费项目, 单价, 数量 as the grid shows them
+    double amount = 0;  // what the line adds to the goods: 0 for a free line, negative for a refund
+    QString mark;       // the ordering method's name on a line not charged as ordered, else empty
+
+    bool operator==(const ReceiptRow&) const = default;
+};
 
 struct ReceiptInput {
     QString customer;     // the "客户名称:" field
@@ -19,7 +27,7 @@ struct ReceiptInput {
     QString guests;       // the room's capacity
     QDateTime printedAt;
     QStringList titles;        // the grid's titles of columns 1 to 4 (编号, 消费项目, 单价, 数量)
-    QVector<QStringList> rows; // each data row's cells of columns 1 to 4, as shown
+    QVector<ReceiptRow> rows;
     QString rateText;          // the "折扣率：" text
     double rateReduction = 0;  // 0 when the rate is not above 0
     QString cardFeeText;       // "持卡折扣："
@@ -31,6 +39,9 @@ struct ReceiptInput {
     // The service part of the due amount when it is known as stored (a settled account);
     // otherwise it is worked out from due and servicePercent.
     std::optional<double> serviceFee;
+    bool settled = false;      // the figures are those stored at settlement
+
+    bool operator==(const ReceiptInput&) const = default;
 };
 
 } // namespace qavo

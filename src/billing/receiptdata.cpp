@@ -1,8 +1,8 @@
 #include "receiptdata.h"
 
-#include "billaccountinfo.h"
-#include "billinfo.h"
+#include "checkout.h"
 
+#include "core/codes.h"
 #include "core/gridtable.h"
 #include "core/tpublic.h"
 
@@ -12,119 +12,109 @@ namespace {
 
 const QStringList ReceiptColumns = {QStringLiteral("编号"), QStringLiteral("消费项目"), QStringLiteral("单价"), QStringLiteral("数量")};
 
-// The account's own bill (the one not merged in), with its reservation, customer and room.
-bool readHeader(qint64 account, qint64* bill, qint64* destine, ReceiptInput* r, QString* error)
-{
-    TPublic q;
-    if (!q.OpenQuery(QStringLiteral("SELECT A.BILL_ID, C.DESTINE_ID, C.SERV_NAME, COALESCE(D.ROOM_NAME, C.ROOM_NAME),"
-                                    " T.ROOM_TYPE_NAME FROM BILL_ACCOUNT A"
-                                    " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
-                                    " LEFT JOIN DESTINE D ON C.DESTINE_ID=D.DESTINE_ID"
-                                    " LEFT JOIN ROOM_TYPE T ON T.ROOM_TYPE_ID=COALESCE(D.ROOM_TYPE_ID, C.ROOM_TYPE_ID)"
-                                    " WHERE A.BILL_ACCOUNT = ?"
-                                    " ORDER BY CASE A.GROUP_FLAG WHEN '1' THEN 1 ELSE 0 END, A.ROW_ID"),
-                     {account})) {
-        *error = QStringLiteral("无法读取帐号 %1").arg(account);
-        return false;
-    }
-    if (q.RecordCount() == 0) {
-        *error = QStringLiteral("没有帐号 %1").arg(account);
-        return false;
-    }
-    const QVariantList& row = q.result().rows.first();
-    *bill = row.value(0).toLongLong();
-    *destine = row.value(1).toLongLong();
-    if (r->customer.isNull())
-        r->customer = row.value(2).toString();
-    r->roomName = row.value(3).toString();
-    r->roomType = row.value(4).toString();
-    r->billNumber = QString::number(*bill);
-    return true;
-}
+// The account's own bill (the one not merged in) with its reservation, room and first payment
+// record, joined to every line of every bill of the account in the checkout grid's order. An
+// account without lines gives one row whose line columns are NULL.
+const QString ReceiptQuery = QStringLiteral(
+    "SELECT M.BILL_ID, C.SERV_NAME, COALESCE(D.ROOM_NAME, C.ROOM_NAME), T.ROOM_TYPE_NAME, RM.COMPACITY,"
+    " P.ROW_ID, P.CARD_FEE_CHARGE, P.ROOM_CHARGE, P.PEC_CHARGE, P.PEC_FEE_CHARGE, P.DUE_CHARGE, P.SY_MAN_NAME,"
+    " L.ROW_ID, L.RESOURCE_ID, L.RESOURCE_NAME, R.UNIT_CHARGE, L.RESOURCE_NUM, L.DO_METHOD_NAME, DM.PAY_TYPE,"
+    " R.FEE_FLAG, L.FEE_CHARGE, L.SERV_CHARGE"
+    " FROM BILL_ACCOUNT M"
+    " LEFT JOIN CONSUME C ON C.BILL_ID = M.BILL_ID"
+    " LEFT JOIN DESTINE D ON D.DESTINE_ID = C.DESTINE_ID"
+    " LEFT JOIN ROOM_TYPE T ON T.ROOM_TYPE_ID = COALESCE(D.ROOM_TYPE_ID, C.ROOM_TYPE_ID)"
+    " LEFT JOIN ROOM RM ON RM.ROOM_ID = D.ROOM_ID"
+    " LEFT JOIN PAY_BILL P ON P.ROW_ID = (SELECT MIN(PB.ROW_ID) FROM PAY_BILL PB WHERE PB.BILL_ID = M.BILL_ID)"
+    " LEFT JOIN BILL_ACCOUNT X ON X.BILL_ACCOUNT = M.BILL_ACCOUNT"
+    " LEFT JOIN BILL L ON L.BILL_ID = X.BILL_ID"
+    " LEFT JOIN RESOURCE R ON R.RESOURCE_ID = L.RESOURCE_ID"
+    " LEFT JOIN DO_METHOD DM ON DM.DO_METHOD = L.DO_METHOD"
+    " WHERE M.ROW_ID = (SELECT A.ROW_ID FROM BILL_ACCOUNT A WHERE A.BILL_ACCOUNT = ?"
+    " ORDER BY CASE A.GROUP_FLAG WHEN '1' THEN 1 ELSE 0 END, A.ROW_ID LIMIT 1)"
+    " ORDER BY X.BILL_ID, L.ROW_ID");
 
-// The settlement stored for the bill; false when there is none.
-bool readPayment(qint64 bill, ReceiptInput* r, bool* settled)
-{
-    TPublic q;
-    if (!q.OpenQuery(QStringLiteral("SELECT CARD_FEE_CHARGE, ROOM_CHARGE, PEC_CHARGE, PEC_FEE_CHARGE, DUE_CHARGE, SY_MAN_NAME"
-                                    " FROM PAY_BILL WHERE BILL_ID = ? ORDER BY ROW_ID"),
-                     {bill}))
-        return false;
-    *settled = q.RecordCount() > 0;
-    if (!*settled)
-        return true;
-    const QVariantList& row = q.result().rows.first();
-    r->cardFeeText = plainNumber(row.value(0).toDouble());
-    r->roomFeeText = plainNumber(row.value(1).toDouble());
-    r->serviceFee = row.value(2).toDouble();
-    r->wholeDiscountText = plainNumber(row.value(3).toDouble());
-    r->due = row.value(4).toDouble();
-    r->cashierName = row.value(5).toString();
-    return true;
-}
-
-// The rate the settlement wrote into the account's discountable lines (0 when it has none).
-bool readSettledRate(qint64 account, double* rate)
-{
-    TPublic q;
-    if (!q.OpenQuery(QStringLiteral("SELECT A.FEE_CHARGE FROM BILL A INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
-                                    " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
-                                    " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = '是' ORDER BY A.ROW_ID"),
-                     {account}))
-        return false;
-    *rate = q.result().scalar().toDouble();
-    return true;
-}
+enum Col {
+    Bill, Customer, RoomName, RoomType, Capacity,
+    PayRow, CardFee, RoomFee, ServiceFee, WholeDiscount, Due, Cashier,
+    LineRow_, Item, ItemName, Price, Quantity, MethodName, PayTypeCol, FeeFlagCol, LineRate, Handwritten
+};
 
 } // namespace
 
 bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* error)
 {
+    TPublic q;
+    if (!q.OpenQuery(ReceiptQuery, {req.account})) {
+        *error = QStringLiteral("无法读取帐号 %1").arg(req.account);
+        return false;
+    }
+    const SqlResult& d = q.result();
+    if (d.RecordCount() == 0) {
+        *error = QStringLiteral("没有帐号 %1").arg(req.account);
+        return false;
+    }
+    const QVariantList& head = d.rows.first();
     ReceiptInput r;
-    r.customer = req.customer;
+    r.customer = req.customer.value_or(head.value(Customer).toString());
     r.printedAt = req.printedAt.isValid() ? req.printedAt : QDateTime::currentDateTime();
-    qint64 bill = 0, destine = 0;
-    if (!readHeader(req.account, &bill, &destine, &r, error))
-        return false;
-    TBillAccountInfoObj accounts;
-    r.guests = QString::number(accounts.GetRoomCapacity(destine));
-
-    TBillInfoObj bills;
-    const GridListing lines = bills.ListAccountLines(req.account);
-    const QSet<qint64> discountable = bills.DiscountableItemsOfAccount(req.account);
-    if (!lines.ok || !bills.lastOk()) {
-        *error = QStringLiteral("无法读取帐号 %1 的消费明细").arg(req.account);
-        return false;
-    }
-    const SqlResult& d = lines.data;
+    r.billNumber = QString::number(head.value(Bill).toLongLong());
+    r.roomName = head.value(RoomName).toString();
+    r.roomType = head.value(RoomType).toString();
+    r.guests = QString::number(head.value(Capacity).toInt());
     r.titles = ReceiptColumns;
-    double handwritten = 0;
-    for (int i = 0; i < d.RecordCount(); ++i) {
-        QStringList cells;
-        for (const QString& c : ReceiptColumns)
-            cells << gridCellText(d.value(i, c));
-        r.rows << cells;
-        handwritten += d.number(i, QStringLiteral("手写金额"));
-    }
-    r.handWrittenTotal = plainNumber(handwritten);
+    r.settled = !head.value(PayRow).isNull();
 
-    bool settled = false;
-    if (!readPayment(bill, &r, &settled)) {
-        *error = QStringLiteral("无法读取帐号 %1 的结帐记录").arg(req.account);
-        return false;
-    }
-    if (settled) {
-        double rate = 0;
-        if (!readSettledRate(req.account, &rate)) {
-            *error = QStringLiteral("无法读取帐号 %1 的折扣率").arg(req.account);
-            return false;
+    // The same figures "计算金额" takes from the grid and the line totals.
+    QVector<LineRow> totals;
+    CheckoutInput in;
+    std::optional<double> settledRate;
+    for (const QVariantList& row : d.rows) {
+        if (row.value(LineRow_).isNull())
+            continue;
+        const double price = row.value(Price).toDouble();
+        const double quantity = row.value(Quantity).toDouble();
+        const double lineRate = row.value(LineRate).toDouble();
+        const QString payType = row.value(PayTypeCol).toString().trimmed();
+        const bool discountable = row.value(FeeFlagCol).toString().trimmed() == FeeFlag::Yes;
+        totals.append({quantity, price, payType});
+        in.handwritten += row.value(Handwritten).toDouble();
+        if (lineRate != 0)
+            in.discount += price * quantity * (1 - lineRate);
+        in.rows.append({price, quantity, discountable});
+        if (discountable && !settledRate)
+            settledRate = lineRate; // settling wrote one rate to every discountable line
+
+        ReceiptRow line;
+        line.cells << gridCellText(row.value(Item)) << gridCellText(row.value(ItemName)) << gridCellText(row.value(Price))
+                   << gridCellText(row.value(Quantity));
+        if (payType == PayType::Charged) {
+            line.amount = price * quantity;
+        } else {
+            // Free, refunded or ordered with a method since deleted: the customer sees why the
+            // line does not add its price.
+            line.amount = payType == PayType::Refund ? -(price * quantity) : 0;
+            line.mark = row.value(MethodName).toString().trimmed();
         }
-        r.rateText = plainNumber(rate);
-        if (rate > 0)
-            for (int i = 0; i < d.RecordCount(); ++i)
-                if (discountable.contains(d.integer(i, QStringLiteral("编号"))))
-                    r.rateReduction += d.number(i, QStringLiteral("单价")) * d.number(i, QStringLiteral("数量")) * (1 - rate);
-        return *out = r, true;
+        if (line.amount == 0)
+            line.amount = 0; // never "-0"
+        r.rows << line;
+    }
+    in.goods = lineTotals(totals).goods();
+    r.handWrittenTotal = plainNumber(in.handwritten);
+
+    if (r.settled) {
+        r.cardFeeText = plainNumber(head.value(CardFee).toDouble());
+        r.roomFeeText = plainNumber(head.value(RoomFee).toDouble());
+        r.serviceFee = head.value(ServiceFee).toDouble();
+        r.wholeDiscountText = plainNumber(head.value(WholeDiscount).toDouble());
+        r.due = head.value(Due).toDouble();
+        r.cashierName = head.value(Cashier).toString();
+        in.rate = settledRate.value_or(0);
+        r.rateText = plainNumber(in.rate);
+        r.rateReduction = computeCheckout(in).rateReduction;
+        *out = r;
+        return true;
     }
 
     const CheckoutFields& f = req.fields;
@@ -135,10 +125,15 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
     r.rateText = plainNumber(f.rate);
     r.servicePercent = f.servicePercent;
     // Without lines the checkout computes nothing and the receipt shows 0.
-    const BillActionResult computed = ComputeCheckout(destine, f);
-    if (computed.message == BillMessage::None) {
-        r.due = computed.amounts.due;
-        r.rateReduction = computed.amounts.rateReduction;
+    if (!in.rows.isEmpty()) {
+        in.card = f.card;
+        in.roomFee = f.roomFee;
+        in.wholeDiscount = f.wholeDiscount;
+        in.rate = f.rate;
+        in.servicePercent = f.servicePercent;
+        const CheckoutAmounts a = computeCheckout(in);
+        r.due = a.due;
+        r.rateReduction = a.rateReduction;
     }
     *out = r;
     return true;

@@ -2,6 +2,7 @@
 #include "billfixture.h"
 
 #include "billing/billactions.h"
+#include "billing/printlayout.h"
 #include "billing/ui/billingwindows.h"
 #include "billing/ui/payform.h"
 #include "billing/ui/showbillform.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +83,9 @@ struct Tables {
 
     bool build(bool withLines = true)
     {
+        // The rooms' type (ROOM_TYPE_ID 1), as the receipt reads it.
+        TPublic().ExecSql(QStringLiteral("INSERT INTO ROOM_TYPE(ROOM_TYPE_NAME, CREATE_DATE, STATE) VALUES(?, ?, 'G0A')"),
+                          {QStringLiteral("包厢"), QDateTime::currentDateTime()});
         const int charged = fx.method(QStringLiteral("收费"), QStringLiteral("0"));
         const int refund = fx.method(QStringLiteral("退费"), QStringLiteral("2"));
         const qint64 fish = fx.item(QStringLiteral("清蒸鱼"), 40, true);
@@ -139,6 +144,24 @@ void fillExample(TfrmPayBill& w, qint64 cashier)
     field(&w, "edtPaid")->setText(QStringLiteral("300"));
 }
 
+// Replaces a field's text by typing, as the cashier does; the field's own checks apply.
+void type(QWidget* w, const char* name, const QString& text)
+{
+    QLineEdit* e = field(w, name);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+}
+
+// A text the printout places, compared without the leading blanks of the total lines.
+bool printed(const PrintLayout& l, const QString& text)
+{
+    for (const QVector<PlacedText>& page : l.pages)
+        for (const PlacedText& t : page)
+            if (t.text.trimmed() == text)
+                return true;
+    return false;
+}
+
 const QStringList billTables = {QStringLiteral("DESTINE"), QStringLiteral("CONSUME"), QStringLiteral("BILL"),
                                 QStringLiteral("BILL_ACCOUNT"), QStringLiteral("PAY_BILL"), QStringLiteral("ROOM")};
 
@@ -162,6 +185,10 @@ private slots:
         QVERIFY(t.build());
         TfrmPayBill w;
         w.Enter(Tables::entry(t.destA));
+        TfrmPayBill stale;
+        stale.Enter(Tables::entry(t.destA));
+        fillExample(stale, t.cashier);
+        field(&stale, "edtRoomFee")->setText(QStringLiteral("50"));
         TSumGrid* g = w.Grid();
         QCOMPARE(g->DataRowCount(), 3);
         QCOMPARE(g->GetCellText(g->RowCount() - 1, QStringLiteral("编号")), QStringLiteral("合计"));
@@ -195,11 +222,18 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT PAY_METHOD FROM PAY_BILL WHERE BILL_ID = ?"), {t.billA}).toInt(), t.card);
         QCOMPARE(scalar(QStringLiteral("SELECT SY_MAN_NAME FROM PAY_BILL WHERE BILL_ID = ?"), {t.billA}).toString(), QStringLiteral("收银甲"));
 
-        // The settled lines carry the rate now; the amounts shown stay those paid.
-        QCOMPARE(pressAndTell(&w, "btnCompute"), QString());
-        QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("214"));
-        QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("已经结过账！"));
+        // Settled, the window only prints, undoes or closes.
+        QVERIFY(w.ShowsSettled());
+        QVERIFY(!field<QPushButton>(&w, "btnSettle")->isEnabled());
+        QVERIFY(!field<QPushButton>(&w, "btnCompute")->isEnabled());
+        // A window opened before the settlement: the settled lines carry the rate now, yet the
+        // amounts shown stay those paid, and settling again is refused.
+        QCOMPARE(pressAndTell(&stale, "btnCompute"), QString());
+        QCOMPARE(field(&stale, "edtDue")->text(), QStringLiteral("214"));
+        QCOMPARE(pressAndTell(&stale, "btnSettle"), QStringLiteral("已经结过账！"));
         QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), 1);
+        QVERIFY(stale.ShowsSettled());
+        QCOMPARE(field(&stale, "edtRoomFee")->text(), QStringLiteral("98"));
 
         // What the printer gets.
         QList<ReceiptInput> printed;
@@ -215,13 +249,14 @@ private slots:
         QCOMPARE(r.guests, QStringLiteral("12"));
         QCOMPARE(r.titles, (QStringList{QStringLiteral("编号"), QStringLiteral("消费项目"), QStringLiteral("单价"), QStringLiteral("数量")}));
         QCOMPARE(r.rows.size(), 3);
-        QCOMPARE(r.rows[0].mid(1, 3), (QStringList{QStringLiteral("清蒸鱼"), QStringLiteral("40"), QStringLiteral("2")}));
+        QCOMPARE(r.rows[0].cells.mid(1, 3), (QStringList{QStringLiteral("清蒸鱼"), QStringLiteral("40"), QStringLiteral("2")}));
         QCOMPARE(r.rateText, QStringLiteral("0.5"));
         QCOMPARE(r.rateReduction, 40.0);
         QCOMPARE(r.cardFeeText, QStringLiteral("5"));
         QCOMPARE(r.roomFeeText, QStringLiteral("98"));
         QCOMPARE(r.wholeDiscountText, QStringLiteral("0"));
-        QCOMPARE(r.servicePercent, 50.0);
+        QVERIFY(r.settled);
+        QCOMPARE(r.serviceFee.value_or(-1), 214 / 1.5 * 0.5); // the stored service part
         QCOMPARE(r.due, 214.0);
         QCOMPARE(r.handWrittenTotal, QStringLiteral("10"));
     }
@@ -248,7 +283,7 @@ private slots:
         QCOMPARE(field(&w, "edtRate")->text(), QStringLiteral("0.5"));
         QCOMPARE(field<TComboKeyBox>(&w, "cbService")->currentText(), QStringLiteral("50"));
         QCOMPARE(field<TComboKeyBox>(&w, "cbCashier")->CurrentKey(), QString::number(t.cashier));
-        QCOMPARE(field<TComboKeyBox>(&w, "cbEarnManager")->currentIndex(), -1);
+        QCOMPARE(field<TComboKeyBox>(&w, "cbEarnManager")->CurrentKey(), QString());
         QCOMPARE(field<TCheckListKeyBox>(&w, "clbPayMethod")->CheckedKeys(), QStringList{QString::number(t.cash)});
         QCOMPARE(field(&w, "edtRemark")->text(), QStringLiteral("生日宴"));
         QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("214"));
@@ -259,7 +294,9 @@ private slots:
         QCOMPARE(printed.size(), 1);
         QCOMPARE(printed.first().due, 214.0);
         QCOMPARE(printed.first().rateReduction, 40.0);
-        QCOMPARE(printed.first().servicePercent, 50.0);
+        // The service part as stored, whatever the list shows.
+        QVERIFY(printed.first().serviceFee);
+        QCOMPARE(*printed.first().serviceFee, 214 / 1.5 * 0.5);
     }
 
     // Amounts that cannot be right are refused before anything is computed or settled.
@@ -387,6 +424,280 @@ private slots:
         // Open again: computed from the lines, the same as before settling.
         QCOMPARE(pressAndTell(&settled, "btnCompute"), QString());
         QCOMPARE(field(&settled, "edtDue")->text(), QStringLiteral("260"));
+    }
+
+    // A settled account opens read-only and prints what was stored: typing a room fee into it, or
+    // a service choice moved behind its back, never reaches the receipt.
+    void settledReadOnly_data() { test::addBackendColumn(); }
+    void settledReadOnly()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Tables t;
+        QVERIFY(t.build());
+        {
+            TfrmPayBill w;
+            w.Enter(Tables::entry(t.destA));
+            fillExample(w, t.cashier);
+            field(&w, "edtRoomFee")->setText(QStringLiteral("0"));
+            auto* service = field<TComboKeyBox>(&w, "cbService");
+            service->setItemIndex(service->IndexOfKey(QStringLiteral("10")));
+            QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("结账成功！"));
+            // (80 + 10 - 5 + 0 - 40) x 1.1 = 49.5, to the even 50
+            QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("50"));
+        }
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(w.ShowsSettled());
+        for (const char* name : {"edtCardFee", "edtRoomFee", "edtWholeDiscount", "edtRate", "edtPaid", "edtRemark", "cbService",
+                                 "cbEarnManager", "cbCashier", "clbPayMethod", "btnCompute", "btnSettle"})
+            QVERIFY2(!field<QWidget>(&w, name)->isEnabled(), name);
+        for (const char* name : {"btnPrint", "btnUndo", "btnExit", "edtCustomer"})
+            QVERIFY2(field<QWidget>(&w, name)->isEnabled(), name);
+
+        field(&w, "edtRoomFee")->setFocus();
+        type(&w, "edtRoomFee", QStringLiteral("50"));
+        QCOMPARE(field(&w, "edtRoomFee")->text(), QStringLiteral("0"));
+        auto* service = field<TComboKeyBox>(&w, "cbService");
+        service->setItemIndex(service->IndexOfKey(QStringLiteral("50")));
+        field(&w, "edtRoomFee")->setText(QStringLiteral("50"));
+
+        QList<ReceiptInput> receipts;
+        TfrmPayBill::setReceiptSink([&](const ReceiptInput& r) { receipts << r; });
+        QCOMPARE(pressAndTell(&w, "btnPrint"), QString());
+        QCOMPARE(receipts.size(), 1);
+        const PrintLayout l = receiptLayout(receipts.first());
+        for (const QString& text : {QStringLiteral("房间费:0"), QStringLiteral("服务费:5"), QStringLiteral("合计:50(元)"),
+                                    QStringLiteral("收银员:收银甲")})
+            QVERIFY2(printed(l, text), qPrintable(text));
+        QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("50"));
+    }
+
+    // The service, staff and cashier choices can be left open and taken back by keyboard: an
+    // empty first entry that Up reaches and Delete or Backspace returns to.
+    void choicesBackToNone_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<int>("key");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s Delete", name.constData()) << int(dialect) << int(Qt::Key_Delete);
+            QTest::addRow("%s Backspace", name.constData()) << int(dialect) << int(Qt::Key_Backspace);
+        }
+    }
+    void choicesBackToNone()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(int, key);
+        Tables t;
+        QVERIFY(t.build());
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fillExample(w, t.cashier);
+        auto* service = field<TComboKeyBox>(&w, "cbService");
+        auto* staff = field<TComboKeyBox>(&w, "cbEarnManager");
+        auto* cashier = field<TComboKeyBox>(&w, "cbCashier");
+        for (TComboKeyBox* c : {service, staff, cashier}) {
+            QCOMPARE(c->itemText(0), QString());
+            QCOMPARE(c->KeyAt(0), QString());
+        }
+        TfrmPayBill fresh;
+        fresh.Enter(Tables::entry(t.destA));
+        QCOMPARE(field<TComboKeyBox>(&fresh, "cbService")->CurrentKey(), QString()); // none chosen on entry
+        QCOMPARE(field<TComboKeyBox>(&fresh, "cbCashier")->CurrentKey(), QString());
+
+        service->setFocus();
+        service->setItemIndex(0);
+        QTest::keyClick(service, Qt::Key_Down);
+        QTest::keyClick(service, Qt::Key_Down);
+        QCOMPARE(service->currentText(), QStringLiteral("10"));
+        QCOMPARE(pressAndTell(&w, "btnCompute"), QString());
+        QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("157")); // 143 x 1.1 = 157.3
+        QTest::keyClick(service, Qt::Key(key));
+        QCOMPARE(service->CurrentKey(), QString());
+        QCOMPARE(pressAndTell(&w, "btnCompute"), QString());
+        QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("143"));
+        QTest::keyClick(service, Qt::Key_Down);
+        QTest::keyClick(service, Qt::Key_Up);
+        QCOMPARE(service->currentIndex(), 0);
+
+        staff->setItemIndex(1);
+        QTest::keyClick(staff, Qt::Key(key));
+        QTest::keyClick(cashier, Qt::Key(key));
+        QCOMPARE(staff->CurrentKey(), QString());
+        QCOMPARE(cashier->CurrentKey(), QString());
+        QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("结账成功！"));
+        TPublic q;
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT PEC_CHARGE, DUE_CHARGE, SY_MAN, SY_MAN_NAME, EARN_MANAGER FROM PAY_BILL")));
+        QCOMPARE(q.RecordCount(), 1);
+        QCOMPARE(q.result().number(0, QStringLiteral("PEC_CHARGE")), 0.0);
+        QCOMPARE(q.result().number(0, QStringLiteral("DUE_CHARGE")), 143.0);
+        QCOMPARE(q.result().integer(0, QStringLiteral("SY_MAN")), 0);
+        QCOMPARE(q.result().text(0, QStringLiteral("SY_MAN_NAME")).trimmed(), QString());
+        QCOMPARE(q.result().integer(0, QStringLiteral("EARN_MANAGER")), 0);
+    }
+
+    // Discounts beyond the bill give a due below zero: shown, but never settled.
+    void negativeDue_data() { test::addBackendColumn(); }
+    void negativeDue()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Tables t;
+        QVERIFY(t.build());
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fillExample(w, t.cashier);
+        type(&w, "edtWholeDiscount", QStringLiteral("2000"));
+        QCOMPARE(pressAndTell(&w, "btnCompute"), QString());
+        QCOMPARE(field(&w, "edtDue")->text(), QStringLiteral("-2786")); // (143 - 2000) x 1.5 = -2785.5
+        const QStringList before = test::snapshotTables(billTables);
+        QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("应收金额不能为负数！"));
+        QCOMPARE(test::snapshotTables(billTables), before);
+        QVERIFY(!w.ShowsSettled());
+        // Brought back within the bill, it settles.
+        type(&w, "edtWholeDiscount", QStringLiteral("143"));
+        QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("结账成功！"));
+        QCOMPARE(scalar(QStringLiteral("SELECT DUE_CHARGE FROM PAY_BILL WHERE BILL_ID = ?"), {t.billA}).toDouble(), 0.0);
+    }
+
+    // Money is typed in cents: the fields take no third decimal, and one put there otherwise is
+    // refused rather than cut somewhere on the way.
+    void moneyInCents_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QByteArray>("edit");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("due");
+        const int sqlite = int(Dialect::Sqlite);
+        // card 4, rate 0.5, no service: the due is 46 + the room fee, halves to even.
+        QTest::newRow("typed past cents") << sqlite << QByteArray("edtRoomFee") << true << QStringLiteral("1.4999999")
+                                          << QStringLiteral("1.49") << QString() << QStringLiteral("47");
+        QTest::newRow("typed half") << sqlite << QByteArray("edtRoomFee") << true << QStringLiteral("1.5") << QStringLiteral("1.5")
+                                    << QString() << QStringLiteral("48");
+        QTest::newRow("room fee set past cents") << sqlite << QByteArray("edtRoomFee") << false << QStringLiteral("1.4999999")
+                                                 << QStringLiteral("1.4999999") << QStringLiteral("房间费最多两位小数！") << QString();
+        QTest::newRow("card typed past cents") << sqlite << QByteArray("edtCardFee") << true << QStringLiteral("4.005")
+                                               << QStringLiteral("4.00") << QString() << QStringLiteral("47");
+        QTest::newRow("paid set past cents") << sqlite << QByteArray("edtPaid") << false << QStringLiteral("300.001")
+                                             << QStringLiteral("300.001") << QStringLiteral("付款金额最多两位小数！") << QString();
+    }
+    void moneyInCents()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QByteArray, edit);
+        QFETCH(bool, typed);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QFETCH(QString, due);
+        Tables t;
+        QVERIFY(t.build());
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        fillExample(w, t.cashier);
+        field<TComboKeyBox>(&w, "cbService")->setItemIndex(0);
+        field(&w, "edtCardFee")->setText(QStringLiteral("4"));
+        field(&w, "edtRoomFee")->setText(QStringLiteral("0"));
+        if (typed)
+            type(&w, edit.constData(), text);
+        else
+            field(&w, edit.constData())->setText(text);
+        QCOMPARE(field(&w, edit.constData())->text(), shown);
+        if (edit != "edtRoomFee")
+            field(&w, "edtRoomFee")->setText(QStringLiteral("1.49"));
+        QCOMPARE(pressAndTell(&w, "btnCompute"), message);
+        QCOMPARE(field(&w, "edtDue")->text(), due);
+        if (!message.isEmpty()) {
+            QCOMPARE(pressAndTell(&w, "btnSettle"), message);
+            QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), 0);
+        }
+    }
+
+    // Dish names get the width they need; the name column takes the room the others leave.
+    void dishNamesReadable_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("viewer");
+        QTest::newRow("checkout") << int(Dialect::Sqlite) << false;
+        QTest::newRow("viewer") << int(Dialect::Sqlite) << true;
+    }
+    void dishNamesReadable()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, viewer);
+        Tables t;
+        QVERIFY(t.build());
+        const QString longName = QStringLiteral("松鼠桂鱼配时令鲜蔬");
+        const int charged = int(scalar(QStringLiteral("SELECT MIN(DO_METHOD) FROM DO_METHOD")).toLongLong());
+        t.fx.line(t.billA, t.fx.item(longName, 88, false), 1, charged);
+        std::unique_ptr<QDialog> w;
+        TSumGrid* g = nullptr;
+        if (viewer) {
+            auto* v = new TfrmShowBill;
+            v->Enter(Tables::entry(t.destA));
+            g = v->Grid();
+            w.reset(v);
+        } else {
+            auto* c = new TfrmPayBill;
+            c->Enter(Tables::entry(t.destA));
+            g = c->Grid();
+            w.reset(c);
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        const int name = g->ColumnOf(QStringLiteral("消费项目"));
+        const int price = g->ColumnOf(QStringLiteral("单价"));
+        QVERIFY(g->columnWidth(name) > g->fontMetrics().horizontalAdvance(longName));
+        const auto visibleWidth = [g] {
+            int sum = 0;
+            for (int c = 0; c < g->model()->columnCount(); ++c)
+                if (!g->isColumnHidden(c))
+                    sum += g->columnWidth(c);
+            return sum;
+        };
+        QVERIFY(visibleWidth() >= g->viewport()->width());
+        // Wider: the names take all of it.
+        const int nameBefore = g->columnWidth(name);
+        const int priceBefore = g->columnWidth(price);
+        w->resize(w->width() + 200, w->height());
+        QTRY_VERIFY(g->columnWidth(name) > nameBefore);
+        QCOMPARE(g->columnWidth(price), priceBefore);
+        QCOMPARE(visibleWidth(), g->viewport()->width());
+    }
+
+    // Undoing a settlement asks first, No being the default; No keeps everything as settled.
+    void undoAsksFirst_data() { test::addBackendColumn(); }
+    void undoAsksFirst()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Tables t;
+        QVERIFY(t.build());
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        fillExample(w, t.cashier);
+        QCOMPARE(pressAndTell(&w, "btnSettle"), QStringLiteral("结账成功！"));
+        const QStringList before = test::snapshotTables(billTables);
+        MessageBox::setNextAnswer(false);
+        QCOMPARE(pressAndTell(&w, "btnUndo"), QStringLiteral("还原有可能丢失数据！确定还原帐单吗？"));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().defaultButton, QMessageBox::No);
+        QCOMPARE(test::snapshotTables(billTables), before);
+        QVERIFY(w.ShowsSettled());
+
+        QCOMPARE(pressAndTell(&w, "btnUndo"), QStringLiteral("还原成功！"));
+        QCOMPARE(t.fx.payState(t.destA), QStringLiteral("JF1"));
+        QVERIFY(!w.ShowsSettled());
+        QVERIFY(field<QPushButton>(&w, "btnSettle")->isEnabled());
+        QVERIFY(field(&w, "edtRoomFee")->isEnabled());
     }
 
     void faultSweep_data()

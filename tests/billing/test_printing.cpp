@@ -64,10 +64,10 @@ void writeConfig(const QByteArray* content)
     f.write(*content);
 }
 
-// Row n (from 1) of a receipt: item number, name, price, quantity as the grid shows them.
-QStringList receiptRow(int n)
+// Row n (from 1) of a receipt: item number, name, price, quantity as the grid shows them, charged.
+ReceiptRow receiptRow(int n)
 {
-    return {QString::number(n), QStringLiteral("菜%1").arg(n), QStringLiteral("12.5"), QStringLiteral("2")};
+    return {{QString::number(n), QStringLiteral("菜%1").arg(n), QStringLiteral("12.5"), QStringLiteral("2")}, 25, QString()};
 }
 
 ReceiptInput receipt(int rows)
@@ -333,7 +333,8 @@ private slots:
     {
         ReceiptInput r = receipt(2);
         r.cashierName = QStringLiteral("王五");
-        r.rows[1][2] = QString(); // the item was deleted: no price
+        r.rows[1].cells[2] = QString(); // the item was deleted: no price
+        r.rows[1].amount = 0;
         r.rateText = QStringLiteral("0.5");
         r.rateReduction = 12.5;
         r.cardFeeText = QStringLiteral("5");
@@ -736,8 +737,8 @@ private slots:
         QCOMPARE(r.billNumber, QString::number(bill));
         QCOMPARE(r.guests, QStringLiteral("12"));
         QCOMPARE(r.rows.size(), 4);
-        QCOMPARE(r.rows[0], (QStringList{QString::number(fish), QStringLiteral("清蒸鱼"), QStringLiteral("40"), QStringLiteral("2")}));
-        QCOMPARE(r.rows[3][2], QString()); // the deleted item has no price
+        QCOMPARE(r.rows[0].cells, (QStringList{QString::number(fish), QStringLiteral("清蒸鱼"), QStringLiteral("40"), QStringLiteral("2")}));
+        QCOMPARE(r.rows[3].cells[2], QString()); // the deleted item has no price
         QCOMPARE(r.due, 214.0);
         QCOMPARE(r.rateReduction, 40.0);
         QCOMPARE(r.handWrittenTotal, QStringLiteral("10"));

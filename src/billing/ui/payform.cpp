@@ -7,6 +7,8 @@
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
 #include "billing/payformdata.h"
+#include "billing/printlayout.h"
+#include "billing/receiptdata.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/keyedcontrols.h"
@@ -20,11 +22,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,14 +54,69 @@ QLineEdit* readOnlyField(const QString& name, QWidget* parent)
 // No restaurant bill comes near it; a larger figure is a slip of the keyboard.
 constexpr double MaxAmount = 9999999.99;
 const QString TooLargeText = QStringLiteral("%1不能超过9999999.99！");
+const QString CentsText = QStringLiteral("%1最多两位小数！");
+const QString UndoQuestion = QStringLiteral("还原有可能丢失数据！确定还原帐单吗？");
 
-TDataTypeEdit* amountField(const QString& name, QWidget* parent)
+// Money is typed in whole cents, as prices are.
+const QRegularExpression MoneyPattern(QStringLiteral("[0-9]*(\\.[0-9]{0,2})?"));
+
+TDataTypeEdit* numberField(const QString& name, QWidget* parent)
 {
     auto* e = new TDataTypeEdit(TEditDataType::dtFloat, parent);
     e->setObjectName(name);
     e->setText(QStringLiteral("0"));
     return e;
 }
+
+TDataTypeEdit* amountField(const QString& name, QWidget* parent)
+{
+    auto* e = numberField(name, parent);
+    e->setValidator(new QRegularExpressionValidator(MoneyPattern, e));
+    return e;
+}
+
+// A choice that may be left open: an empty first entry the keyboard reaches, chosen on entry.
+void addNoneEntry(TComboKeyBox* combo)
+{
+    combo->insertItem(0, QString());
+    combo->setItemKeys(QStringList{QString()} + combo->ItemKeys().mid(1));
+    combo->setItemIndex(0);
+}
+
+// The dish names take the room the other columns leave, and never less than they need; the
+// other columns keep their content width. Proportional stretching cut the names to "糖…".
+class NameColumnFit : public QObject {
+public:
+    explicit NameColumnFit(TSumGrid* grid) : QObject(grid), m_grid(grid)
+    {
+        setObjectName(QStringLiteral("nameColumnFit"));
+        grid->viewport()->installEventFilter(this);
+    }
+    void fit()
+    {
+        const int col = m_grid->ColumnOf(QStringLiteral("消费项目"));
+        if (col < 0)
+            return;
+        const QAbstractItemView* view = m_grid;
+        const int content = std::max(m_grid->horizontalHeader()->sectionSizeHint(col), view->sizeHintForColumn(col)) + 8;
+        int others = 0;
+        for (int c = 0; c < m_grid->model()->columnCount(); ++c)
+            if (c != col && !m_grid->isColumnHidden(c))
+                others += m_grid->columnWidth(c);
+        m_grid->setColumnWidth(col, std::max(content, m_grid->viewport()->width() - others));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TSumGrid* m_grid;
+};
 
 QLabel* redLabel(const QString& text, QWidget* parent)
 {
@@ -80,6 +139,12 @@ QString decimalText(double value)
     if (value == 0)
         return QStringLiteral("0"); // never "-0"
     return QString::number(value, 'g', 15);
+}
+
+void giveNamesRoom(TSumGrid* grid)
+{
+    grid->setStretchCol(false);
+    new NameColumnFit(grid);
 }
 
 void markMergedRowsRed(TSumGrid* grid)
@@ -122,6 +187,8 @@ void addBillTotals(TSumGrid* grid, double goods)
     grid->AddTotals({grid->ColumnOf(QStringLiteral("折扣费")), grid->ColumnOf(QStringLiteral("手写金额"))});
     // The goods amount (charged less refunded) sits under the prices.
     grid->SetCells(grid->ColumnOf(QStringLiteral("单价")), grid->RowCount() - 1, decimalText(goods));
+    if (auto* names = grid->findChild<NameColumnFit*>(QStringLiteral("nameColumnFit"), Qt::FindDirectChildrenOnly))
+        names->fit();
 }
 
 BillWindowEntry BillWindowEntry::fromMap(const QVariantMap& in)
@@ -173,7 +240,7 @@ void TfrmPayBill::buildControls()
 
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("SGBill"));
-    m_grid->setStretchCol(true);
+    giveNamesRoom(m_grid);
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
@@ -197,9 +264,9 @@ void TfrmPayBill::buildControls()
     m_service->setObjectName(QStringLiteral("cbService"));
     for (int p = 5; p <= 100; p += 5)
         m_service->AddItem(QString::number(p), QString::number(p));
-    m_service->setItemIndex(-1);
+    addNoneEntry(m_service);
     m_wholeDiscount = amountField(QStringLiteral("edtWholeDiscount"), fieldsBox);
-    m_rate = amountField(QStringLiteral("edtRate"), fieldsBox);
+    m_rate = numberField(QStringLiteral("edtRate"), fieldsBox);
     m_earnManager = new TComboKeyBox(fieldsBox);
     m_earnManager->setObjectName(QStringLiteral("cbEarnManager"));
     m_cashier = new TComboKeyBox(fieldsBox);
@@ -242,6 +309,8 @@ void TfrmPayBill::buildControls()
     auto* buttons = new QGridLayout;
     auto* compute = newButton(QStringLiteral("btnCompute"), QStringLiteral("计算金额"), this);
     auto* settle = newButton(QStringLiteral("btnSettle"), QStringLiteral("确认帐单"), this);
+    m_compute = compute;
+    m_settle = settle;
     auto* print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打印帐单"), this);
     auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
     auto* undo = newButton(QStringLiteral("btnUndo"), QStringLiteral("还原帐单"), this);
@@ -290,6 +359,19 @@ void TfrmPayBill::buildControls()
         m_payMethods->setChecked(0, true);
     fillManagers(m_earnManager, &lookups);
     fillManagers(m_cashier, &lookups);
+    addNoneEntry(m_earnManager);
+    addNoneEntry(m_cashier);
+    for (TComboKeyBox* choice : {m_service, m_earnManager, m_cashier})
+        choice->installEventFilter(this);
+}
+
+void TfrmPayBill::showSettled(bool settled)
+{
+    // What was paid is on record: nothing here may change it, only print or undo it.
+    m_settled = settled;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_cardFee, m_roomFee, m_service, m_wholeDiscount, m_rate, m_earnManager, m_cashier,
+                                                      m_remark, m_paid, m_payMethods, m_compute, m_settle})
+        w->setEnabled(!settled);
 }
 
 void TfrmPayBill::checkOnlyOne(int row)
@@ -324,7 +406,7 @@ void TfrmPayBill::Enter(const BillWindowEntry& entry)
     m_startTime->setText(entry.startTime);
     m_card->setText(entry.cardName);
     m_capacity = TBillAccountInfoObj().GetRoomCapacity(entry.destineId);
-    showStored();
+    showSettled(showStored());
 }
 
 void TfrmPayBill::loadLines()
@@ -333,35 +415,36 @@ void TfrmPayBill::loadLines()
     addBillTotals(m_grid, TBillAccountInfoObj().SumAccount(m_account).goods());
 }
 
-void TfrmPayBill::showStored()
+bool TfrmPayBill::showStored()
 {
     const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
     if (!d || d->PayState != PayState::Settled)
-        return;
+        return false;
     const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account);
     if (!s)
-        return;
+        return false;
     const TPayBill& p = s->pay;
     m_cardFee->setText(decimalText(p.CARD_FEE_CHARGE));
     m_roomFee->setText(decimalText(p.ROOM_CHARGE));
     m_wholeDiscount->setText(decimalText(p.PEC_FEE_CHARGE));
     m_rate->setText(decimalText(s->rate.value_or(0)));
-    m_service->setItemIndex(s->servicePercent > 0 ? m_service->IndexOfKey(QString::number(int(s->servicePercent))) : -1);
+    m_service->setItemIndex(std::max(m_service->IndexOfKey(s->servicePercent > 0 ? QString::number(int(s->servicePercent)) : QString()), 0));
     {
         const QSignalBlocker block(m_payMethods);
         for (int i = 0; i < m_payMethods->Count(); ++i)
             m_payMethods->setChecked(i, m_payMethods->KeyAt(i) == QString::number(p.PAY_METHOD));
     }
-    m_earnManager->setItemIndex(p.EARN_MANAGER ? m_earnManager->IndexOfKey(QString::number(p.EARN_MANAGER)) : -1);
-    m_cashier->setItemIndex(p.SY_MAN ? m_cashier->IndexOfKey(QString::number(p.SY_MAN)) : -1);
+    m_earnManager->setItemIndex(std::max(p.EARN_MANAGER ? m_earnManager->IndexOfKey(QString::number(p.EARN_MANAGER)) : 0, 0));
+    m_cashier->setItemIndex(std::max(p.SY_MAN ? m_cashier->IndexOfKey(QString::number(p.SY_MAN)) : 0, 0));
     m_remark->setText(p.DEPICTION);
     m_due = p.DUE_CHARGE;
     m_dueEdit->setText(decimalText(m_due));
+    return true;
 }
 
 double TfrmPayBill::servicePercent() const
 {
-    return m_service->currentIndex() < 0 ? 0 : m_service->currentText().toDouble();
+    return m_service->CurrentKey().toDouble(); // 0 for the empty entry
 }
 
 bool TfrmPayBill::readFields(CheckoutFields* f)
@@ -381,6 +464,8 @@ bool TfrmPayBill::readFields(CheckoutFields* f)
             return refuse(NegativeText.arg(QString::fromUtf8(a.name)));
         if (!(*a.value <= MaxAmount))
             return refuse(TooLargeText.arg(QString::fromUtf8(a.name)));
+        if (!a.edit->hasAcceptableInput())
+            return refuse(CentsText.arg(QString::fromUtf8(a.name)));
     }
     // Typing 8.5 for a 15 % discount would raise the due amount instead of lowering it.
     f->rate = m_rate->FloatValue();
@@ -394,6 +479,8 @@ bool TfrmPayBill::readFields(CheckoutFields* f)
             return refuse(NegativeText.arg(QStringLiteral("付款金额")));
         if (!(*f->paid <= MaxAmount))
             return refuse(TooLargeText.arg(QStringLiteral("付款金额")));
+        if (!m_paid->hasAcceptableInput())
+            return refuse(CentsText.arg(QStringLiteral("付款金额")));
     }
     return true;
 }
@@ -443,17 +530,22 @@ void TfrmPayBill::Settle()
 {
     if (computeAmounts() != Outcome::Computed)
         return;
+    // Discounts larger than the bill would be paid out to the customer.
+    if (m_due < 0) {
+        MessageBox::information(this, QStringLiteral("提示"), NegativeText.arg(QStringLiteral("应收金额")));
+        return;
+    }
     SettleRequest req;
     if (!readFields(&req.fields))
         return;
     req.destineId = m_entry.destineId;
     const QStringList methods = m_payMethods->CheckedKeys();
     req.payMethod = methods.isEmpty() ? 0 : methods.first().toInt();
-    if (m_earnManager->currentIndex() >= 0) {
+    if (!m_earnManager->CurrentKey().isEmpty()) {
         req.earnManager = m_earnManager->CurrentKey().toLongLong();
         req.earnManagerName = m_earnManager->currentText();
     }
-    if (m_cashier->currentIndex() >= 0) {
+    if (!m_cashier->CurrentKey().isEmpty()) {
         req.cashier = m_cashier->CurrentKey().toLongLong();
         req.cashierName = m_cashier->currentText();
     }
@@ -464,6 +556,10 @@ void TfrmPayBill::Settle()
         m_rateReduction = r.amounts.rateReduction;
         m_dueEdit->setText(decimalText(r.amounts.due));
         m_change->setText(decimalText(r.amounts.change));
+        showSettled(true);
+    } else if (r.message == BillMessage::AlreadySettled) {
+        // Settled from another workstation meanwhile: show what it stored.
+        showSettled(showStored());
     }
     if (!r.text.isEmpty())
         MessageBox::information(this, r.title, r.text);
@@ -471,7 +567,14 @@ void TfrmPayBill::Settle()
 
 void TfrmPayBill::Undo()
 {
+    // Asked only when there is a settlement to lose; otherwise the action says why not.
+    // A failed look-up has been reported; nothing is undone unasked.
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    if (!d || (d->PayState == PayState::Settled && !MessageBox::confirmDestructive(this, QStringLiteral("提示"), UndoQuestion)))
+        return;
     const BillActionResult r = UndoSettlement(m_entry.destineId);
+    if (r.changed)
+        showSettled(false);
     // The lines are shown afresh once the action has told its outcome: a failing display read
     // never mixes with the action's own result.
     if (r.changed)
@@ -482,50 +585,49 @@ void TfrmPayBill::Undo()
 
 void TfrmPayBill::Print()
 {
-    // A bill without lines still prints its header and footer.
-    const Outcome o = computeAmounts();
-    if (o != Outcome::Computed && o != Outcome::NoLines)
+    // A settled account prints what was stored; an open one the figures computed now. A bill
+    // without lines still prints its header and footer.
+    if (!m_settled) {
+        const Outcome o = computeAmounts();
+        if (o != Outcome::Computed && o != Outcome::NoLines)
+            return;
+    }
+    ReceiptInput receipt;
+    QString error;
+    if (!BuildReceipt(&receipt, &error)) {
+        MessageBox::warning(this, QStringLiteral("提示"), PrintFailedText + QLatin1Char('\n') + error);
         return;
-    const ReceiptInput receipt = BuildReceipt();
+    }
     if (receiptSink())
         receiptSink()(receipt);
     else
         printReceipt(this, receipt);
 }
 
-ReceiptInput TfrmPayBill::BuildReceipt() const
+bool TfrmPayBill::BuildReceipt(ReceiptInput* out, QString* error)
 {
-    ReceiptInput in;
-    in.customer = m_customer->text();
-    in.roomType = m_roomType->text();
-    in.billNumber = m_billNumber->text();
-    in.roomName = m_roomName->text();
-    if (m_cashier->currentIndex() >= 0)
-        in.cashierName = m_cashier->currentText();
-    in.guests = QString::number(m_capacity);
-    in.printedAt = QDateTime::currentDateTime();
-    for (int c = 1; c <= 4; ++c)
-        in.titles << m_grid->Cells(c, 0);
-    for (int r = 1; r <= m_grid->DataRowCount(); ++r) {
-        QStringList cells;
-        for (int c = 1; c <= 4; ++c)
-            cells << m_grid->Cells(c, r);
-        in.rows << cells;
+    ReceiptRequest req;
+    req.account = m_account;
+    req.customer = m_customer->text();
+    if (!m_settled && !readFields(&req.fields)) {
+        *error = QStringLiteral("结帐金额有误");
+        return false;
     }
-    in.rateText = m_rate->text();
-    in.rateReduction = m_rateReduction;
-    in.cardFeeText = m_cardFee->text();
-    in.roomFeeText = m_roomFee->text();
-    in.wholeDiscountText = m_wholeDiscount->text();
-    in.servicePercent = servicePercent();
-    in.due = m_due;
-    if (m_grid->HasTotals())
-        in.handWrittenTotal = m_grid->Cells(m_grid->ColumnOf(QStringLiteral("手写金额")), m_grid->RowCount() - 1);
-    return in;
+    if (!m_cashier->CurrentKey().isEmpty())
+        req.cashierName = m_cashier->currentText();
+    return receiptFromDatabase(req, out, error);
 }
 
 bool TfrmPayBill::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_service || watched == m_earnManager || watched == m_cashier) && event->type() == QEvent::KeyPress) {
+        // Delete and Backspace take a choice back to none.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_Backspace) {
+            static_cast<TComboKeyBox*>(watched)->setItemIndex(0);
+            return true;
+        }
+    }
     if (watched == m_paid) {
         // The amounts follow the payment: on entering and leaving it, and on Enter in it.
         switch (event->type()) {

@@ -35,9 +35,11 @@ struct BillWindowEntry {
     static BillWindowEntry fromMap(const QVariantMap& in);
 };
 
-// Shared by the checkout and the viewer: amounts as the shortest decimal text, lines of bills
-// merged in drawn red, and the total row with the goods amount in the 单价 cell.
+// Shared by the checkout and the viewer: amounts as the shortest decimal text, the dish names
+// given the width they need, lines of bills merged in drawn red, and the total row with the
+// goods amount in the 单价 cell.
 QString decimalText(double value);
+void giveNamesRoom(TSumGrid* grid);
 void markMergedRowsRed(TSumGrid* grid);
 void addBillTotals(TSumGrid* grid, double goods);
 
@@ -63,7 +65,8 @@ public:
 
     explicit TfrmPayBill(QWidget* parent = nullptr);
 
-    // Loads the account of the reservation; a settled one shows what it was paid with.
+    // Loads the account of the reservation; a settled one shows what it was paid with and
+    // only prints, undoes or closes.
     void Enter(const BillWindowEntry& entry);
 
     // "计算金额": false when nothing was computed (a box said why).
@@ -71,8 +74,9 @@ public:
     void Settle(); // "确认帐单"
     void Undo();   // "还原帐单"
     void Print();  // "打印帐单"
-    // What "打印帐单" hands to the printer, from the fields, the grid and the last computation.
-    ReceiptInput BuildReceipt() const;
+    // What "打印帐单" hands to the printer: the account read afresh with the fields as typed, or
+    // the stored figures of a settled account. False with a reason when it cannot be read.
+    bool BuildReceipt(ReceiptInput* out, QString* error);
 
     // Test hook: receipts go here instead of the printer while set.
     using ReceiptSink = std::function<void(const ReceiptInput&)>;
@@ -82,6 +86,7 @@ public:
     TSumGrid* MergedGrid() const { return m_mergedGrid; }
     double StoredDue() const { return m_due; }
     qint64 Account() const { return m_account; }
+    bool ShowsSettled() const { return m_settled; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,7 +96,8 @@ private:
     Outcome computeAmounts();
     void buildControls();
     void loadLines();
-    void showStored();
+    bool showStored(); // false when the account is not settled
+    void showSettled(bool settled);
     void checkOnlyOne(int row);
     bool readFields(CheckoutFields* fields);
     double servicePercent() const;
@@ -103,6 +109,7 @@ private:
     double m_due = 0;
     double m_rateReduction = 0;
     bool m_skipFocusOut = false; // Enter computed already before moving on
+    bool m_settled = false;      // the stored settlement is shown, read-only
 
     QLineEdit* m_customer = nullptr;
     TSumGrid* m_grid = nullptr;
@@ -125,6 +132,8 @@ private:
     TComboKeyBox* m_earnManager = nullptr;
     TComboKeyBox* m_cashier = nullptr;
     QLineEdit* m_remark = nullptr;
+    QPushButton* m_compute = nullptr;
+    QPushButton* m_settle = nullptr;
 };
 
 } // namespace qavo

@@ -56,7 +56,7 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
 
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("SGBill"));
-    m_grid->setStretchCol(true);
+    giveNamesRoom(m_grid);
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
