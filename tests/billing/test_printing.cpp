@@ -392,6 +392,36 @@ private slots:
         QCOMPARE(l.pages[0], expected);
     }
 
+    // Each line prints what it adds to the goods, so the amounts add up to them; a line not
+    // charged as ordered says so with its ordering method's name.
+    void receiptLineAmounts_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("amountText");
+        QTest::newRow("charged") << 25.0 << QString() << QStringLiteral("菜1") << QStringLiteral("25");
+        QTest::newRow("free") << 0.0 << QStringLiteral("赠送") << QStringLiteral("菜1(赠送)") << QStringLiteral("0");
+        QTest::newRow("refunded") << -25.0 << QStringLiteral("退费") << QStringLiteral("菜1(退费)") << QStringLiteral("-25");
+        QTest::newRow("cents") << 37.05 << QString() << QStringLiteral("菜1") << QStringLiteral("37.05");
+    }
+    void receiptLineAmounts()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, mark);
+        QFETCH(QString, name);
+        QFETCH(QString, amountText);
+        ReceiptInput r = receipt(1);
+        r.rows[0].amount = amount;
+        r.rows[0].mark = mark;
+        const PrintLayout l = receiptLayout(r);
+        expectAt(l, 0, 26, 52, name);
+        expectAt(l, 0, 62, 52, QStringLiteral("12.5")); // the price and quantity stay as ordered
+        expectAt(l, 0, 77, 52, QStringLiteral("2"));
+        expectAt(l, 0, 91, 52, amountText);
+        QVERIFY(receiptLayoutText(l).contains(QStringLiteral("1\t91\t52\t%1\n").arg(amountText)));
+    }
+
     // The date is written with the system's date separator.
     void receiptDate_data()
     {
@@ -739,6 +769,14 @@ private slots:
         QCOMPARE(r.rows.size(), 4);
         QCOMPARE(r.rows[0].cells, (QStringList{QString::number(fish), QStringLiteral("清蒸鱼"), QStringLiteral("40"), QStringLiteral("2")}));
         QCOMPARE(r.rows[3].cells[2], QString()); // the deleted item has no price
+        // What each line adds to the goods (80 + 30 - 30), the refunds marked.
+        QList<double> amounts;
+        QStringList marks;
+        for (const ReceiptRow& row : r.rows)
+            amounts << row.amount, marks << row.mark;
+        QCOMPARE(amounts, (QList<double>{80, 30, -30, 0}));
+        QCOMPARE(marks, (QStringList{QString(), QString(), QStringLiteral("退菜"), QStringLiteral("退菜")}));
+        QVERIFY(!r.settled);
         QCOMPARE(r.due, 214.0);
         QCOMPARE(r.rateReduction, 40.0);
         QCOMPARE(r.handWrittenTotal, QStringLiteral("10"));
@@ -763,6 +801,7 @@ private slots:
         QCOMPARE(r.roomFeeText, QStringLiteral("98"));
         QCOMPARE(r.wholeDiscountText, QStringLiteral("0"));
         QCOMPARE(r.cashierName, QStringLiteral("收银甲"));
+        QVERIFY(r.settled);
         QCOMPARE(find(receiptLayout(r), QStringLiteral("服务费:")).text.text, QStringLiteral("服务费:71"));
 
         again.account = account + 100;

@@ -1,10 +1,19 @@
 // qavoctl print-receipt on a fixture account: the PDF holds the checkout's figures before and
-// after settling, the ESC/POS file is a raster as wide as the paper.
+// after settling, the ESC/POS file is a raster as wide as the paper, and the checkout window
+// prints the very same receipt for the same account.
 #include "../billing/billfixture.h"
 
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
+#include "billing/printlayout.h"
+#include "billing/ui/payform.h"
+#include "core/ui/keyedcontrols.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
 #include "support/testdb.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,6 +57,35 @@ QHash<QString, QPointF> pdfWords(const QString& pdf)
         out.insert(w.captured(3), QPointF(w.captured(1).toDouble() * 25.4 / 72, w.captured(2).toDouble() * 25.4 / 72));
     }
     return out;
+}
+
+// A layout's text lines without the moment of printing, which two printouts never share.
+QStringList withoutMoment(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([](const QString& l) { return l.contains(QStringLiteral("日期 Date:")) || l.contains(QStringLiteral("时间 Time:")); });
+    return lines;
+}
+
+// The line amounts of a layout's text: the 金额 column (x 91) on the rows' lines (y = 47 + 5 b).
+double lineAmountSum(const QStringList& lines, int* count)
+{
+    double sum = 0;
+    *count = 0;
+    for (const QString& l : lines) {
+        const QStringList f = l.split(QLatin1Char('\t'));
+        if (f.size() == 4 && f[1] == QLatin1String("91") && f[2].toInt() > 47 && f[2].toInt() % 5 == 2)
+            sum += f[3].toDouble(), ++*count;
+    }
+    return sum;
+}
+
+void typeInto(QWidget* w, const char* name, const QString& text)
+{
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name));
+    QVERIFY(e);
+    e->selectAll();
+    QTest::keyClicks(e, text);
 }
 
 } // namespace
@@ -124,6 +162,115 @@ private slots:
         QVERIFY(bytes.endsWith(QByteArray("\x1d\x56\x42\x00", 4)));
     }
 
+    // The window's "打印帐单" and print-receipt give the same receipt for the same account, and
+    // the printed line amounts add up to the goods the window shows.
+    void windowAndToolAgree_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<double>("goods");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s merged", name.constData()) << int(dialect) << QStringLiteral("merged") << 135.0;
+            QTest::addRow("%s free and refunded", name.constData()) << int(dialect) << QStringLiteral("free") << 70.0;
+            QTest::addRow("%s settled", name.constData()) << int(dialect) << QStringLiteral("settled") << 95.0;
+        }
+    }
+    void windowAndToolAgree()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, account);
+        QFETCH(double, goods);
+        MessageBox::setTestMode(true);
+        test::BillFixture fx;
+        TPublic().ExecSql(QStringLiteral("INSERT INTO ROOM_TYPE(ROOM_TYPE_NAME, CREATE_DATE, STATE) VALUES(?, ?, 'G0A')"),
+                          {QStringLiteral("包厢"), QDateTime::currentDateTime()});
+        const int charged = fx.method(QStringLiteral("点菜"), QStringLiteral("0"));
+        const int free = fx.method(QStringLiteral("赠送"), QStringLiteral("1"));
+        const int refund = fx.method(QStringLiteral("退菜"), QStringLiteral("2"));
+        const qint64 fish = fx.item(QStringLiteral("清蒸鱼"), 40, true);
+        const qint64 wine = fx.item(QStringLiteral("黄酒"), 30, false);
+        const qint64 tea = fx.item(QStringLiteral("龙井"), 12.5, false);
+        const qint64 cashier = TPublic().InsertReturning(QStringLiteral("INSERT INTO VIP_MANAGER_TAB(VIP_MANAGER_USERID, VIP_MANAGER_NAME) VALUES(?, ?)"),
+                                                         {QStringLiteral("sy1"), QStringLiteral("收银甲")}, QStringLiteral("VIP_MANAGER_ID"));
+        const QDateTime noon(QDate::currentDate(), QTime(12, 0));
+        const qint64 destA = fx.destine(fx.room(QStringLiteral("牡丹厅"), QStringLiteral("0"), 12), noon, 5);
+        const qint64 destB = fx.destine(fx.room(QStringLiteral("芙蓉厅")), noon, 6);
+        const qint64 billA = OpenBillForOrdering(destA, 7).billId;
+        const qint64 billB = OpenBillForOrdering(destB, 7).billId;
+        fx.line(billA, fish, 2, charged);
+        fx.line(billA, wine, 1, charged, 10);
+        if (account != QLatin1String("merged")) {
+            fx.line(billA, wine, 1, free);
+            fx.line(billA, fish, 1, refund);
+        }
+        fx.line(billB, tea, 2, charged);
+        if (account != QLatin1String("free"))
+            QCOMPARE(MergeBill(destB, billA).message, BillMessage::MergeDone);
+        QStringList figures{QStringLiteral("--card"), QStringLiteral("5"), QStringLiteral("--room"), QStringLiteral("98"),
+                            QStringLiteral("--rate"), QStringLiteral("0.5"), QStringLiteral("--service"), QStringLiteral("10"),
+                            QStringLiteral("--cashier"), QStringLiteral("收银甲")};
+        if (account == QLatin1String("settled")) {
+            SettleRequest settle;
+            settle.destineId = destA;
+            settle.fields = {5, 98, 0, 0.5, 10, std::nullopt};
+            settle.cashier = cashier;
+            settle.cashierName = QStringLiteral("收银甲");
+            QCOMPARE(SettleAccount(settle).message, BillMessage::SettleDone);
+            figures.clear(); // stored figures print whatever is given
+        }
+
+        TfrmPayBill w;
+        BillWindowEntry entry;
+        entry.destineId = destA;
+        w.Enter(entry);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        typeInto(&w, "edtCustomer", QStringLiteral("Mr Wang"));
+        if (!w.ShowsSettled()) {
+            typeInto(&w, "edtCardFee", QStringLiteral("5"));
+            typeInto(&w, "edtRoomFee", QStringLiteral("98"));
+            typeInto(&w, "edtRate", QStringLiteral("0.5"));
+            auto* service = w.findChild<TComboKeyBox*>(QStringLiteral("cbService"));
+            service->setItemIndex(service->IndexOfKey(QStringLiteral("10")));
+            w.findChild<TComboKeyBox*>(QStringLiteral("cbCashier"))->SelectKey(QString::number(cashier));
+        }
+        QList<ReceiptInput> printed;
+        TfrmPayBill::setReceiptSink([&](const ReceiptInput& r) { printed << r; });
+        QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnPrint")), Qt::LeftButton);
+        TfrmPayBill::setReceiptSink({});
+        QCOMPARE(printed.size(), 1);
+        const QStringList fromWindow = withoutMoment(receiptLayoutText(receiptLayout(printed.first())));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("receipt.txt"));
+        const Run r = qavoctl(QStringList{QStringLiteral("print-receipt"), QString::number(w.Account()), QStringLiteral("--text"), file,
+                                          QStringLiteral("--customer"), QStringLiteral("Mr Wang")}
+                              + figures);
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList fromTool = withoutMoment(QString::fromUtf8(f.readAll()));
+        QCOMPARE(fromTool, fromWindow);
+
+        const TSumGrid* g = w.Grid();
+        QCOMPARE(g->Cells(g->ColumnOf(QStringLiteral("单价")), g->RowCount() - 1), plainNumber(goods));
+        int rows = 0;
+        QCOMPARE(lineAmountSum(fromTool, &rows), goods);
+        QCOMPARE(rows, g->DataRowCount());
+        if (account != QLatin1String("merged")) {
+            QVERIFY(fromTool.contains(QStringLiteral("1\t26\t62\t黄酒(赠送)")));
+            QVERIFY(fromTool.contains(QStringLiteral("1\t91\t62\t0")));
+            QVERIFY(fromTool.contains(QStringLiteral("1\t26\t67\t清蒸鱼(退菜)")));
+            QVERIFY(fromTool.contains(QStringLiteral("1\t91\t67\t-40")));
+        }
+        const QString due = QString::number(printed.first().due);
+        QVERIFY(fromTool.last().contains(QStringLiteral("谢谢惠顾")));
+        QVERIFY(std::any_of(fromTool.begin(), fromTool.end(),
+                            [&](const QString& l) { return l.endsWith(QStringLiteral("合计:%1(元)").arg(due)); }));
+        if (account == QLatin1String("settled"))
+            QCOMPARE(printed.first().due, test::scalar(QStringLiteral("SELECT DUE_CHARGE FROM PAY_BILL WHERE BILL_ID = ?"), {billA}).toDouble());
+    }
+
     void refusals_data()
     {
         QTest::addColumn<int>("backend");
@@ -140,6 +287,16 @@ private slots:
                 << 2;
             QTest::addRow("%s not a number", name.constData())
                 << int(dialect) << QStringList{QStringLiteral("x"), QStringLiteral("--pdf"), QStringLiteral("a.pdf")} << 2;
+            QTest::addRow("%s money past cents", name.constData())
+                << int(dialect)
+                << QStringList{QStringLiteral("1"), QStringLiteral("--pdf"), QStringLiteral("/tmp/qavo-none.pdf"), QStringLiteral("--room"),
+                               QStringLiteral("1.4999999")}
+                << 2;
+            QTest::addRow("%s text and pdf", name.constData())
+                << int(dialect)
+                << QStringList{QStringLiteral("1"), QStringLiteral("--pdf"), QStringLiteral("/tmp/qavo-none.pdf"), QStringLiteral("--text"),
+                               QStringLiteral("/tmp/qavo-none.txt")}
+                << 2;
             QTest::addRow("%s no such account", name.constData())
                 << int(dialect) << QStringList{QStringLiteral("999"), QStringLiteral("--pdf"), QStringLiteral("/tmp/qavo-none.pdf")} << 1;
         }
@@ -156,5 +313,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPrintReceipt)
+QTEST_MAIN(TestPrintReceipt)
 #include "test_printreceipt.moc"
