@@ -228,12 +228,12 @@ private slots:
         QVERIFY(!field<QPushButton>(&w, "btnCompute")->isEnabled());
         // A window opened before the settlement: the settled lines carry the rate now, yet the
         // amounts shown stay those paid, and settling again is refused.
-        QCOMPARE(pressAndTell(&stale, "btnCompute"), QString());
-        QCOMPARE(field(&stale, "edtDue")->text(), QStringLiteral("214"));
         QCOMPARE(pressAndTell(&stale, "btnSettle"), QStringLiteral("已经结过账！"));
+        QCOMPARE(field(&stale, "edtDue")->text(), QStringLiteral("214"));
         QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), 1);
         QVERIFY(stale.ShowsSettled());
         QCOMPARE(field(&stale, "edtRoomFee")->text(), QStringLiteral("98"));
+        QVERIFY(!field<QPushButton>(&stale, "btnCompute")->isEnabled());
 
         // What the printer gets.
         QList<ReceiptInput> printed;

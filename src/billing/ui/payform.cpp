@@ -517,6 +517,10 @@ TfrmPayBill::Outcome TfrmPayBill::computeAmounts()
             a.due = s->pay.DUE_CHARGE;
             a.serviceFee = s->pay.PEC_CHARGE;
             a.change = a.paid - a.due;
+            // Settled from another workstation since the window opened: it shows what was
+            // stored from now on, as if opened afresh.
+            if (!m_settled)
+                showSettled(showStored());
         }
     }
     m_due = a.due;
@@ -557,9 +561,6 @@ void TfrmPayBill::Settle()
         m_dueEdit->setText(decimalText(r.amounts.due));
         m_change->setText(decimalText(r.amounts.change));
         showSettled(true);
-    } else if (r.message == BillMessage::AlreadySettled) {
-        // Settled from another workstation meanwhile: show what it stored.
-        showSettled(showStored());
     }
     if (!r.text.isEmpty())
         MessageBox::information(this, r.title, r.text);
@@ -598,6 +599,8 @@ void TfrmPayBill::Print()
         MessageBox::warning(this, QStringLiteral("提示"), PrintFailedText + QLatin1Char('\n') + error);
         return;
     }
+    if (receipt.settled && !m_settled)
+        showSettled(showStored());
     if (receiptSink())
         receiptSink()(receipt);
     else
