@@ -405,7 +405,6 @@ void TfrmPayBill::Enter(const BillWindowEntry& entry)
     m_billNumber->setText(QString::number(m_bill));
     m_startTime->setText(entry.startTime);
     m_card->setText(entry.cardName);
-    m_capacity = TBillAccountInfoObj().GetRoomCapacity(entry.destineId);
     showSettled(showStored());
 }
 
@@ -524,7 +523,6 @@ TfrmPayBill::Outcome TfrmPayBill::computeAmounts()
         }
     }
     m_due = a.due;
-    m_rateReduction = a.rateReduction;
     m_dueEdit->setText(decimalText(a.due));
     m_change->setText(decimalText(a.change));
     return Outcome::Computed;
@@ -557,7 +555,6 @@ void TfrmPayBill::Settle()
     const BillActionResult r = SettleAccount(req);
     if (r.changed) {
         m_due = r.amounts.due;
-        m_rateReduction = r.amounts.rateReduction;
         m_dueEdit->setText(decimalText(r.amounts.due));
         m_change->setText(decimalText(r.amounts.change));
         showSettled(true);
@@ -574,12 +571,12 @@ void TfrmPayBill::Undo()
     if (!d || (d->PayState == PayState::Settled && !MessageBox::confirmDestructive(this, QStringLiteral("提示"), UndoQuestion)))
         return;
     const BillActionResult r = UndoSettlement(m_entry.destineId);
-    if (r.changed)
-        showSettled(false);
     // The lines are shown afresh once the action has told its outcome: a failing display read
     // never mixes with the action's own result.
-    if (r.changed)
+    if (r.changed) {
+        showSettled(false);
         QTimer::singleShot(0, this, &TfrmPayBill::loadLines);
+    }
     if (!r.text.isEmpty())
         MessageBox::information(this, r.title, r.text);
 }

@@ -105,9 +105,7 @@ private:
     BillWindowEntry m_entry;
     qint64 m_bill = 0;
     qint64 m_account = 0;
-    int m_capacity = 0;
     double m_due = 0;
-    double m_rateReduction = 0;
     bool m_skipFocusOut = false; // Enter computed already before moving on
     bool m_settled = false;      // the stored settlement is shown, read-only
 
