@@ -575,18 +575,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("due");
-        const int sqlite = int(Dialect::Sqlite);
         // card 4, rate 0.5, no service: the due is 46 + the room fee, halves to even.
-        QTest::newRow("typed past cents") << sqlite << QByteArray("edtRoomFee") << true << QStringLiteral("1.4999999")
-                                          << QStringLiteral("1.49") << QString() << QStringLiteral("47");
-        QTest::newRow("typed half") << sqlite << QByteArray("edtRoomFee") << true << QStringLiteral("1.5") << QStringLiteral("1.5")
-                                    << QString() << QStringLiteral("48");
-        QTest::newRow("room fee set past cents") << sqlite << QByteArray("edtRoomFee") << false << QStringLiteral("1.4999999")
-                                                 << QStringLiteral("1.4999999") << QStringLiteral("房间费最多两位小数！") << QString();
-        QTest::newRow("card typed past cents") << sqlite << QByteArray("edtCardFee") << true << QStringLiteral("4.005")
-                                               << QStringLiteral("4.00") << QString() << QStringLiteral("47");
-        QTest::newRow("paid set past cents") << sqlite << QByteArray("edtPaid") << false << QStringLiteral("300.001")
-                                             << QStringLiteral("300.001") << QStringLiteral("付款金额最多两位小数！") << QString();
+        for (const auto& [name, dialect] : test::backends()) {
+            const int b = int(dialect);
+            const auto row = [&](const char* what) -> QTestData& { return QTest::addRow("%s %s", name.constData(), what); };
+            row("typed past cents") << b << QByteArray("edtRoomFee") << true << QStringLiteral("1.4999999") << QStringLiteral("1.49")
+                                    << QString() << QStringLiteral("47");
+            row("typed half") << b << QByteArray("edtRoomFee") << true << QStringLiteral("1.5") << QStringLiteral("1.5") << QString()
+                              << QStringLiteral("48");
+            row("room fee set past cents") << b << QByteArray("edtRoomFee") << false << QStringLiteral("1.4999999")
+                                           << QStringLiteral("1.4999999") << QStringLiteral("房间费最多两位小数！") << QString();
+            row("card typed past cents") << b << QByteArray("edtCardFee") << true << QStringLiteral("4.005") << QStringLiteral("4.00")
+                                         << QString() << QStringLiteral("47");
+            row("paid set past cents") << b << QByteArray("edtPaid") << false << QStringLiteral("300.001") << QStringLiteral("300.001")
+                                       << QStringLiteral("付款金额最多两位小数！") << QString();
+        }
     }
     void moneyInCents()
     {
