@@ -451,10 +451,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(w.ShowsSettled());
         for (const char* name : {"edtCardFee", "edtRoomFee", "edtWholeDiscount", "edtRate", "edtPaid", "edtRemark", "cbService",
-                                 "cbEarnManager", "cbCashier", "clbPayMethod", "btnCompute", "btnSettle"})
+                                 "cbEarnManager", "cbCashier", "clbPayMethod"})
             QVERIFY2(!field<QWidget>(&w, name)->isEnabled(), name);
-        for (const char* name : {"btnPrint", "btnUndo", "btnExit", "edtCustomer"})
-            QVERIFY2(field<QWidget>(&w, name)->isEnabled(), name);
+        QStringList acting;
+        for (const QPushButton* b : w.findChildren<QPushButton*>())
+            if (b->isEnabled())
+                acting << b->objectName();
+        acting.sort();
+        QCOMPARE(acting, (QStringList{QStringLiteral("btnExit"), QStringLiteral("btnPrint"), QStringLiteral("btnUndo")}));
+        QVERIFY(field(&w, "edtCustomer")->isEnabled()); // printed only, never stored
 
         field(&w, "edtRoomFee")->setFocus();
         type(&w, "edtRoomFee", QStringLiteral("50"));

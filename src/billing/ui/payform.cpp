@@ -317,6 +317,8 @@ void TfrmPayBill::buildControls()
     // Neither credit nor member cards are kept: these do nothing, as the title says.
     auto* credit = newButton(QStringLiteral("btnCredit"), QStringLiteral("挂 帐"), this);
     auto* member = newButton(QStringLiteral("btnMemberCard"), QStringLiteral("会员卡"), this);
+    m_credit = credit;
+    m_member = member;
     buttons->addWidget(compute, 0, 0);
     buttons->addWidget(settle, 0, 1);
     buttons->addWidget(print, 1, 0);
@@ -370,7 +372,7 @@ void TfrmPayBill::showSettled(bool settled)
     // What was paid is on record: nothing here may change it, only print or undo it.
     m_settled = settled;
     for (QWidget* w : std::initializer_list<QWidget*>{m_cardFee, m_roomFee, m_service, m_wholeDiscount, m_rate, m_earnManager, m_cashier,
-                                                      m_remark, m_paid, m_payMethods, m_compute, m_settle})
+                                                      m_remark, m_paid, m_payMethods, m_compute, m_settle, m_credit, m_member})
         w->setEnabled(!settled);
 }
 

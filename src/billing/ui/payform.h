@@ -132,6 +132,8 @@ private:
     QLineEdit* m_remark = nullptr;
     QPushButton* m_compute = nullptr;
     QPushButton* m_settle = nullptr;
+    QPushButton* m_credit = nullptr;
+    QPushButton* m_member = nullptr;
 };
 
 } // namespace qavo
