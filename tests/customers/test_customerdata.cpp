@@ -608,6 +608,67 @@ private slots:
         QCOMPARE(photos.OpenPhotos(b).count(), 1);
     }
 
+    // Birthdays hold dates: the archive, its search and the chooser show them without the
+    // midnight the column stores; a customer without one shows an empty cell. The other
+    // columns keep their values (numbers stay numbers).
+    void birthdaysShowAsDates_data() { test::addBackendColumn(); }
+    void birthdaysShowAsDates()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TService a = customer(QStringLiteral("张三"), QStringLiteral("111"));
+        a.BIRTHDAY = QDateTime(QDate(1966, 3, 1), QTime(0, 0));
+        TService b = customer(QStringLiteral("李四"), QStringLiteral("222"));
+        const qint64 ida = add(a);
+        QVERIFY(ida > 0);
+        QVERIFY(add(b) > 0);
+        TServiceInfoObj customers;
+        const QStringList expected{QStringLiteral("1966-03-01"), QString()};
+        for (const GridListing& g : {customers.QueryServices(), customers.SearchServices({}), customers.ChooseServices()}) {
+            QVERIFY(g.ok);
+            QStringList names = column(g, QStringLiteral("客户名称"));
+            QStringList days = column(g, QStringLiteral("生日"));
+            // The archive lists by entry, the search and the chooser by name (李 before 张).
+            if (names.first() != QStringLiteral("张三")) {
+                names.swapItemsAt(0, 1);
+                days.swapItemsAt(0, 1);
+            }
+            QCOMPARE(names, (QStringList{QStringLiteral("张三"), QStringLiteral("李四")}));
+            QCOMPARE(days, expected);
+            QCOMPARE(column(g, QStringLiteral("档案编号")).contains(QString::number(ida)), true);
+            QVERIFY(g.table->isNumeric(g.table->fieldIndex(QStringLiteral("档案编号"))));
+        }
+    }
+
+    // The source window's customer search: name anywhere in it, phone equal to one of the
+    // three numbers, both together, wildcards taken literally; nothing filled lists everyone.
+    void findCustomersWithSource_data() { test::addBackendColumn(); }
+    void findCustomersWithSource()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QVERIFY(add(customer(QStringLiteral("陈大文"), QStringLiteral("13100000001"))) > 0);
+        QVERIFY(add(customer(QStringLiteral("陈小明"), QStringLiteral("555"), QStringLiteral("13100000002"))) > 0);
+        QVERIFY(add(customer(QStringLiteral("王%五"), QStringLiteral("777"), {}, QStringLiteral("13100000001"))) > 0);
+        TRecommendInfoObj links;
+        const auto names = [&](const QString& name, const QString& phone) {
+            QStringList out;
+            const SqlResult r = links.FindCustomersWithSource(name, phone);
+            for (int i = 0; i < r.RecordCount(); ++i)
+                out << r.text(i, QStringLiteral("客户姓名"));
+            return out;
+        };
+        QCOMPARE(names({}, {}), (QStringList{QStringLiteral("陈大文"), QStringLiteral("陈小明"), QStringLiteral("王%五")}));
+        QCOMPARE(names(QStringLiteral("小"), {}), QStringList{QStringLiteral("陈小明")});
+        QCOMPARE(names(QStringLiteral(" 陈 "), {}), (QStringList{QStringLiteral("陈大文"), QStringLiteral("陈小明")}));
+        QCOMPARE(names({}, QStringLiteral("13100000001")), (QStringList{QStringLiteral("陈大文"), QStringLiteral("王%五")}));
+        QCOMPARE(names({}, QStringLiteral("13100000002")), QStringList{QStringLiteral("陈小明")});
+        QCOMPARE(names({}, QStringLiteral("1310")), QStringList{});
+        QCOMPARE(names(QStringLiteral("陈"), QStringLiteral("13100000001")), QStringList{QStringLiteral("陈大文")});
+        QCOMPARE(names(QStringLiteral("%"), {}), QStringList{QStringLiteral("王%五")});
+        const SqlResult r = links.FindCustomersWithSource(QStringLiteral("陈大文"), {});
+        QCOMPARE(r.fields, (QStringList{QStringLiteral("档案编号"), QStringLiteral("客户姓名"), QStringLiteral("客源"), QStringLiteral("联系电话1"),
+                                        QStringLiteral("联系电话2"), QStringLiteral("联系电话3")}));
+    }
+
     void nextOccurrence_data()
     {
         QTest::addColumn<QString>("text");
@@ -637,7 +698,42 @@ private slots:
         QTest::newRow("month 13") << QStringLiteral("13-01") << from << QDate();
         QTest::newRow("bad full date") << QStringLiteral("1981-02-29") << from << QDate();
         QTest::newRow("words") << QStringLiteral("结婚纪念日") << from << QDate();
-        QTest::newRow("lunar") << QStringLiteral("农历八月十五") << from << QDate();
+        // Chinese numerals, as the system panel asks them to be written.
+        QTest::newRow("chinese numerals") << QStringLiteral("十二月十六日") << from << QDate(2024, 12, 16);
+        QTest::newRow("chinese numerals 号") << QStringLiteral("五月一号") << from << QDate(2024, 5, 1);
+        QTest::newRow("chinese numerals, no 日") << QStringLiteral("十月二十") << from << QDate(2024, 10, 20);
+        QTest::newRow("chinese twenty-one") << QStringLiteral("六月二十一日") << from << QDate(2024, 6, 21);
+        QTest::newRow("chinese thirty-first") << QStringLiteral("十二月三十一日") << from << QDate(2024, 12, 31);
+        QTest::newRow("chinese ten") << QStringLiteral("十一月十日") << from << QDate(2024, 11, 10);
+        QTest::newRow("chinese year") << QStringLiteral("一九八〇年十二月十六日") << from << QDate(2024, 12, 16);
+        QTest::newRow("chinese year with 零") << QStringLiteral("二零三零年一月一日") << from << QDate(2030, 1, 1);
+        QTest::newRow("digits year, chinese day") << QStringLiteral("1980年四月二十八日") << from << from;
+        QTest::newRow("chinese no such day") << QStringLiteral("二月三十日") << from << QDate();
+        QTest::newRow("chinese month 13") << QStringLiteral("十三月一日") << from << QDate();
+        QTest::newRow("chinese bad numeral") << QStringLiteral("五月十十日") << from << QDate();
+        // Lunar days, by marker or by names only the lunar calendar uses.
+        QTest::newRow("lunar 农历") << QStringLiteral("农历八月十五") << from << QDate(2024, 9, 17);
+        QTest::newRow("lunar 阴历 正月初一") << QStringLiteral("阴历正月初一") << from << QDate(2025, 1, 29);
+        QTest::newRow("lunar by 正月 alone") << QStringLiteral("正月初一") << from << QDate(2025, 1, 29);
+        QTest::newRow("lunar 腊月初八") << QStringLiteral("腊月初八") << from << QDate(2025, 1, 7);
+        QTest::newRow("lunar 廿") << QStringLiteral("三月廿五") << from << QDate(2024, 5, 3);
+        QTest::newRow("lunar digits") << QStringLiteral("农历3月25日") << from << QDate(2024, 5, 3);
+        QTest::newRow("lunar dashes") << QStringLiteral("农历03-25") << from << QDate(2024, 5, 3);
+        QTest::newRow("lunar 冬月") << QStringLiteral("冬月初十") << from << QDate(2024, 12, 10);
+        QTest::newRow("lunar today") << QStringLiteral("农历三月二十") << from << from;
+        QTest::newRow("lunar passed: next lunar year") << QStringLiteral("农历三月十九") << from << QDate(2025, 4, 16);
+        QTest::newRow("lunar in the last month") << QStringLiteral("腊月十五") << QDate(2025, 1, 10) << QDate(2025, 1, 14);
+        QTest::newRow("lunar 三十 of a short month") << QStringLiteral("腊月三十") << QDate(2025, 1, 10) << QDate(2025, 1, 28);
+        QTest::newRow("lunar 卅") << QStringLiteral("农历十一月卅") << from << QDate(2024, 12, 30);
+        QTest::newRow("leap month") << QStringLiteral("闰六月初一") << QDate(2025, 5, 1) << QDate(2025, 7, 25);
+        QTest::newRow("leap month in a year without it") << QStringLiteral("闰六月初一") << QDate(2026, 1, 1) << QDate(2026, 7, 14);
+        QTest::newRow("plain month in a leap year") << QStringLiteral("农历六月初一") << QDate(2025, 5, 1) << QDate(2025, 6, 25);
+        QTest::newRow("lunar with a year") << QStringLiteral("1980年农历八月十五") << from << QDate(2024, 9, 17);
+        QTest::newRow("lunar future year") << QStringLiteral("农历2030年正月初一") << from << QDate(2030, 2, 3);
+        QTest::newRow("lunar full width") << QStringLiteral("农历 ８月１５日") << from << QDate(2024, 9, 17);
+        QTest::newRow("lunar day 31") << QStringLiteral("农历八月三十一") << from << QDate();
+        QTest::newRow("lunar beyond the table") << QStringLiteral("农历八月十五") << QDate(2049, 12, 30) << QDate();
+        QTest::newRow("lunar words only") << QStringLiteral("农历生日") << from << QDate();
         QTest::newRow("number") << QStringLiteral("501") << from << QDate();
         QTest::newRow("mixed separators") << QStringLiteral("1980-05/01") << from << QDate();
         QTest::newRow("empty") << QString() << from << QDate();
@@ -648,6 +744,25 @@ private slots:
         QFETCH(QDate, from);
         QFETCH(QDate, next);
         QCOMPARE(qavo::nextOccurrence(text, from), next);
+    }
+
+    // Lunar days carry the Gregorian date they fall on; other texts are shown as typed.
+    void specialDayCaption_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("when");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("lunar") << QStringLiteral("农历八月十五") << QDate(2018, 9, 24) << QStringLiteral("农历八月十五（9月24日）");
+        QTest::newRow("lunar by names") << QStringLiteral(" 腊月初八 ") << QDate(2025, 1, 7) << QStringLiteral("腊月初八（1月7日）");
+        QTest::newRow("gregorian") << QStringLiteral("十二月十六日") << QDate(2024, 12, 16) << QStringLiteral("十二月十六日");
+        QTest::newRow("no date") << QStringLiteral("结婚纪念日") << QDate() << QStringLiteral("结婚纪念日");
+    }
+    void specialDayCaption()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, when);
+        QFETCH(QString, caption);
+        QCOMPARE(qavo::specialDayCaption(text, when), caption);
     }
 
     // The front desk's list: customers whose special days fall within the next seven days.
@@ -664,7 +779,11 @@ private slots:
         TService c = customer(QStringLiteral("王五"), QStringLiteral("3"));
         c.PEC_ONE_DAY = QStringLiteral("5-5"); // the eighth day
         c.PEC_TWO_DAY = QStringLiteral("4-27"); // yesterday
-        for (const TService& s : {a, b, c})
+        TService d = customer(QStringLiteral("赵六"), QStringLiteral("4"));
+        d.PEC_ONE_DAY = QStringLiteral("农历三月廿二"); // 2024-04-30
+        d.PEC_TWO_DAY = QStringLiteral("十二月十六日");
+        d.PEC_THREE_DAY = QStringLiteral("五月三日");
+        for (const TService& s : {a, b, c, d})
             QVERIFY(add(s) > 0);
         const qint64 gone = add(b);
         QVERIFY(exec(QStringLiteral("UPDATE SERVICE SET STATE = 'G0X' WHERE SERV_ID = ?"), {gone}));
@@ -672,9 +791,12 @@ private slots:
         TSpecialDayObj days;
         const GridListing g = days.UpcomingSpecialDays(from);
         QVERIFY(g.ok);
-        QCOMPARE(column(g, QStringLiteral("客户名称")), (QStringList{QStringLiteral("李四"), QStringLiteral("张三")}));
-        QCOMPARE(column(g, QStringLiteral("特殊纪念日")), (QStringList{QStringLiteral("4/28"), QStringLiteral("5月4日")}));
-        QCOMPARE(column(g, QStringLiteral("日期")), (QStringList{QStringLiteral("2024-04-28"), QStringLiteral("2024-05-04")}));
+        QCOMPARE(column(g, QStringLiteral("客户名称")),
+                 (QStringList{QStringLiteral("李四"), QStringLiteral("赵六"), QStringLiteral("赵六"), QStringLiteral("张三")}));
+        QCOMPARE(column(g, QStringLiteral("特殊纪念日")), (QStringList{QStringLiteral("4/28"), QStringLiteral("农历三月廿二（4月30日）"),
+                                                                      QStringLiteral("五月三日"), QStringLiteral("5月4日")}));
+        QCOMPARE(column(g, QStringLiteral("日期")), (QStringList{QStringLiteral("2024-04-28"), QStringLiteral("2024-04-30"),
+                                                                QStringLiteral("2024-05-03"), QStringLiteral("2024-05-04")}));
 
         QCOMPARE(days.SpecialDays(1), (QStringList{QStringLiteral("结婚纪念日"), QStringLiteral("5月4日"), QString()}));
         bool ok = false;

@@ -64,8 +64,10 @@ void TfrmServSpeDay::ShowCustomer(qint64 servId)
     const QStringList days = m_obj.SpecialDays(servId, &ok);
     if (!ok)
         return;
+    // A lunar day shows the Gregorian date it falls on next.
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < 3; ++i)
-        m_days->addItem(days.value(i));
+        m_days->addItem(specialDayCaption(days.value(i), nextOccurrence(days.value(i), today)));
 }
 
 void TfrmServSpeDay::ChooseCustomer()
