@@ -16,9 +16,13 @@ namespace qavo {
 
 namespace {
 
+// Birthdays are dates: the lists show the date alone, without the midnight the column stores
+// (the same text on both databases; NULL stays NULL).
+#define QAVO_BIRTHDAY_DATE(column) "SUBSTR(CAST(" column " AS VARCHAR(19)), 1, 10)"
+
 const QString ArchiveSelect = QStringLiteral(
     "SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"客户名称\", A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", "
-    "A.SERV_NBR3 AS \"联系电话3\", CASE A.SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", A.BIRTHDAY AS \"生日\", "
+    "A.SERV_NBR3 AS \"联系电话3\", CASE A.SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", " QAVO_BIRTHDAY_DATE("A.BIRTHDAY") " AS \"生日\", "
     "A.WORK_UNIT AS \"单位\", A.WORK_FUNCTION AS \"职务\", B.CARD_NAME AS \"所持卡\", A.CARD_NBR AS \"卡号\", "
     "A.POST_NBR AS \"邮编\", A.CAR_NBR AS \"车牌号\", A.FAVOURITE AS \"喜好\", A.PEC_ONE_DAY AS \"特殊纪念日1\", "
     "A.PEC_TWO_DAY AS \"特殊纪念日2\", A.PEC_THREE_DAY AS \"特殊纪念日3\", A.RECOMMEND_NAME AS \"客源\", "
@@ -27,10 +31,12 @@ const QString ArchiveSelect = QStringLiteral(
 
 const QString ChooserSelect = QStringLiteral(
     "SELECT SERV_ID AS \"档案编号\", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
-    "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", BIRTHDAY AS \"生日\", "
+    "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", " QAVO_BIRTHDAY_DATE("BIRTHDAY") " AS \"生日\", "
     "WORK_UNIT AS \"单位\", WORK_FUNCTION AS \"职务\", FAVOURITE AS \"喜好\", CARD_ID AS \"所持卡\", "
     "RECOMMEND_ID AS \"客源\", DEPICTION AS \"备注\", POST_NBR AS \"邮编\", CAR_NBR AS \"车牌号\" "
     "FROM SERVICE WHERE STATE = 'G0A'");
+
+#undef QAVO_BIRTHDAY_DATE
 
 // Bracketed, so that a match on the second or third number cannot escape the other conditions.
 const QString AnyPhone = QStringLiteral(" AND (SERV_NBR = ? OR SERV_NBR2 = ? OR SERV_NBR3 = ?)");
@@ -423,6 +429,29 @@ bool TRecommendInfoObj::DeleteRecommendRow(qint64 rowId)
 bool TRecommendInfoObj::UpdateRecommend()
 {
     return FollowSource(m_record.SERV_ID, m_record.RECOMMEND_ID);
+}
+
+SqlResult TRecommendInfoObj::FindCustomersWithSource(const QString& name, const QString& phone)
+{
+    Statement s;
+    s.add(QStringLiteral("SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"客户姓名\", C.VIP_MANAGER_NAME AS \"客源\", "
+                         "A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", A.SERV_NBR3 AS \"联系电话3\" "
+                         "FROM SERVICE A LEFT JOIN SERV_RECOMMEND B ON A.SERV_ID = B.SERV_ID "
+                         "LEFT JOIN VIP_MANAGER_TAB C ON B.RECOMMEND_ID = C.VIP_MANAGER_ID WHERE 1 = 1"));
+    const QString n = name.trimmed();
+    const QString p = phone.trimmed();
+    if (!n.isEmpty())
+        s.add(QStringLiteral(" AND A.SERV_NAME LIKE ? ESCAPE '\\'"), likeAnywhere(n));
+    if (!p.isEmpty()) {
+        s.add(QStringLiteral(" AND (A.SERV_NBR = ? OR A.SERV_NBR2 = ? OR A.SERV_NBR3 = ?)"));
+        s.params << threeTimes(p);
+    }
+    s.add(QStringLiteral(" ORDER BY A.SERV_NAME, A.SERV_ID"));
+    if (!m_query.OpenQuery(s.sql, s.params))
+        return {};
+    SqlResult r = m_query.result();
+    sortRowsGbk(r, {{1, true}});
+    return r;
 }
 
 WriteResult TRecommendInfoObj::AddRecommends(const QList<qint64>& servIds, qint64 sourceId)

@@ -90,6 +90,10 @@ public:
     WriteResult AddRecommends(const QList<qint64>& servIds, qint64 sourceId);
     // Deletes the link rows (one transaction).
     WriteResult DeleteRecommendRows(const QList<qint64>& rowIds);
+    // Customers with their sources as the all-customers list shows them ("档案编号", "客户姓名",
+    // "客源", "联系电话1" … "联系电话3"), narrowed as the chooser narrows: the name anywhere in
+    // it, the phone equal to one of the three; ordered by name. Empty filters leave all in.
+    SqlResult FindCustomersWithSource(const QString& name, const QString& phone);
     // Makes the customer's links say the source (none: remove them); for a modified customer.
     bool FollowSource(qint64 servId, qint64 sourceId);
 

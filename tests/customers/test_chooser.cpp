@@ -152,7 +152,8 @@ private slots:
         QCOMPARE(out.value(QStringLiteral("name")).toString(), QStringLiteral("刘备"));
         QCOMPARE(out.value(QStringLiteral("sex")).toString(), QStringLiteral("男"));
         QCOMPARE(out.value(QStringLiteral("phone")).toString(), QStringLiteral("86-1"));
-        QCOMPARE(out.value(QStringLiteral("birthday")).toString().left(10), QStringLiteral("1985-03-04"));
+        // The column holds a date: it shows (and hands over) the date alone.
+        QCOMPARE(out.value(QStringLiteral("birthday")).toString(), QStringLiteral("1985-03-04"));
         QCOMPARE(out.value(QStringLiteral("workUnit")).toString(), QStringLiteral("蜀汉"));
         QCOMPARE(out.value(QStringLiteral("cardId")).toLongLong(), qint64(2));
         QCOMPARE(out.value(QStringLiteral("recommendId")).toLongLong(), qint64(0));

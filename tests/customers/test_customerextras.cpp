@@ -607,6 +607,61 @@ private slots:
         QCOMPARE(column(w->QueryPage().customers, QStringLiteral("客户姓名")), QStringList{QStringLiteral("王五")});
     }
 
+    // "选择客户" on the management page: names and numbers are shown whole, the chooser's
+    // search narrows the list by typed name or phone (Enter or 查 询), and the list keeps that
+    // search after links are added.
+    void sourceCustomerSearch_data() { test::addBackendColumn(); }
+    void sourceCustomerSearch()
+    {
+        QAVO_OPEN_FRESH_DB();
+        addCustomer(1, QStringLiteral("陈大文"), QStringLiteral("13100000001"));
+        addCustomer(2, QStringLiteral("陈小明"), QStringLiteral("13100000002"));
+        addCustomer(3, QStringLiteral("欧阳大卫"), QStringLiteral("13900000003"));
+        addManager(QStringLiteral("小王"));
+
+        auto w = openWindow<TfrmRecommend>(QStringLiteral("TfrmRecommend"));
+        QVERIFY(w);
+        QVERIFY(press(w.get(), QStringLiteral("客源管理")));
+        TSumGrid* all = w->AllCustomersGrid();
+        QCOMPARE(all->DataRowCount(), 3);
+        for (const char* caption : {"客户姓名", "联系电话1"}) {
+            const int col = all->ColumnOf(QString::fromUtf8(caption));
+            QVERIFY(col > 0);
+            for (int r = 1; r <= all->DataRowCount(); ++r) {
+                const QString text = all->Cells(col, r);
+                QVERIFY2(all->columnWidth(col) > all->fontMetrics().horizontalAdvance(text), qPrintable(text));
+            }
+        }
+
+        QLineEdit* name = w->FindNameEdit();
+        QLineEdit* phone = w->FindPhoneEdit();
+        name->setFocus();
+        QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("陈"), Qt::NoModifier);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(column(all, QStringLiteral("客户姓名")), (QStringList{QStringLiteral("陈大文"), QStringLiteral("陈小明")}));
+        QTest::keyClicks(phone, QStringLiteral("13100000002"));
+        QVERIFY(press(w.get(), QStringLiteral("查 询")));
+        QCOMPARE(column(all, QStringLiteral("客户姓名")), QStringList{QStringLiteral("陈小明")});
+        name->clear();
+        phone->clear();
+        QTest::keyClicks(phone, QStringLiteral("13900000003"));
+        QVERIFY(press(w.get(), QStringLiteral("查 询")));
+        QCOMPARE(column(all, QStringLiteral("客户姓名")), QStringList{QStringLiteral("欧阳大卫")});
+
+        TSumGrid* sources = w->ManagePage().sources;
+        clickRow(sources, rowOf(sources, QStringLiteral("客源名称"), QStringLiteral("小王")));
+        all->SetRowMark(1, true);
+        QVERIFY(press(w.get(), QStringLiteral("增 加&c")));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("添加成功！"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SERV_RECOMMEND WHERE SERV_ID = 3")), 1);
+        QCOMPARE(column(all, QStringLiteral("客户姓名")), QStringList{QStringLiteral("欧阳大卫")});
+        QCOMPARE(column(all, QStringLiteral("客源")), QStringList{QStringLiteral("小王")});
+
+        phone->clear();
+        QVERIFY(press(w.get(), QStringLiteral("查 询")));
+        QCOMPARE(all->DataRowCount(), 3);
+    }
+
     // The reservation windows open the comment, photo and special-day windows for one customer.
     void oneCustomerDialogs_data()
     {

@@ -12,6 +12,8 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -100,11 +102,35 @@ QWidget* TfrmRecommend::buildManagePage()
     m_manage.sources = grid(QStringLiteral("sgSources2"), false, page);
     m_manage.customers = grid(QStringLiteral("sgMyCustomers2"), true, page);
     m_all = grid(QStringLiteral("sgAllCustomers"), true, page);
+    // Names and numbers are read whole: the columns take their contents' width and the list
+    // scrolls sideways rather than cut them.
+    m_all->setStretchCol(false);
+    m_manage.customers->setStretchCol(false);
     auto* remove = newButton(QStringLiteral("btnRemove"), QStringLiteral("取 消&x"), page);
     auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("增 加&c"), page);
     layout->addWidget(group(QStringLiteral("客源"), m_manage.sources, page), 2);
     layout->addWidget(group(QStringLiteral("我的客户"), m_manage.customers, page, remove), 3);
-    layout->addWidget(group(QStringLiteral("选择客户"), m_all, page, add), 4);
+    // The chooser's search over a long archive: name anywhere in it, or one of the numbers.
+    auto* choose = new QWidget(page);
+    auto* chooseLayout = new QVBoxLayout(choose);
+    chooseLayout->setContentsMargins(0, 0, 0, 0);
+    auto* filters = new QHBoxLayout;
+    m_findName = new QLineEdit(choose);
+    m_findName->setObjectName(QStringLiteral("edtName"));
+    m_findPhone = new QLineEdit(choose);
+    m_findPhone->setObjectName(QStringLiteral("edtPhone"));
+    auto* find = newButton(QStringLiteral("btnSearch"), QStringLiteral("查 询"), choose);
+    filters->addWidget(new QLabel(QStringLiteral("客户姓名"), choose));
+    filters->addWidget(m_findName, 1);
+    filters->addWidget(new QLabel(QStringLiteral("电话号码"), choose));
+    filters->addWidget(m_findPhone, 1);
+    filters->addWidget(find);
+    chooseLayout->addLayout(filters);
+    chooseLayout->addWidget(m_all, 1);
+    layout->addWidget(group(QStringLiteral("选择客户"), choose, page, add), 4);
+    connect(find, &QPushButton::clicked, this, &TfrmRecommend::SearchCustomers);
+    for (QLineEdit* e : {m_findName, m_findPhone})
+        connect(e, &QLineEdit::returnPressed, this, &TfrmRecommend::SearchCustomers);
     connect(m_manage.sources, &TSumGrid::OnClick, this, [this](int, int row) { sourceClicked(m_manage, row); });
     connect(add, &QPushButton::clicked, this, &TfrmRecommend::AddLinks);
     connect(remove, &QPushButton::clicked, this, &TfrmRecommend::RemoveLinks);
@@ -120,7 +146,22 @@ void TfrmRecommend::fillManagePage()
 {
     listSources(m_manage.sources, &m_lookups);
     m_manage.customers->ClearGrid();
-    listAllCustomersWithSource(m_all, &m_lookups);
+    listAll();
+}
+
+void TfrmRecommend::SearchCustomers()
+{
+    listAll();
+}
+
+void TfrmRecommend::listAll()
+{
+    const QString name = m_findName->text().trimmed();
+    const QString phone = m_findPhone->text().trimmed();
+    if (name.isEmpty() && phone.isEmpty())
+        listAllCustomersWithSource(m_all, &m_lookups);
+    else
+        m_all->LoadData(m_links.FindCustomersWithSource(name, phone));
 }
 
 void TfrmRecommend::ShowPage(int page)
@@ -211,7 +252,7 @@ void TfrmRecommend::AddLinks()
         return;
     }
     listCustomers(m_manage);
-    listAllCustomersWithSource(m_all, &m_lookups);
+    listAll();
     say(QStringLiteral("添加成功！"));
 }
 
@@ -233,7 +274,7 @@ void TfrmRecommend::RemoveLinks()
     }
     listCustomers(m_manage);
     // The all-customers list shows the sources too.
-    listAllCustomersWithSource(m_all, &m_lookups);
+    listAll();
     say(QStringLiteral("删除成功！"));
 }
 

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class QLineEdit;
 class QMenu;
 class QStackedWidget;
 
@@ -30,6 +31,11 @@ public:
     // "增 加&c" and "取 消&x" of the management page.
     void AddLinks();
     void RemoveLinks();
+    // "查 询" over "选择客户": the customers whose name holds the name field and whose numbers
+    // include the phone field; both empty list everyone.
+    void SearchCustomers();
+    QLineEdit* FindNameEdit() const { return m_findName; }
+    QLineEdit* FindPhoneEdit() const { return m_findPhone; }
 
     struct PageGrids {
         TSumGrid* sources = nullptr;
@@ -46,6 +52,7 @@ private:
     QWidget* buildQueryPage();
     QWidget* buildManagePage();
     void fillManagePage();
+    void listAll();
     void sourceClicked(PageGrids& page, int row);
     void customerClicked(int row);
     void historyClicked(int col, int row);
@@ -62,6 +69,8 @@ private:
     TSumGrid* m_all = nullptr;
     QStackedWidget* m_pages = nullptr;
     QMenu* m_figures = nullptr;
+    QLineEdit* m_findName = nullptr;
+    QLineEdit* m_findPhone = nullptr;
 };
 
 } // namespace qavo
