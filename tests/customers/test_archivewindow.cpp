@@ -440,6 +440,8 @@ private slots:
         MessageBox::setNextAnswer(false);
         QVERIFY(press(w, QStringLiteral("删 除")));
         QCOMPARE(MessageBox::shown().last().title, QStringLiteral("警告"));
+        // Enter and Esc both keep the customer.
+        QCOMPARE(MessageBox::shown().last().defaultButton, QMessageBox::No);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SERVICE WHERE SERV_ID = ?"), {id}), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SERV_PHOTO WHERE SERV_ID = ?"), {id}), 2);
 
@@ -516,6 +518,52 @@ private slots:
         QCOMPARE(names(w->Grid()).size(), 2);
     }
 
+    // "清空" empties every field and list after a customer was shown, so the next search
+    // starts from nothing; the fields then stand for nobody, so 修改 and 删除 touch no one.
+    void clearEmptiesTheSearch_data() { test::addBackendColumn(); }
+    void clearEmptiesTheSearch()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 source = addManager(QStringLiteral("小王"));
+        const qint64 id = addCustomer({QStringLiteral("陈大文"), QStringLiteral("131"), QStringLiteral("0571"), QStringLiteral("9"), source,
+                                       QDateTime(QDate(1966, 3, 1), QTime(0, 0))});
+        addCustomer({QStringLiteral("李四"), QStringLiteral("222")});
+        QVERIFY(TServImageObj().AddPhotoBytes(id, imageBytes({8, 8}, Qt::red, "jpg"), QStringLiteral("jpg")).ok);
+        TfrmSevice* w = open();
+        TSumGrid* g = w->Grid();
+        // The birthday column shows the date alone.
+        QCOMPARE(g->GetCellText(rowOf(g, QStringLiteral("陈大文")), QStringLiteral("生日")), QStringLiteral("1966-03-01"));
+        markRow(g, rowOf(g, QStringLiteral("陈大文")));
+        QCOMPARE(w->ShownServId(), id);
+        QVERIFY(w->Photo()->hasPicture());
+        type(field("edtFavourite"), QStringLiteral("tea"));
+        QVERIFY(press(w, QStringLiteral("搜 索")));
+        QCOMPARE(names(g), QStringList{});
+
+        QVERIFY(press(w, QStringLiteral("清空")));
+        for (const char* name : {"edtName", "edtPhone", "edtPhone2", "edtPhone3", "edtCardNbr", "edtWorkUnit", "edtWorkFunction",
+                                 "edtFavourite", "edtPost", "edtCarNbr", "edtPecRecord", "edtPecOneDay", "edtPecTwoDay", "edtPecThreeDay",
+                                 "edtOld"})
+            QVERIFY2(field(name)->text().isEmpty(), name);
+        for (const char* name : {"cmbSex", "cmbCard", "cmbRecommend"})
+            QCOMPARE(list(name)->currentIndex(), -1);
+        QCOMPARE(w->ShownServId(), qint64(0));
+        QVERIFY(!w->Photo()->hasPicture());
+        QVERIFY(press(w, QStringLiteral("搜 索")));
+        QCOMPARE(names(g).size(), 2);
+
+        QVERIFY(press(w, QStringLiteral("修 改")));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择要修改的客户！"));
+        QVERIFY(press(w, QStringLiteral("删 除")));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择要删除的客户！"));
+        QCOMPARE(scalar(QStringLiteral("SELECT SERV_NAME FROM SERVICE WHERE SERV_ID = ?"), {id}).toString(), QStringLiteral("陈大文"));
+
+        // Filled again from the grid, the shown customer is back.
+        markRow(g, rowOf(g, QStringLiteral("陈大文")));
+        QCOMPARE(w->ShownServId(), id);
+        QCOMPARE(field("edtPhone2")->text(), QStringLiteral("0571"));
+    }
+
     // A picture file is shown when chosen, stored for the shown customer only on "确定" (the
     // message after the store), and deleted after a Yes.
     void photoPanel()
@@ -566,6 +614,11 @@ private slots:
         QVERIFY(!shown(QStringLiteral("加载相片成功!"), QString()));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SERV_PHOTO")), 1);
 
+        MessageBox::setNextAnswer(false);
+        QVERIFY(press(w, QStringLiteral("删除相片")));
+        QCOMPARE(MessageBox::shown().last().text, QStringLiteral("确定删除相片吗?"));
+        QCOMPARE(MessageBox::shown().last().defaultButton, QMessageBox::No);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM SERV_PHOTO")), 1);
         MessageBox::setNextAnswer(true);
         QVERIFY(press(w, QStringLiteral("删除相片")));
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("确定删除相片吗?"));

@@ -161,12 +161,14 @@ QWidget* TfrmSevice::buildInputColumn()
     auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除"), column);
     auto* modify = newButton(QStringLiteral("btnModify"), QStringLiteral("修 改"), column);
     auto* search = newButton(QStringLiteral("btnSearch"), QStringLiteral("搜 索"), column);
+    auto* clear = newButton(QStringLiteral("btnClear"), QStringLiteral("清空"), column);
     auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), column);
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(del, 0, 1);
     buttons->addWidget(modify, 1, 0);
-    buttons->addWidget(search, 1, 1);
-    buttons->addWidget(exit, 2, 0, 1, 2);
+    buttons->addWidget(exit, 1, 1);
+    buttons->addWidget(search, 2, 0);
+    buttons->addWidget(clear, 2, 1);
     grid->addLayout(buttons, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
 
@@ -181,6 +183,7 @@ QWidget* TfrmSevice::buildInputColumn()
     connect(del, &QPushButton::clicked, this, &TfrmSevice::Delete);
     connect(modify, &QPushButton::clicked, this, &TfrmSevice::Modify);
     connect(search, &QPushButton::clicked, this, &TfrmSevice::Search);
+    connect(clear, &QPushButton::clicked, this, &TfrmSevice::ClearSearch);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     return column;
 }
@@ -392,7 +395,7 @@ void TfrmSevice::Delete()
         return;
     }
     const QString question = QStringLiteral("确定删除客户[%1]及其相片吗？").arg(m_name->text());
-    if (!MessageBox::question(this, QStringLiteral("警告"), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+    if (!MessageBox::confirmDestructive(this, QStringLiteral("警告"), question))
         return;
     const WriteResult r = m_customers.DeleteCustomer(m_shownServId);
     if (!r.ok) {
@@ -426,6 +429,16 @@ void TfrmSevice::Search()
     f.sourceName = chosenText(m_source);
     f.remarks = m_remarks->text();
     m_grid->LoadListing(m_customers.SearchServices(f), TSumGrid::AllRows, {TServiceInfoObj::HistoryLinkColumn});
+}
+
+void TfrmSevice::ClearSearch()
+{
+    clearFields();
+    // The emptied fields no longer show that customer: 修改 must not write them over it.
+    m_shownServId = 0;
+    m_chosenFile.clear();
+    reloadPhotos();
+    m_name->setFocus();
 }
 
 // --- the grid ------------------------------------------------------------------------------
@@ -513,7 +526,7 @@ void TfrmSevice::DeleteCurrentPhoto()
 {
     if (m_shownServId == 0 || m_cursor.isEmpty())
         return;
-    if (!MessageBox::question(this, QStringLiteral("警告"), QStringLiteral("确定删除相片吗?")))
+    if (!MessageBox::confirmDestructive(this, QStringLiteral("警告"), QStringLiteral("确定删除相片吗?")))
         return;
     m_photos.DeletePhoto(m_cursor);
     reloadPhotos();

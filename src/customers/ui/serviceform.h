@@ -32,6 +32,9 @@ public:
     void Modify(); // "修 改"
     void Delete(); // "删 除"
     void Search(); // "搜 索"
+    // "清空": empties the fields and lists, so a new search starts from nothing; the fields then
+    // show no customer.
+    void ClearSearch();
 
     void LoadPhoto();       // "加载相片"
     void CancelLoad();      // "取消加载"
