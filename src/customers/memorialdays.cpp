@@ -112,7 +112,7 @@ bool stripLunarWords(QString* text, bool* leap)
         *leap = true;
         lunar = true;
     }
-    static const QRegularExpression lunarNames(QStringLiteral("正月|冬月|腊月|初[一二三四五六七八九十]|廿|卅"));
+    static const QRegularExpression lunarNames(QStringLiteral("正月|冬月|腊月|初[一二三四五六七八九十0-9]|廿|卅"));
     if (text->contains(lunarNames))
         lunar = true;
     text->replace(QStringLiteral("正月"), QStringLiteral("1月"));

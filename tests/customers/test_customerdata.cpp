@@ -719,6 +719,7 @@ private slots:
         QTest::newRow("lunar 廿") << QStringLiteral("三月廿五") << from << QDate(2024, 5, 3);
         QTest::newRow("lunar digits") << QStringLiteral("农历3月25日") << from << QDate(2024, 5, 3);
         QTest::newRow("lunar dashes") << QStringLiteral("农历03-25") << from << QDate(2024, 5, 3);
+        QTest::newRow("lunar 初 with a digit") << QStringLiteral("八月初8") << from << QDate(2024, 9, 10);
         QTest::newRow("lunar 冬月") << QStringLiteral("冬月初十") << from << QDate(2024, 12, 10);
         QTest::newRow("lunar today") << QStringLiteral("农历三月二十") << from << from;
         QTest::newRow("lunar passed: next lunar year") << QStringLiteral("农历三月十九") << from << QDate(2025, 4, 16);
