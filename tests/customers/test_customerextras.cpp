@@ -8,6 +8,7 @@
 #include "core/ui/windowregistry.h"
 #include "core/writes.h"
 #include "customers/commentinfoobj.h"
+#include "customers/lunarcalendar.h"
 #include "customers/serviceinfoobj.h"
 #include "customers/servimageobj.h"
 #include "customers/ui/commentform.h"
@@ -513,15 +514,22 @@ private slots:
         addCustomer(3, QStringLiteral("王五"), QStringLiteral("3"),
                     {QString(), lastDay.addYears(-30).toString(QStringLiteral("yyyy-MM-dd"))});
         addCustomer(4, QStringLiteral("赵六"), QStringLiteral("4"));
+        // A lunar day three days ahead, written as staff write it.
+        const QDate lunarDay = today.addDays(3);
+        const lunar::LunarDate l = lunar::fromGregorian(lunarDay);
+        const QString lunarText = QStringLiteral("农历%1%2月%3日").arg(l.leap ? QStringLiteral("闰") : QString()).arg(l.month).arg(l.day);
+        const QString lunarCaption = QStringLiteral("%1（%2月%3日）").arg(lunarText).arg(lunarDay.month()).arg(lunarDay.day());
+        addCustomer(5, QStringLiteral("孙七"), QStringLiteral("5"), {QString(), QString(), lunarText});
 
         auto w = openWindow<TfrmServSpeDay>(QStringLiteral("TfrmServSpeDay"));
         QVERIFY(w);
         QCOMPARE(w->DayList()->count(), 0);
         TSumGrid* g = w->UpcomingGrid();
         QVERIFY(g->isVisible());
-        QCOMPARE(column(g, QStringLiteral("客户名称")), (QStringList{QStringLiteral("张三"), QStringLiteral("王五")}));
-        QCOMPARE(column(g, QStringLiteral("日期")),
-                 (QStringList{soon.toString(QStringLiteral("yyyy-MM-dd")), lastDay.toString(QStringLiteral("yyyy-MM-dd"))}));
+        QCOMPARE(column(g, QStringLiteral("客户名称")), (QStringList{QStringLiteral("张三"), QStringLiteral("孙七"), QStringLiteral("王五")}));
+        QCOMPARE(column(g, QStringLiteral("日期")), (QStringList{soon.toString(QStringLiteral("yyyy-MM-dd")), lunarDay.toString(QStringLiteral("yyyy-MM-dd")),
+                                                                lastDay.toString(QStringLiteral("yyyy-MM-dd"))}));
+        QCOMPARE(column(g, QStringLiteral("特殊纪念日")).value(1), lunarCaption);
 
         chooseNext(1, QStringLiteral("张三"));
         QVERIFY(press(w.get(), QStringLiteral("选择客户&x")));
@@ -537,9 +545,11 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY(w->DayList()->item(i)->text().isEmpty());
 
-        // A click on an upcoming customer shows that customer's days.
+        // A click on an upcoming customer shows that customer's days; a lunar one with its date.
         clickRow(g, rowOf(g, QStringLiteral("客户名称"), QStringLiteral("王五")));
         QCOMPARE(w->DayList()->item(1)->text(), lastDay.addYears(-30).toString(QStringLiteral("yyyy-MM-dd")));
+        clickRow(g, rowOf(g, QStringLiteral("客户名称"), QStringLiteral("孙七")));
+        QCOMPARE(w->DayList()->item(2)->text(), lunarCaption);
     }
 
     // Links: refusals without a source or customers, adding without duplicating a pair, and
