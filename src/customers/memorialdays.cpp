@@ -35,7 +35,7 @@ struct DayText {
     bool leap = false; // lunar leap month
 };
 
-// 1..31 written in Chinese numerals (十六, 二十一, 廿五, 卅, 初八...); -1 when it is not one.
+// 1..31 written in Chinese numerals (八, 十六, 二十一, 廿五, 卅); -1 when it is not one.
 int chineseNumber(const QString& text)
 {
     static const QString Digits = QStringLiteral("〇一二三四五六七八九");
@@ -154,13 +154,14 @@ bool parseDay(const QString& raw, DayText* out)
     }
     if (d.month < 1 || d.month > 12 || d.day < 1)
         return false;
-    *out = d;
+    bool valid = false;
     if (d.lunar)
-        return d.day <= 30;
-    // A leap year admits every month and day that can ever occur.
-    if (!QDate(2000, d.month, d.day).isValid())
-        return false;
-    return d.year == 0 || QDate(d.year, d.month, d.day).isValid();
+        valid = d.day <= 30;
+    else // a leap year admits every month and day that can ever occur
+        valid = QDate(2000, d.month, d.day).isValid() && (d.year == 0 || QDate(d.year, d.month, d.day).isValid());
+    if (valid)
+        *out = d;
+    return valid;
 }
 
 QDate inYear(const DayText& d, int year)
