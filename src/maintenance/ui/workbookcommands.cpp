@@ -70,7 +70,8 @@ bool importFrom(QWidget* parent, const QString& question, const std::function<Ma
     const QString file = fileChooser()(parent, WorkbookFileMode::Open);
     if (file.trimmed().isEmpty())
         return true;
-    if (!MessageBox::question(parent, Warning, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+    // Yes replaces every row: Enter and Esc keep them.
+    if (!MessageBox::confirmDestructive(parent, Warning, question))
         return true;
     MaintenanceOutcome o;
     {
@@ -104,10 +105,11 @@ bool restoreMenu(QWidget* parent)
                       [](const QString& file) { return TWorkbookObj().RestoreMenu(file, rowsDone(QStringLiteral("菜牌还原"))); });
 }
 
-// The questions come before any transaction: "No" leaves everything untouched and silent.
+// The questions come before any transaction: "No" leaves everything untouched and silent, and
+// No is the default so Enter and Esc never destroy data.
 bool deleteCustomers(QWidget* parent)
 {
-    if (!MessageBox::question(parent, Warning, TClearObj::DeleteCustomersQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+    if (!MessageBox::confirmDestructive(parent, Warning, TClearObj::DeleteCustomersQuestion))
         return true;
     const MaintenanceOutcome o = TClearObj().DeleteCustomers();
     if (o.ok)
@@ -119,7 +121,7 @@ bool deleteCustomers(QWidget* parent)
 
 bool clearMenu(QWidget* parent)
 {
-    if (!MessageBox::question(parent, Tip, TClearObj::ClearMenuQuestion))
+    if (!MessageBox::confirmDestructive(parent, Tip, TClearObj::ClearMenuQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question))
         return true;
     const MaintenanceOutcome o = TClearObj().ClearMenu();
     tell(parent, o);
@@ -128,7 +130,7 @@ bool clearMenu(QWidget* parent)
 
 bool clearDatabase(QWidget* parent)
 {
-    if (!MessageBox::question(parent, Warning, TClearObj::ClearDatabaseQuestion, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning))
+    if (!MessageBox::confirmDestructive(parent, Warning, TClearObj::ClearDatabaseQuestion))
         return true;
     // The operator at the keyboard stays, so the program can still be used afterwards.
     const MaintenanceOutcome o = TClearObj().ClearDatabase(currentOperator().OperatorId);
