@@ -1,6 +1,12 @@
 #include "workbook.h"
 
+#include "workbookcells.h"
+#include "workbookxls.h"
+
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,44 +35,6 @@ QString columnLetters(int column)
 }
 
 #ifdef QAVO_HAVE_WORKBOOK_LIBS
-
-namespace {
-
-// Excel keeps a number's shortest form; very large or small ones come with an exponent, which
-// a phone number or key must not keep.
-QString numberText(double d)
-{
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15)
-        return QString::number(qint64(d));
-    return QString::number(d, 'g', 15);
-}
-
-QString numberText(const QString& stored)
-{
-    bool ok = false;
-    const double d = stored.toDouble(&ok);
-    return ok ? numberText(d) : stored;
-}
-
-// Control characters are stored escaped as _xHHHH_.
-QString unescaped(const QString& text)
-{
-    if (!text.contains(QLatin1String("_x")))
-        return text;
-    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
-    QString out;
-    qsizetype last = 0;
-    for (auto it = escape.globalMatch(text); it.hasNext();) {
-        const auto m = it.next();
-        out += QStringView(text).mid(last, m.capturedStart() - last);
-        out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
-        last = m.capturedEnd();
-    }
-    out += QStringView(text).mid(last);
-    return out;
-}
-
-} // namespace
 
 bool workbookSupport() { return true; }
 
@@ -199,13 +167,21 @@ private:
     unzFile m_file;
 };
 
-// Feeds an entry to the XML reader piece by piece and hands every token on; false on damage.
-bool streamEntry(Zip& zip, const QString& name, const std::function<bool(QXmlStreamReader&)>& onToken, QString* error)
+QString damagedText(const QString& part, const QString& why) { return QStringLiteral("工作簿已损坏（%1）：%2").arg(part, why); }
+
+// Feeds an entry to the XML reader piece by piece and hands every token on; false on damage,
+// or with *error set by onToken. The reader holds a text until its end tag: a text far longer
+// than any cell may hold is refused before it fills the memory.
+bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, const std::function<bool(QXmlStreamReader&)>& onToken,
+                 QString* error)
 {
     if (!zip.open(name)) {
         *error = QStringLiteral("工作簿缺少部件：") + name;
         return false;
     }
+    // UTF-8 and character references take at most 10 bytes a character.
+    const qint64 longestToken = qint64(limits.maxCellChars) * 10 + (1 << 20);
+    qint64 sinceToken = 0;
     QXmlStreamReader x;
     bool failed = false;
     for (;;) {
@@ -214,16 +190,22 @@ bool streamEntry(Zip& zip, const QString& name, const std::function<bool(QXmlStr
             const QByteArray chunk = zip.read(&failed);
             if (chunk.isEmpty())
                 break;
+            sinceToken += chunk.size();
+            if (sinceToken > longestToken) {
+                *error = damagedText(name, QStringLiteral("有一段文字超过%1个字符").arg(limits.maxCellChars));
+                return false;
+            }
             x.addData(chunk);
             continue;
         }
+        sinceToken = 0;
         if (x.hasError() || token == QXmlStreamReader::EndDocument)
             break;
         if (!onToken(x))
-            return true;
+            return error->isEmpty();
     }
     if (failed || x.hasError()) {
-        *error = QStringLiteral("工作簿已损坏（%1）：%2").arg(name, failed ? QStringLiteral("解压失败") : x.errorString());
+        *error = damagedText(name, failed ? QStringLiteral("解压失败") : x.errorString());
         return false;
     }
     return true;
@@ -242,7 +224,11 @@ struct XlsxParts {
     QStringList sheetNames;
     QStringList sheetParts;
     QString sharedStrings;
+    QString styles;
+    bool date1904 = false;
 };
+
+bool isTrue(QStringView v) { return v == QLatin1String("1") || v == QLatin1String("true"); }
 
 bool findParts(Zip& zip, XlsxParts* parts, QString* error)
 {
@@ -268,6 +254,8 @@ bool findParts(Zip& zip, XlsxParts* parts, QString* error)
         const QString target = resolvePart(workbook, a.value(QLatin1String("Target")).toString());
         if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/sharedStrings")))
             parts->sharedStrings = target;
+        else if (a.value(QLatin1String("Type")).endsWith(QLatin1String("/styles")))
+            parts->styles = target;
         targets.insert(a.value(QLatin1String("Id")).toString(), target);
     }
     bytes.clear();
@@ -276,9 +264,15 @@ bool findParts(Zip& zip, XlsxParts* parts, QString* error)
         return false;
     }
     for (QXmlStreamReader x(bytes); !x.atEnd();) {
-        if (x.readNext() != QXmlStreamReader::StartElement || x.name() != QLatin1String("sheet"))
+        if (x.readNext() != QXmlStreamReader::StartElement)
             continue;
         const auto a = x.attributes();
+        if (x.name() == QLatin1String("workbookPr")) {
+            parts->date1904 = isTrue(a.value(QLatin1String("date1904")));
+            continue;
+        }
+        if (x.name() != QLatin1String("sheet"))
+            continue;
         QString id;
         for (const auto& attr : a)
             if (attr.name() == QLatin1String("id"))
@@ -289,9 +283,63 @@ bool findParts(Zip& zip, XlsxParts* parts, QString* error)
     return true;
 }
 
-// Text runs of one string item, leaving out the phonetic guide runs.
+// Which cell formats (the index a cell's s attribute gives) show a date or a time.
+std::vector<bool> readDateStyles(Zip& zip, const QString& part)
+{
+    QByteArray bytes;
+    if (part.isEmpty() || !zip.readAll(part, &bytes))
+        return {};
+    QHash<int, bool> customDate;
+    std::vector<bool> xfDate;
+    bool inCellXfs = false;
+    for (QXmlStreamReader x(bytes); !x.atEnd();) {
+        const auto token = x.readNext();
+        if (token == QXmlStreamReader::EndElement && x.name() == QLatin1String("cellXfs"))
+            inCellXfs = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = x.attributes();
+        if (x.name() == QLatin1String("numFmt"))
+            customDate.insert(a.value(QLatin1String("numFmtId")).toInt(), isDateFormatCode(a.value(QLatin1String("formatCode"))));
+        else if (x.name() == QLatin1String("cellXfs"))
+            inCellXfs = true;
+        else if (inCellXfs && x.name() == QLatin1String("xf")) {
+            const int id = a.value(QLatin1String("numFmtId")).toInt();
+            // A custom format may take a built-in number; the custom one counts.
+            xfDate.push_back(customDate.contains(id) ? customDate.value(id) : isDateFormatId(id));
+        }
+    }
+    return xfDate;
+}
+
+// Every shared text kept in one buffer: a workbook of millions of short texts would take
+// several times their size as separate strings.
+class SharedStrings {
+public:
+    void add(const QString& s)
+    {
+        m_chars += s;
+        m_ends.push_back(m_chars.size());
+    }
+    qint64 size() const { return qint64(m_ends.size()); }
+    QString at(qint64 i) const
+    {
+        if (i < 0 || i >= size())
+            return {};
+        const qsizetype start = i == 0 ? 0 : m_ends[size_t(i - 1)];
+        return m_chars.mid(start, m_ends[size_t(i)] - start);
+    }
+
+private:
+    QString m_chars;
+    std::vector<qsizetype> m_ends;
+};
+
+// Text runs of one string item, leaving out the phonetic guide runs. A text past the limit is
+// not kept beyond what a message quotes.
 class StringItem {
 public:
+    explicit StringItem(qsizetype maxChars) : m_max(maxChars) {}
     void start(QXmlStreamReader& x)
     {
         if (x.name() == QLatin1String("rPh"))
@@ -308,34 +356,59 @@ public:
     }
     void characters(QXmlStreamReader& x)
     {
-        if (m_inText)
+        if (!m_inText)
+            return;
+        m_length += x.text().size();
+        if (m_text.size() <= m_max)
             m_text += x.text();
     }
-    QString take()
+    // The text, or false with the reason.
+    bool take(QString* text, QString* why)
     {
-        QString t = unescaped(m_text);
-        m_text.clear();
-        return t;
+        const bool tooLong = m_length > m_max;
+        const QString raw = std::exchange(m_text, QString());
+        const qsizetype length = std::exchange(m_length, 0);
+        if (tooLong) {
+            *why = QStringLiteral("文字长达%1个字符，超过可导入的%2个字符（“%3”）").arg(length).arg(m_max).arg(quoteStart(raw));
+            return false;
+        }
+        if (!unescapeCellText(raw, text)) {
+            *why = QStringLiteral("文字含有无效的字符转义（“%1”）").arg(quoteStart(raw));
+            return false;
+        }
+        return true;
     }
 
 private:
     QString m_text;
+    qsizetype m_max;
+    qsizetype m_length = 0;
     int m_phonetic = 0;
     bool m_inText = false;
 };
 
-bool readSharedStrings(Zip& zip, const QString& part, std::vector<QString>* strings, QString* error)
+bool readSharedStrings(Zip& zip, const QString& part, const WorkbookLimits& limits, SharedStrings* strings, QString* error)
 {
-    StringItem item;
-    return streamEntry(zip, part, [&](QXmlStreamReader& x) {
+    StringItem item(limits.maxCellChars);
+    return streamEntry(zip, part, limits, [&](QXmlStreamReader& x) {
         if (x.isStartElement())
             item.start(x);
         else if (x.isCharacters())
             item.characters(x);
         else if (x.isEndElement()) {
             item.end(x);
-            if (x.name() == QLatin1String("si"))
-                strings->push_back(item.take());
+            if (x.name() == QLatin1String("si")) {
+                QString text, why;
+                if (!item.take(&text, &why)) {
+                    *error = damagedText(part, QStringLiteral("第%1条共享文字").arg(strings->size() + 1) + why);
+                    return false;
+                }
+                if (strings->size() >= limits.maxSharedStrings) {
+                    *error = damagedText(part, QStringLiteral("共享文字超过%1条").arg(limits.maxSharedStrings));
+                    return false;
+                }
+                strings->add(text);
+            }
         }
         return true;
     }, error);
@@ -368,14 +441,26 @@ QString isoDateText(const QString& iso)
     return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : iso;
 }
 
-bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vector<QString>& strings, const WorkbookRowSink& sink,
-               bool* stopped, QString* error)
+QString cellPlace(const WorkbookRow& r, int column)
 {
-    StringItem inlineText;
+    return QStringLiteral("工作表“%1”第%2行第%3列").arg(r.sheetName).arg(r.row).arg(columnLetters(column));
+}
+
+struct SheetContext {
+    const SharedStrings* strings;
+    const std::vector<bool>* dateStyles;
+    bool date1904;
+    WorkbookLimits limits;
+};
+
+bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const SheetContext& book, const WorkbookRowSink& sink, bool* stopped,
+               QString* error)
+{
+    StringItem inlineText(book.limits.maxCellChars);
     QString value, type;
     int column = 0, nextColumn = 0;
-    bool inValue = false, inInline = false, any = false, outside = false;
-    const bool ok = streamEntry(zip, part, [&](QXmlStreamReader& x) {
+    bool inValue = false, inInline = false, any = false, outside = false, date = false;
+    const bool ok = streamEntry(zip, part, book.limits, [&](QXmlStreamReader& x) {
         const QStringView name = x.name();
         if (x.isStartElement()) {
             if (name == QLatin1String("row")) {
@@ -397,6 +482,8 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
                     return false;
                 }
                 type = a.value(QLatin1String("t")).toString();
+                const qsizetype style = a.value(QLatin1String("s")).toLongLong();
+                date = style >= 0 && size_t(style) < book.dateStyles->size() && (*book.dateStyles)[size_t(style)];
                 value.clear();
             } else if (name == QLatin1String("v")) {
                 inValue = true;
@@ -406,7 +493,7 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
                 inlineText.start(x);
             }
         } else if (x.isCharacters()) {
-            if (inValue)
+            if (inValue && value.size() <= book.limits.maxCellChars)
                 value += x.text();
             else if (inInline)
                 inlineText.characters(x);
@@ -415,22 +502,32 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
                 inValue = false;
             } else if (name == QLatin1String("is")) {
                 inInline = false;
-                value = inlineText.take();
+                QString why;
+                if (!inlineText.take(&value, &why)) {
+                    *error = cellPlace(row, column) + QStringLiteral("：") + why;
+                    return false;
+                }
             } else if (inInline) {
                 inlineText.end(x);
             } else if (name == QLatin1String("c")) {
                 QString text;
                 if (type == QLatin1String("s")) {
-                    const qsizetype i = value.toLongLong();
-                    text = i >= 0 && size_t(i) < strings.size() ? strings[size_t(i)] : QString();
-                } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str") || type == QLatin1String("e")) {
-                    text = unescaped(value);
+                    text = book.strings->at(value.toLongLong());
+                } else if (type == QLatin1String("inlineStr")) {
+                    text = value;
+                } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
+                    if (value.size() > book.limits.maxCellChars || !unescapeCellText(value, &text)) {
+                        *error = cellPlace(row, column) + QStringLiteral("：文字过长或含有无效的字符转义（“%1”）").arg(quoteStart(value));
+                        return false;
+                    }
                 } else if (type == QLatin1String("b")) {
                     text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
                 } else if (type == QLatin1String("d")) {
                     text = isoDateText(value.trimmed());
                 } else if (!value.isEmpty()) {
-                    text = numberText(value.trimmed());
+                    bool number = false;
+                    const double d = value.trimmed().toDouble(&number);
+                    text = !number ? value.trimmed() : date ? serialDateText(d, book.date1904) : numberText(d);
                 }
                 if (!text.isEmpty()) {
                     while (row.cells.size() <= column)
@@ -449,13 +546,13 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const std::vecto
         return true;
     }, error);
     if (ok && outside) {
-        *error = QStringLiteral("工作簿已损坏（%1）：单元格超出工作表的最后一行或最后一列").arg(part);
+        *error = damagedText(part, QStringLiteral("单元格超出工作表的最后一行或最后一列"));
         return false;
     }
     return ok;
 }
 
-WorkbookReadResult readXlsx(const QString& path, const WorkbookRowSink& sink)
+WorkbookReadResult readXlsx(const QString& path, const WorkbookRowSink& sink, const WorkbookLimits& limits)
 {
     WorkbookReadResult r;
     Zip zip(path);
@@ -467,89 +564,211 @@ WorkbookReadResult readXlsx(const QString& path, const WorkbookRowSink& sink)
     if (!findParts(zip, &parts, &r.error))
         return r;
     r.sheetNames = parts.sheetNames;
-    std::vector<QString> strings;
-    if (!parts.sharedStrings.isEmpty() && !readSharedStrings(zip, parts.sharedStrings, &strings, &r.error))
+    SharedStrings strings;
+    if (!parts.sharedStrings.isEmpty() && !readSharedStrings(zip, parts.sharedStrings, limits, &strings, &r.error))
         return r;
+    const std::vector<bool> dateStyles = readDateStyles(zip, parts.styles);
+    const SheetContext book{&strings, &dateStyles, parts.date1904, limits};
     bool stopped = false;
     for (int i = 0; i < parts.sheetParts.size() && !stopped; ++i) {
         WorkbookRow row;
         row.sheetIndex = i;
         row.sheetName = parts.sheetNames.at(i);
-        if (!readSheet(zip, parts.sheetParts.at(i), row, strings, sink, &stopped, &r.error))
+        if (!readSheet(zip, parts.sheetParts.at(i), row, book, sink, &stopped, &r.error))
             return r;
     }
     r.ok = true;
     return r;
 }
 
-// ---- reading .xls ----
+// ---- reading .xls, in the reader program ----
 
-WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink)
+QString& legacyProgram()
+{
+    static QString program;
+    return program;
+}
+
+int& legacySeconds()
+{
+    static int seconds = 60;
+    return seconds;
+}
+
+// Beside this program in a build folder or installed under libexec of the same prefix; else the
+// one built with this library.
+QString legacyReaderPath()
+{
+    if (!legacyProgram().isEmpty())
+        return legacyProgram();
+    const QString name = QStringLiteral("qavo-xlsread");
+    if (QCoreApplication::instance()) {
+        const QDir dir(QCoreApplication::applicationDirPath());
+        for (const QString& candidate : {dir.filePath(name), dir.filePath(QStringLiteral("../libexec/qavo/") + name)})
+            if (QFileInfo(candidate).isExecutable())
+                return QDir::cleanPath(candidate);
+    }
+#ifdef QAVO_LEGACY_READER
+    return QStringLiteral(QAVO_LEGACY_READER);
+#else
+    return name;
+#endif
+}
+
+// Takes the reader's records apart as they arrive.
+class LegacyRecords {
+public:
+    void append(const QByteArray& bytes)
+    {
+        if (m_at > (1 << 20)) {
+            m_buffer.remove(0, m_at);
+            m_at = 0;
+        }
+        m_buffer += bytes;
+    }
+    // The next whole record's type, 0 when it has not fully arrived, -1 when it is garbage.
+    int next(QStringList* texts, quint32* sheet, quint32* row)
+    {
+        texts->clear();
+        qsizetype at = m_at;
+        if (at >= m_buffer.size())
+            return 0;
+        const char type = m_buffer[at++];
+        quint32 count = 0;
+        switch (type) {
+        case 'Z': break;
+        case 'S':
+        case 'E': count = 1; break;
+        case 'R':
+            if (!number(&at, sheet) || !number(&at, row) || !number(&at, &count))
+                return 0;
+            if (count > 256) // an .xls sheet has no more columns
+                return -1;
+            break;
+        default: return -1;
+        }
+        for (quint32 i = 0; i < count; ++i) {
+            quint32 length = 0;
+            if (!number(&at, &length))
+                return 0;
+            if (length > (64u << 20))
+                return -1;
+            if (at + qsizetype(length) > m_buffer.size())
+                return 0;
+            *texts << QString::fromUtf8(m_buffer.constData() + at, qsizetype(length));
+            at += length;
+        }
+        m_at = at;
+        return type;
+    }
+
+private:
+    bool number(qsizetype* at, quint32* n) const
+    {
+        if (*at + 4 > m_buffer.size())
+            return false;
+        const auto b = reinterpret_cast<const uchar*>(m_buffer.constData() + *at);
+        *n = quint32(b[0]) | quint32(b[1]) << 8 | quint32(b[2]) << 16 | quint32(b[3]) << 24;
+        *at += 4;
+        return true;
+    }
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+};
+
+WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, const WorkbookLimits& limits)
 {
     WorkbookReadResult r;
-    const void* h = nullptr;
-    if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
-        if (h)
-            freexl_close(h);
-        r.error = QStringLiteral("不能打开工作簿：") + path;
+    const QString damaged = QStringLiteral("工作簿已损坏：") + path;
+    QProcess reader;
+    reader.setStandardErrorFile(QProcess::nullDevice());
+    reader.setStandardInputFile(QProcess::nullDevice());
+    reader.start(legacyReaderPath(), {QFileInfo(path).absoluteFilePath()});
+    if (!reader.waitForStarted(10000)) {
+        r.error = QStringLiteral("不能启动工作簿读取程序：") + reader.program();
         return r;
     }
-    const std::unique_ptr<const void, int (*)(const void*)> closer(h, freexl_close);
-    unsigned int count = 0;
-    if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        r.error = QStringLiteral("工作簿已损坏：") + path;
-        return r;
-    }
-    for (unsigned short i = 0; i < count; ++i) {
-        const char* name = nullptr;
-        freexl_get_worksheet_name(h, i, &name);
-        r.sheetNames << QString::fromUtf8(name ? name : "");
-    }
-    for (unsigned short i = 0; i < count; ++i) {
-        unsigned int rows = 0;
-        unsigned short cols = 0;
-        if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK) {
-            r.error = QStringLiteral("工作簿已损坏：") + path;
-            return r;
-        }
-        WorkbookRow row;
-        row.sheetIndex = i;
-        row.sheetName = r.sheetNames.at(i);
-        for (unsigned int y = 0; y < rows; ++y) {
-            row.row = int(y) + 1;
-            row.cells.clear();
-            bool any = false;
-            for (unsigned short c = 0; c < cols; ++c) {
-                FreeXL_CellValue v;
-                QString text;
-                if (freexl_get_cell_value(h, y, c, &v) == FREEXL_OK) {
-                    switch (v.type) {
-                    case FREEXL_CELL_INT: text = QString::number(v.value.int_value); break;
-                    case FREEXL_CELL_DOUBLE: text = numberText(v.value.double_value); break;
-                    case FREEXL_CELL_TEXT:
-                    case FREEXL_CELL_SST_TEXT:
-                    case FREEXL_CELL_DATE:
-                    case FREEXL_CELL_DATETIME:
-                    case FREEXL_CELL_TIME: text = QString::fromUtf8(v.value.text_value); break;
-                    default: break;
+    const auto stop = [&reader] {
+        reader.kill();
+        reader.waitForFinished(5000);
+    };
+    const QDeadlineTimer deadline(qint64(legacySeconds()) * 1000);
+    LegacyRecords records;
+    QStringList texts;
+    WorkbookRow row;
+    bool finished = false;
+    for (;;) {
+        records.append(reader.readAllStandardOutput());
+        quint32 sheet = 0, rowNumber = 0;
+        int type = 0;
+        while (!finished && (type = records.next(&texts, &sheet, &rowNumber)) > 0) {
+            if (type == 'S') {
+                r.sheetNames << texts.first();
+            } else if (type == 'E') {
+                stop();
+                r.error = texts.first();
+                return r;
+            } else if (type == 'Z') {
+                finished = true;
+            } else {
+                if (sheet >= quint32(r.sheetNames.size())) {
+                    stop();
+                    r.error = damaged;
+                    return r;
+                }
+                row.sheetIndex = int(sheet);
+                row.sheetName = r.sheetNames.at(row.sheetIndex);
+                row.row = int(rowNumber);
+                row.cells = texts;
+                for (int c = 0; c < row.cells.size(); ++c) {
+                    if (row.cells.at(c).size() > limits.maxCellChars) {
+                        stop();
+                        r.error = cellPlace(row, c)
+                                  + QStringLiteral("：文字长达%1个字符，超过可导入的%2个字符（“%3”）")
+                                        .arg(row.cells.at(c).size())
+                                        .arg(limits.maxCellChars)
+                                        .arg(quoteStart(row.cells.at(c)));
+                        return r;
                     }
                 }
-                row.cells << text;
-                any = any || !text.isEmpty();
-            }
-            if (any && !sink(row)) {
-                r.ok = true;
-                return r;
+                if (!sink(row)) {
+                    stop();
+                    r.ok = true;
+                    return r;
+                }
             }
         }
+        if (type < 0)
+            break;
+        if (finished || reader.state() == QProcess::NotRunning) {
+            if (reader.bytesAvailable() > 0)
+                continue;
+            break;
+        }
+        if (deadline.hasExpired())
+            break;
+        reader.waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(1000))));
     }
-    r.ok = true;
+    // Only a reader that said it was done and then ended well has read the whole file.
+    if (finished && reader.waitForFinished(int(qMax(deadline.remainingTime(), qint64(1000)))) && reader.exitStatus() == QProcess::NormalExit
+        && reader.exitCode() == 0) {
+        r.ok = true;
+        return r;
+    }
+    stop();
+    r.error = damaged;
     return r;
 }
 
 } // namespace
 
-WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink)
+void setLegacyReader(const QString& program, int seconds)
+{
+    legacyProgram() = program;
+    legacySeconds() = seconds;
+}
+
+WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink, const WorkbookLimits& limits)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -560,13 +779,14 @@ WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink
     const QByteArray head = f.read(8);
     f.close();
     if (head.startsWith("PK\x03\x04"))
-        return readXlsx(path, sink);
+        return readXlsx(path, sink, limits);
     if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
-        return readXls(path, sink);
+        return readXls(path, sink, limits);
     WorkbookReadResult r;
     r.error = QStringLiteral("不是Excel工作簿：") + path;
     return r;
 }
+
 
 #else // no workbook libraries in this build
 
@@ -580,7 +800,9 @@ bool WorkbookWriter::addSheet(const QString&) { return false; }
 void WorkbookWriter::setText(int, int, const QString&) {}
 bool WorkbookWriter::close(QString*) { return false; }
 
-WorkbookReadResult readWorkbook(const QString&, const WorkbookRowSink&)
+void setLegacyReader(const QString&, int) {}
+
+WorkbookReadResult readWorkbook(const QString&, const WorkbookRowSink&, const WorkbookLimits&)
 {
     WorkbookReadResult r;
     r.unsupported = true;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -38,8 +39,10 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// One row as read. Numbers come as their decimal text, dates of legacy workbooks as
-// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss"; a cell an .xlsx stores as a number stays a number.
+// One row as read, as the sheet shows it: numbers as their plain decimal digits (never an
+// exponent or the format's trailing zeros), a number with a date format as "yyyy-MM-dd", or
+// "yyyy-MM-dd HH:mm:ss" when it carries a time of day, "HH:mm:ss" for a time alone, from .xlsx
+// and .xls alike.
 struct WorkbookRow {
     int sheetIndex = 0; // 0-based, in workbook order
     QString sheetName;
@@ -57,8 +60,22 @@ struct WorkbookReadResult {
     QStringList sheetNames;
 };
 
+// What a reader refuses instead of holding it in memory.
+struct WorkbookLimits {
+    qsizetype maxCellChars = 32767;          // the most a spreadsheet cell holds
+    qint64 maxSharedStrings = 1048576LL * 26; // one text per cell of a full sheet
+};
+
 // Reads every sheet in order, by the file's content (.xlsx or .xls, whatever its name says).
-WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink);
+// A legacy .xls is read by a separate reader program under memory and time limits, so a
+// damaged file that crashes it is refused ("工作簿已损坏") instead of ending this process.
+WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink, const WorkbookLimits& limits = {});
+
+// The legacy reader's own side: reads the .xls in this process and writes every sheet name and
+// row to out in the form readWorkbook takes back. Returns the process exit status.
+int writeLegacyWorkbook(const QString& path, FILE* out);
+// Tests: the reader program to start (empty: the one built with this program) and its time limit.
+void setLegacyReader(const QString& program, int seconds = 60);
 
 // "A", "B" … "Z", "AA" for 0, 1 … 25, 26.
 QString columnLetters(int column);
