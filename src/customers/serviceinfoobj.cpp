@@ -277,6 +277,11 @@ qint64 TServiceInfoObj::GetMaxServId()
     return m_query.result().scalar().toLongLong();
 }
 
+bool TServiceInfoObj::LockNumbering()
+{
+    return m_query.dialect() != Dialect::Postgres || m_query.ExecSql(NumberLockSql);
+}
+
 bool TServiceInfoObj::AddService(const TService& s)
 {
     if (!widthRefusal(s).isEmpty())

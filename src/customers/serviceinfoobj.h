@@ -46,6 +46,9 @@ public:
     bool FindServiceById(qint64 servId);
     // Highest archive number ever used (customers and every table that refers to one), 0 when none.
     qint64 GetMaxServId();
+    // Inside a transaction: the lock AddCustomer takes to number a customer, held until the end
+    // of the transaction, for callers that write archive numbers themselves.
+    bool LockNumbering();
 
     // Single statements, for callers that run them inside their own transaction. A text wider
     // than its column makes them return false without writing (widthRefusal says which).

@@ -1,11 +1,14 @@
 #include "workbookobj.h"
 
 #include "workbook.h"
+#include "workbookcells.h"
 
+#include "core/codes.h"
 #include "core/gbk.h"
 #include "core/schema.h"
 #include "core/sqlresult.h"
 #include "core/writes.h"
+#include "customers/serviceinfoobj.h"
 
 #include <QDateTime>
 #include <QSet>
@@ -152,11 +155,11 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::Numeric18: {
         const double d = t.toDouble(&ok);
         if (!ok || d != std::floor(d) || std::fabs(d) > 9e15) {
-            *why = QStringLiteral("“%1”不是整数").arg(cell);
+            *why = QStringLiteral("“%1”不是整数").arg(quoteStart(cell));
             return {};
         }
         if (c.type == ColType::Int && std::fabs(d) > 2147483647.0) {
-            *why = QStringLiteral("“%1”超出整数范围").arg(cell);
+            *why = QStringLiteral("“%1”超出整数范围").arg(quoteStart(cell));
             return {};
         }
         return qint64(d);
@@ -165,7 +168,7 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::Decimal18_2: {
         const double d = t.toDouble(&ok);
         if (!ok || !std::isfinite(d)) {
-            *why = QStringLiteral("“%1”不是数值").arg(cell);
+            *why = QStringLiteral("“%1”不是数值").arg(quoteStart(cell));
             return {};
         }
         return c.type == ColType::Decimal18_2 ? std::round(d * 100.0) / 100.0 : d;
@@ -173,7 +176,7 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::DateTime: {
         const QString d = parseDateTime(t);
         if (d.isEmpty()) {
-            *why = QStringLiteral("“%1”不是日期时间").arg(cell);
+            *why = QStringLiteral("“%1”不是日期时间").arg(quoteStart(cell));
             return {};
         }
         return d;
@@ -185,7 +188,7 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
         if (text.isEmpty())
             return c.nullable ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(QLatin1String("")));
         if (gbkLength(text) > c.width) {
-            *why = QStringLiteral("“%1”超过%2个字节").arg(cell).arg(c.width);
+            *why = QStringLiteral("“%1”超过%2个字节").arg(quoteStart(cell)).arg(c.width);
             return {};
         }
         return text;
@@ -227,11 +230,17 @@ QString sheetName(int index) { return QStringLiteral("Sheet%1").arg(index + 1); 
 // unit separator, which a spreadsheet cell cannot hold.
 constexpr QChar Separator(0x1f);
 
+struct TableRows;
+// A table's own rule for a row whose cells fit their columns: may fill in a cell, or says what
+// is wrong (empty when the row is fine).
+using RowRule = std::function<QString(const WorkbookRow&, QStringList& cells)>;
+
 struct TableRows {
     const Layout* layout = nullptr;
     std::vector<QString> rows;
     QSet<qint64> keys;
     qint64 highestKey = 0;
+    RowRule rule;
 };
 
 QString cellPlace(const WorkbookRow& r, int column, const Layout& l)
@@ -263,7 +272,49 @@ QString checkRow(const WorkbookRow& r, TableRows& into)
             into.highestKey = qMax(into.highestKey, key);
         }
     }
+    if (into.rule) {
+        const QString problem = into.rule(r, cells);
+        if (!problem.isEmpty())
+            return problem;
+    }
     into.rows.push_back(cells.join(Separator));
+    return {};
+}
+
+// The most rows an import takes: a full sheet's worth, far above any restaurant's archive.
+constexpr qint64 MaxImportRows = 1048576;
+
+// No cell of these tables holds more than its widest column, and no workbook of MaxImportRows
+// rows more texts than it has cells; the margin lets an overlong cell be named by the import.
+WorkbookLimits limitsFor(const std::vector<const Layout*>& layouts)
+{
+    int widest = 0, columns = 0;
+    for (const Layout* l : layouts) {
+        columns = qMax(columns, int(l->columns.size()));
+        for (const ColumnDef* d : l->defs)
+            widest = qMax(widest, d ? d->width : 0);
+    }
+    WorkbookLimits limits;
+    limits.maxCellChars = qMax(256, widest * 4);
+    limits.maxSharedStrings = MaxImportRows * columns;
+    return limits;
+}
+
+QString tooManyRows() { return QStringLiteral("工作簿超过%1行，不能导入").arg(MaxImportRows); }
+
+// The archive, the chooser and the phone lookup show customers of the valid state only: an
+// empty state means valid, a code nobody knows would make the customer invisible.
+QString customerRule(const WorkbookRow& r, QStringList& cells)
+{
+    const Layout& l = customerLayout();
+    constexpr int Name = 1, StateColumn = 18;
+    if (cells.at(Name).trimmed().isEmpty())
+        return cellPlace(r, Name, l) + QStringLiteral("：客户名称不能为空");
+    const QString state = cells.at(StateColumn).trimmed();
+    if (state.isEmpty())
+        cells[StateColumn] = State::Valid;
+    else if (state != State::Valid && state != State::Invalid)
+        return cellPlace(r, StateColumn, l) + QStringLiteral("：“%1”不是状态代码（%2 有效，%3 无效）").arg(quoteStart(state), State::Valid, State::Invalid);
     return {};
 }
 
@@ -399,13 +450,14 @@ MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const Row
     m_rows = 0;
     TableRows rows;
     rows.layout = &customerLayout();
+    rows.rule = customerRule;
     QString problem;
     const WorkbookReadResult read = readWorkbook(path, [&](const WorkbookRow& r) {
-        problem = checkRow(r, rows);
+        problem = qint64(rows.rows.size()) < MaxImportRows ? checkRow(r, rows) : tooManyRows();
         if (progress && rows.rows.size() % 5000 == 0)
             progress(qint64(rows.rows.size()));
         return problem.isEmpty();
-    });
+    }, limitsFor({rows.layout}));
     if (read.unsupported)
         return {false, NoWorkbookSupportText};
     if (!read.ok)
@@ -416,9 +468,12 @@ MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const Row
     Transaction tx(m_query.connection());
     TClearObj numbering(m_query.connection());
     qint64 done = 0;
-    // The numbers of the customers that go stay used; the imported ones are counted too.
-    const bool ok = tx.started() && numbering.HoldCustomerNumbering() && m_query.ExecSql(QStringLiteral("DELETE FROM SERVICE"))
-                    && insertRows(m_query, rows, progress, &done) && numbering.HoldCustomerNumbering() && tx.commit();
+    // Staff adding customers meanwhile wait for the numbering lock until the import is
+    // committed, then number above it. The numbers of the customers that go stay used; the
+    // imported ones are counted too.
+    const bool ok = tx.started() && TServiceInfoObj(m_query.connection()).LockNumbering() && numbering.HoldCustomerNumbering()
+                    && m_query.ExecSql(QStringLiteral("DELETE FROM SERVICE")) && insertRows(m_query, rows, progress, &done)
+                    && numbering.HoldCustomerNumbering() && tx.commit();
     if (!ok)
         return {false, CustomersRestoreFailed};
     m_rows = done;
@@ -432,11 +487,31 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
     std::vector<TableRows> tables(layouts.size());
     for (size_t i = 0; i < layouts.size(); ++i)
         tables[i].layout = &layouts[i];
+    // A sub-group names a group of the first sheet, an item a sub-group of the second: the
+    // sheets come in order, so the parents are known before their children.
+    constexpr int ParentColumn[] = {-1, 1, 4};
+    for (size_t i = 1; i < tables.size(); ++i) {
+        const TableRows& parents = tables[i - 1];
+        const int column = ParentColumn[i];
+        tables[i].rule = [&parents, column, &layouts, i](const WorkbookRow& r, QStringList& cells) {
+            const qint64 parent = cells.at(column).trimmed().toDouble();
+            if (parents.keys.contains(parent))
+                return QString();
+            return cellPlace(r, column, layouts[i]) + QStringLiteral("：工作表“Sheet%1”中没有编号为“%2”的%3")
+                                                          .arg(i)
+                                                          .arg(quoteStart(cells.at(column)), i == 1 ? QStringLiteral("一级类别") : QStringLiteral("二级类别"));
+        };
+    }
     QSet<QString> quickKeys;
     QString problem;
+    qint64 total = 0;
     const WorkbookReadResult read = readWorkbook(path, [&](const WorkbookRow& r) {
         if (size_t(r.sheetIndex) >= tables.size())
             return false;
+        if (++total > MaxImportRows) {
+            problem = tooManyRows();
+            return false;
+        }
         TableRows& t = tables[size_t(r.sheetIndex)];
         problem = checkRow(r, t);
         // Quick keys are unique among items, whatever their letter case.
@@ -448,7 +523,7 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
             quickKeys.insert(key);
         }
         return problem.isEmpty();
-    });
+    }, limitsFor({&layouts[0], &layouts[1], &layouts[2]}));
     if (read.unsupported)
         return {false, NoWorkbookSupportText};
     if (!read.ok)
