@@ -7,17 +7,20 @@
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
 #include "customers/serviceinfoobj.h"
+#include "customers/memorialdays.h"
 #include "customers/servimageobj.h"
 #include "maintenance/clearobj.h"
 #include "maintenance/ui/maintenancewindows.h"
 #include "maintenance/ui/workbookcommands.h"
 #include "maintenance/workbook.h"
+#include "maintenance/workbookcells.h"
 #include "maintenance/workbookobj.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 using namespace qavo;
@@ -258,6 +261,19 @@ void fillBusiness()
     addBillLine(7);
 }
 
+// A stand-in for the legacy reader program.
+QString readerScript(const QString& folder, const char* name, const QByteArray& body)
+{
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("#!/bin/sh\n" + body + '\n');
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
 const QStringList MenuTables = {QStringLiteral("RESOURCE_GROUP"), QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("RESOURCE")};
 
 } // namespace
@@ -364,24 +380,35 @@ private slots:
     void badCellRefused_data()
     {
         QTest::addColumn<int>("backend");
+        QTest::addColumn<int>("sheet"); // 0-based; the bad row is its third
         QTest::addColumn<bool>("menu");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
         for (const auto& [name, dialect] : test::backends()) {
-            const auto row = [&](const char* what) -> QTestData& { return QTest::newRow(QByteArray(name + '/' + what).constData()) << int(dialect); };
+            const auto row = [&](const char* what, int sheet = 1) -> QTestData& {
+                return QTest::newRow(QByteArray(name + '/' + what).constData()) << int(dialect) << sheet;
+            };
             row("birthday") << false << 3 << QStringLiteral("明天") << QStringLiteral("第D列（BIRTHDAY）");
             row("card") << false << 11 << QStringLiteral("金卡") << QStringLiteral("第L列（CARD_ID）");
             row("phone too wide") << false << 22 << QStringLiteral("0123456789012345678901") << QStringLiteral("第W列（SERV_NBR）");
             row("duplicate number") << false << 0 << QStringLiteral("1") << QStringLiteral("第A列（SERV_ID）");
             row("missing number") << false << 0 << QString() << QStringLiteral("第A列（SERV_ID）");
+            // The archive's own window requires a name, and shows only valid customers.
+            row("empty name") << false << 1 << QStringLiteral("  ") << QStringLiteral("第B列（SERV_NAME）：客户名称不能为空");
+            row("unknown state") << false << 18 << QStringLiteral("G0Z") << QStringLiteral("第S列（STATE）：“G0Z”不是状态代码");
             row("menu parent") << true << 1 << QStringLiteral("五") << QStringLiteral("第B列（RESOURCE_GROUP_ID）");
             row("menu duplicate key") << true << 0 << QStringLiteral("4") << QStringLiteral("第A列（RESOURCE_GROUP_NEXT_ID）");
+            row("sub-group of a missing group") << true << 1 << QStringLiteral("99")
+                                                << QStringLiteral("第B列（RESOURCE_GROUP_ID）：工作表“Sheet1”中没有编号为“99”的一级类别");
+            row("item of a missing sub-group", 2) << true << 4 << QStringLiteral("2")
+                                                  << QStringLiteral("第E列（RESOURCE_GROUP_ID）：工作表“Sheet2”中没有编号为“2”的二级类别");
         }
     }
     void badCellRefused()
     {
         QAVO_OPEN_FRESH_DB();
+        QFETCH(int, sheet);
         QFETCH(bool, menu);
         QFETCH(int, column);
         QFETCH(QString, value);
@@ -395,7 +422,10 @@ private slots:
         if (menu) {
             sheets = {menuSheet(0), menuSheet(1), menuSheet(2)};
             sheets[1] << QStringList{QStringLiteral("8"), QStringLiteral("2"), QStringLiteral("凉菜"), QStringLiteral("2022-01-01"), State::Valid};
-            sheets[1][2][column] = value;
+            sheets[2] << sheets[2][0];
+            sheets[2][2][0] = QStringLiteral("13");
+            sheets[2][2][10] = QString();
+            sheets[sheet][2][column] = value;
         } else {
             sheets = {{customerCells(1, QStringLiteral("甲")), customerCells(2, QStringLiteral("乙"))}, {}};
             for (int i = 3; i <= 6; ++i)
@@ -408,9 +438,224 @@ private slots:
 
         const MaintenanceOutcome o = menu ? TWorkbookObj().RestoreMenu(file) : TWorkbookObj().RestoreCustomers(file);
         QVERIFY(!o.ok);
-        QVERIFY2(o.message.contains(QStringLiteral("工作表“Sheet2”第3行") + expected), qPrintable(o.message));
+        QVERIFY2(o.message.contains(QStringLiteral("工作表“Sheet%1”第3行").arg(sheet + 1) + expected), qPrintable(o.message));
         QVERIFY2(o.message.endsWith(QStringLiteral("失败！")), qPrintable(o.message));
         QCOMPARE(customers() + menuTree(), before);
+    }
+
+    // Workbooks saved by a spreadsheet program (gnumeric's converter, see data/make-fixtures.sh):
+    // typed dates in text columns come in as the dates the sheet shows, date-times keep their
+    // time from .xls as from .xlsx, numbers in text columns as their digits, an empty state as
+    // the valid one, so the customer is found by the archive and the phone lookup.
+    void typedCustomerCells_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("file");
+        for (const auto& [name, dialect] : test::backends())
+            for (const char* ext : {"xlsx", "xls"})
+                QTest::newRow(QByteArray(name + '/' + ext).constData()) << int(dialect) << QStringLiteral("data/typed-customers.") + QLatin1String(ext);
+    }
+    void typedCustomerCells()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, file);
+        const MaintenanceOutcome in = TWorkbookObj().RestoreCustomers(QFINDTESTDATA(file));
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(rowsOf(QStringLiteral("SELECT SERV_ID, SERV_NAME, BIRTHDAY, PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY, CARD_NBR, CREATE_DATE, "
+                                       "STATE_TIME, STATE, POST_NBR, SERV_NBR FROM SERVICE ORDER BY SERV_ID")),
+                 (QStringList{
+                     QStringLiteral("7|张三|1980-05-06 00:00:00|2026-12-20|2027-01-05|||2026-01-01 10:00:00|2026-03-04 18:30:15|G0A|100000|13800138000"),
+                     QStringLiteral("12|李四||||2026-02-03 08:15:00|0.5|2026-05-06 00:00:00|2026-05-06 23:59:59|G0A||13911112222"),
+                 }));
+        QCOMPARE(nextOccurrence(scalar(QStringLiteral("SELECT PEC_ONE_DAY FROM SERVICE WHERE SERV_ID = 7")).toString(), QDate(2026, 12, 1)),
+                 QDate(2026, 12, 20));
+        TServiceInfoObj archive;
+        QVERIFY(archive.FindServiceByPhone(QStringLiteral("13911112222")));
+        QCOMPARE(archive.record().SERV_ID, qint64(12));
+    }
+
+    // The menu's times from both kinds of file, on three sheets a spreadsheet program wrote.
+    void typedMenuCells_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("file");
+        for (const auto& [name, dialect] : test::backends())
+            for (const char* ext : {"xlsx", "xls"})
+                QTest::newRow(QByteArray(name + '/' + ext).constData()) << int(dialect) << QStringLiteral("data/typed-menu.") + QLatin1String(ext);
+    }
+    void typedMenuCells()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, file);
+        const MaintenanceOutcome in = TWorkbookObj().RestoreMenu(QFINDTESTDATA(file));
+        QVERIFY2(in.ok, qPrintable(in.message));
+        QCOMPARE(menuTree(), (QStringList{QStringLiteral("1|热菜|2026-01-01 09:30:00|G0A"), QStringLiteral("10|1|小炒|2026-01-02 00:00:00|G0A"),
+                                          QStringLiteral("100|小炒肉|份|38.5|10|2026-01-03 11:00:00|2026-02-03 12:34:56|G0A|是|12.5|xcr")}));
+    }
+
+    // Day numbers as a date-formatted cell shows them, including the 1900 system's phantom
+    // 29 February and the 1904 system; and which format codes are dates.
+    void dateCells_data()
+    {
+        QTest::addColumn<double>("serial");
+        QTest::addColumn<bool>("date1904");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("day") << 46376.0 << false << QStringLiteral("2026-12-20");
+        QTest::newRow("date-time") << 46023.4166666666666679 << false << QStringLiteral("2026-01-01 10:00:00");
+        QTest::newRow("last second rounds") << 46085.99999999 << false << QStringLiteral("2026-03-05");
+        QTest::newRow("time alone") << 0.4375 << false << QStringLiteral("10:30:00");
+        QTest::newRow("before the phantom day") << 59.0 << false << QStringLiteral("1900-02-28");
+        QTest::newRow("after the phantom day") << 61.0 << false << QStringLiteral("1900-03-01");
+        QTest::newRow("1904 system") << 44914.0 << true << QStringLiteral("2026-12-20");
+        QTest::newRow("negative stays a number") << -3.0 << false << QStringLiteral("-3");
+    }
+    void dateCells()
+    {
+        QFETCH(double, serial);
+        QFETCH(bool, date1904);
+        QFETCH(QString, text);
+        QCOMPARE(serialDateText(serial, date1904), text);
+    }
+    void dateFormatCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("iso date") << "yyyy-mm-dd" << true;
+        QTest::newRow("Chinese date") << "yyyy\"年\"m\"月\"d\"日\"" << true;
+        QTest::newRow("elapsed hours") << "[h]:mm:ss" << true;
+        QTest::newRow("one decimal") << "0.0" << false;
+        QTest::newRow("general") << "General" << false;
+        QTest::newRow("letters only quoted") << "0\" days\"" << false;
+        QTest::newRow("colour and escaped letter") << "[Red]0\\d" << false;
+        QTest::newRow("accounting") << "_($* #,##0.00_);_($* (#,##0.00);_($* \"-\"??_);_(@_)" << false;
+    }
+    void dateFormatCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, date);
+        QCOMPARE(isDateFormatCode(code), date);
+    }
+
+    // Hostile .xlsx files: invalid escapes, a cell longer than any column, more shared texts
+    // than a workbook can need. Refused with a short message that quotes at most 40 characters.
+    void readerRefusals_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("maxChars");
+        QTest::addColumn<int>("maxStrings");
+        QTest::addColumn<QString>("expected"); // in the refusal; empty: read, giving cells
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("valid escapes") << "data/escape-valid.xlsx" << 100 << 100 << QString()
+                                       << QStringList{QStringLiteral("a\rb"), QStringLiteral("\U0001F600"), QStringLiteral("_x0041_")};
+        QTest::newRow("lone high surrogate") << "data/escape-lone-high.xlsx" << 100 << 100 << QStringLiteral("无效的字符转义") << QStringList();
+        QTest::newRow("lone low surrogate, inline") << "data/escape-lone-low.xlsx" << 100 << 100
+                                                    << QStringLiteral("工作表“Sheet1”第1行第A列：文字含有无效的字符转义") << QStringList();
+        QTest::newRow("long shared text") << "data/long-cell.xlsx" << 1000 << 100 << QStringLiteral("文字长达5000个字符，超过可导入的1000个字符")
+                                          << QStringList();
+        QTest::newRow("text of millions") << "data/long-inline.xlsx" << 1000 << 100 << QStringLiteral("超过1000个字符") << QStringList();
+        QTest::newRow("too many shared texts") << "data/many-strings.xlsx" << 100 << 5 << QStringLiteral("共享文字超过5条") << QStringList();
+    }
+    void readerRefusals()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, maxChars);
+        QFETCH(int, maxStrings);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, cells);
+        WorkbookLimits limits;
+        limits.maxCellChars = maxChars;
+        limits.maxSharedStrings = maxStrings;
+        QStringList read;
+        const WorkbookReadResult r = readWorkbook(QFINDTESTDATA(file), [&](const WorkbookRow& row) {
+            read += row.cells;
+            return true;
+        }, limits);
+        if (expected.isEmpty()) {
+            QVERIFY2(r.ok, qPrintable(r.error));
+            QCOMPARE(read, cells);
+            return;
+        }
+        QVERIFY(!r.ok);
+        QVERIFY2(r.error.contains(expected), qPrintable(r.error));
+        QVERIFY2(r.error.size() < 200, qPrintable(r.error.left(300)));
+        QVERIFY(!r.error.contains(QString(41, QChar(u'长'))));
+    }
+
+    // The legacy reader runs apart: a crash, a hang, a reader that stops midway or a damaged
+    // file that crashes the library is a refusal, never the end of this process, and the
+    // customers stay as they were.
+    void legacyReaderFailures_data()
+    {
+        QTest::addColumn<QByteArray>("script"); // empty: the real reader on the file
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("library crashes on a damaged file") << QByteArray() << "../../fuzz/known-faults/freexl-segv.xls"
+                                                            << QStringLiteral("工作簿已损坏");
+        QTest::newRow("reader crashes") << QByteArray("kill -SEGV $$") << "data/customers.xls" << QStringLiteral("工作簿已损坏");
+        QTest::newRow("reader hangs") << QByteArray("exec sleep 60") << "data/customers.xls" << QStringLiteral("工作簿已损坏");
+        QTest::newRow("reader stops midway") << QByteArray("printf 'S\\005\\000\\000\\000Sh'") << "data/customers.xls"
+                                             << QStringLiteral("工作簿已损坏");
+        QTest::newRow("reader sends garbage") << QByteArray("printf 'Q'; exit 0") << "data/customers.xls" << QStringLiteral("工作簿已损坏");
+        QTest::newRow("reader missing") << QByteArray("missing") << "data/customers.xls" << QStringLiteral("不能启动工作簿读取程序");
+    }
+    void legacyReaderFailures()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        const QString path = QFINDTESTDATA(file);
+        QVERIFY(!path.isEmpty());
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        QVERIFY(fillCustomers(3));
+        const QStringList before = customers();
+        if (script == "missing")
+            setLegacyReader(m_dir.filePath(QStringLiteral("no-such-reader")), 2);
+        else if (!script.isEmpty())
+            setLegacyReader(readerScript(m_dir.path(), "reader.sh", script), 2);
+        const MaintenanceOutcome o = TWorkbookObj().RestoreCustomers(path);
+        setLegacyReader({});
+        QVERIFY(!o.ok);
+        QVERIFY2(o.message.contains(expected), qPrintable(o.message));
+        QCOMPARE(customers(), before);
+    }
+
+    // Staff adding a customer while an import runs wait for it and number above every
+    // imported customer: the import holds the numbering lock for its whole transaction.
+    void importHoldsNumbering_data() { test::addBackendColumn(); }
+    void importHoldsNumbering()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const QString file = m_dir.filePath(QStringLiteral("race.xlsx"));
+        writeWorkbook(file, {{customerCells(1, QStringLiteral("甲")), customerCells(2, QStringLiteral("乙")), customerCells(3, QStringLiteral("丙"))}});
+        const DbLocation location = TDataConnPool::instance().main()->location();
+        qint64 added = -1;
+        QThread* station = nullptr;
+        const MaintenanceOutcome o = TWorkbookObj().RestoreCustomers(file, [&](qint64) {
+            if (station)
+                return;
+            // The imported rows are written but not committed: another workstation adds a
+            // customer now, and is given time to finish if nothing holds it back.
+            station = QThread::create([&] {
+                QString error;
+                const std::unique_ptr<DbConnection> c = DbConnection::open(location, QStringLiteral("station"), &error);
+                if (!c)
+                    return;
+                ScopedConnection scoped(c.get());
+                TService s;
+                s.SERV_NAME = QStringLiteral("新客");
+                s.SEX = Sex::Male;
+                TServiceInfoObj().AddCustomer(s, &added);
+            });
+            station->start();
+            station->wait(1500);
+        });
+        QVERIFY(station);
+        QVERIFY(station->wait(60000));
+        delete station;
+        QVERIFY2(o.ok, qPrintable(o.message));
+        QCOMPARE(added, qint64(4));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT SERV_ID) FROM SERVICE")).toInt(), 4);
     }
 
     // Empty cells import as NULL, 0 or empty text; missing sheets and foreign files are refused.
@@ -536,6 +781,8 @@ private slots:
         b->click();
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, question);
+        // Yes destroys data: Enter and Esc both answer No.
+        QCOMPARE(MessageBox::shown().first().defaultButton, QMessageBox::No);
         QCOMPARE(test::snapshotTables(tableNames()), before);
 
         MessageBox::shown().clear();
@@ -544,6 +791,38 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 2);
         QCOMPARE(MessageBox::shown().last().text, QStringLiteral("清除成功！"));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(emptied)).toInt(), 0);
+    }
+
+    // The imports replace every row: their question defaults to No, and No keeps the rows.
+    void restoreQuestions_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("customers") << QStringLiteral("b16") << TWorkbookObj::RestoreCustomersQuestion;
+        QTest::newRow("menu") << QStringLiteral("b58") << TWorkbookObj::RestoreMenuQuestion;
+    }
+    void restoreQuestions()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, question);
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        registerMaintenanceWindows();
+        fillBusiness();
+        const QStringList before = test::snapshotTables(tableNames());
+        const QString file = QFINDTESTDATA("data/typed-menu.xlsx");
+        setWorkbookFileChooser([file](QWidget*, WorkbookFileMode) { return file; });
+        TfrmMain main;
+        const qint64 op = scalar(QStringLiteral("SELECT MIN(VIP_MANAGER_ID) FROM VIP_MANAGER_TAB")).toLongLong();
+        main.SetOperator(QString::number(op), QStringLiteral("0"), QStringLiteral("A"), QString());
+        QToolButton* b = main.findChild<QToolButton*>(button);
+        QVERIFY(b);
+        MessageBox::setNextAnswer(false);
+        b->click();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, question);
+        QCOMPARE(MessageBox::shown().first().defaultButton, QMessageBox::No);
+        QCOMPARE(test::snapshotTables(tableNames()), before);
     }
 
     // Every statement of the four actions failing in turn leaves the tables as they were and

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Makes the workbook fixtures of this folder. The typed-* files come from gnumeric's ssconvert
+# (Debian package gnumeric), which turns the CSV into workbooks the way an office program saves
+# typed cells: dates as day numbers with a date format, phones and keys as numbers. "12/20" takes
+# the year of the day it is converted: the committed files were made in December 2026.
+# The escape-*, long-* and many-strings files are hand-made .xlsx for the reader's refusals.
+set -e
+cd "$(dirname "$0")"
+ssconvert typed-customers.csv typed-customers.xlsx
+ssconvert -T Gnumeric_Excel:excel_biff8 typed-customers.csv typed-customers.xls
+ssconvert --merge-to=typed-menu.xlsx typed-menu-1.csv typed-menu-2.csv typed-menu-3.csv
+ssconvert --merge-to=typed-menu.xls -T Gnumeric_Excel:excel_biff8 typed-menu-1.csv typed-menu-2.csv typed-menu-3.csv
+
+python3 - <<'PY'
+import zipfile
+
+MAIN = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'
+REL = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'
+
+def book(name, strings, cells):
+    """One sheet; strings go to the shared-string table, cells is one row of XML cells."""
+    sst = ''.join('<si><t>%s</t></si>' % s for s in strings)
+    with zipfile.ZipFile(name, 'w', zipfile.ZIP_DEFLATED, compresslevel=9) as z:
+        z.writestr('[Content_Types].xml', '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
+        z.writestr('_rels/.rels', '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   '<Relationship Id="rId1" Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>' % REL)
+        z.writestr('xl/workbook.xml', '<?xml version="1.0"?><workbook xmlns="%s" xmlns:r="%s"><sheets>'
+                   '<sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>' % (MAIN, REL))
+        z.writestr('xl/_rels/workbook.xml.rels', '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
+                   '<Relationship Id="rId1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/>'
+                   '<Relationship Id="rId2" Type="%s/sharedStrings" Target="sharedStrings.xml"/></Relationships>' % (REL, REL))
+        z.writestr('xl/sharedStrings.xml', '<?xml version="1.0"?><sst xmlns="%s">%s</sst>' % (MAIN, sst))
+        z.writestr('xl/worksheets/sheet1.xml', '<?xml version="1.0"?><worksheet xmlns="%s"><sheetData><row r="1">%s</row></sheetData></worksheet>'
+                   % (MAIN, cells))
+
+def shared(n):
+    return ''.join('<c r="%s1" t="s"><v>%d</v></c>' % (chr(65 + i), i) for i in range(n))
+
+book('escape-valid.xlsx', ['a_x000D_b', '_xD83D__xDE00_', '_x005F_x0041_'], shared(3))
+book('escape-lone-high.xlsx', ['_xD800_A'], shared(1))
+book('escape-lone-low.xlsx', [], '<c r="A1" t="inlineStr"><is><t>x_xDC00_</t></is></c>')
+book('long-cell.xlsx', ['长' * 5000], shared(1))
+book('long-inline.xlsx', [], '<c r="A1" t="inlineStr"><is><t>%s</t></is></c>' % ('x' * 3000000))
+book('many-strings.xlsx', ['s%d' % i for i in range(10)], shared(10))
+PY
