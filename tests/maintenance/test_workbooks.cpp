@@ -18,6 +18,7 @@
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -626,36 +627,47 @@ private slots:
     void importHoldsNumbering()
     {
         QAVO_OPEN_FRESH_DB();
+        // More rows than one statement inserts: the progress comes between two statements.
         const QString file = m_dir.filePath(QStringLiteral("race.xlsx"));
-        writeWorkbook(file, {{customerCells(1, QStringLiteral("甲")), customerCells(2, QStringLiteral("乙")), customerCells(3, QStringLiteral("丙"))}});
+        QList<QStringList> rows;
+        for (int i = 1; i <= 200; ++i)
+            rows << customerCells(i, QStringLiteral("客%1").arg(i));
+        writeWorkbook(file, {rows});
         const DbLocation location = TDataConnPool::instance().main()->location();
         qint64 added = -1;
-        QThread* station = nullptr;
-        const MaintenanceOutcome o = TWorkbookObj().RestoreCustomers(file, [&](qint64) {
-            if (station)
-                return;
-            // The imported rows are written but not committed: another workstation adds a
-            // customer now, and is given time to finish if nothing holds it back.
-            station = QThread::create([&] {
-                QString error;
-                const std::unique_ptr<DbConnection> c = DbConnection::open(location, QStringLiteral("station"), &error);
-                if (!c)
-                    return;
+        QSemaphore opened, go, done;
+        // Another workstation, connected before the import starts.
+        QThread* station = QThread::create([&] {
+            QString error;
+            const std::unique_ptr<DbConnection> c = DbConnection::open(location, QStringLiteral("station"), &error);
+            opened.release();
+            go.acquire();
+            if (c) {
                 ScopedConnection scoped(c.get());
                 TService s;
                 s.SERV_NAME = QStringLiteral("新客");
                 s.SEX = Sex::Male;
                 TServiceInfoObj().AddCustomer(s, &added);
-            });
-            station->start();
-            station->wait(1500);
+            }
+            done.release();
         });
-        QVERIFY(station);
+        station->start();
+        opened.acquire();
+        bool asked = false;
+        const MaintenanceOutcome o = TWorkbookObj().RestoreCustomers(file, [&](qint64) {
+            if (std::exchange(asked, true))
+                return;
+            // The imported rows are written but not committed: the workstation adds a customer
+            // now, and is given time to finish if nothing holds it back.
+            go.release();
+            done.tryAcquire(1, 1500);
+        });
+        QVERIFY(asked);
         QVERIFY(station->wait(60000));
         delete station;
         QVERIFY2(o.ok, qPrintable(o.message));
-        QCOMPARE(added, qint64(4));
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT SERV_ID) FROM SERVICE")).toInt(), 4);
+        QCOMPARE(added, qint64(201));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(DISTINCT SERV_ID) FROM SERVICE")).toInt(), 201);
     }
 
     // Empty cells import as NULL, 0 or empty text; missing sheets and foreign files are refused.
