@@ -1,6 +1,8 @@
 // A workbook file as it may come from anywhere. Built twice: fuzz_xlsx takes every input but a
-// legacy compound file; fuzz_xls (QAVO_FUZZ_XLS) takes only those, which go to libfreexl.
+// legacy compound file; fuzz_xls (QAVO_FUZZ_XLS) takes only those, for the scan of their date
+// cells (libfreexl itself runs in the reader program, apart).
 #include "maintenance/workbook.h"
+#include "maintenance/workbookxls.h"
 #include "fuzzfile.h"
 
 #include <cstdint>
@@ -18,6 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 #endif
     if (!wanted)
         return -1; // kept out of the corpus
+#ifdef QAVO_FUZZ_XLS
+    LegacyDates dates;
+    scanLegacyDates(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)), &dates);
+    return 0;
+#endif
     const QString path = fuzz::writeScratch(".workbook", QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     int lastSheet = -1;
     const WorkbookReadResult r = readWorkbook(path, [&](const WorkbookRow& row) {

@@ -435,10 +435,13 @@ int referenceColumn(QStringView ref)
     return i == 0 ? -1 : col - 1;
 }
 
+// A cell stored as an ISO date, shown like a day number with a date format.
 QString isoDateText(const QString& iso)
 {
     const QDateTime t = QDateTime::fromString(iso, Qt::ISODate);
-    return t.isValid() ? t.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : iso;
+    if (!t.isValid())
+        return iso;
+    return t.toString(t.time() == QTime(0, 0) ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 QString cellPlace(const WorkbookRow& r, int column)
