@@ -592,9 +592,10 @@ QString& legacyProgram()
     return program;
 }
 
+// 0: as long as the file's size allows.
 int& legacySeconds()
 {
-    static int seconds = 60;
+    static int seconds = 0;
     return seconds;
 }
 
@@ -695,7 +696,9 @@ WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, con
         reader.kill();
         reader.waitForFinished(5000);
     };
-    const QDeadlineTimer deadline(qint64(legacySeconds()) * 1000);
+    // Its own CPU limit ends a reader that computes too long; this one also ends one that waits.
+    const int seconds = legacySeconds() > 0 ? legacySeconds() : legacyReadSeconds(QFileInfo(path).size()) + 10;
+    const QDeadlineTimer deadline(qint64(seconds) * 1000);
     LegacyRecords records;
     QStringList texts;
     WorkbookRow row;

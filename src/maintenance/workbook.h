@@ -74,8 +74,9 @@ WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink
 // The legacy reader's own side: reads the .xls in this process and writes every sheet name and
 // row to out in the form readWorkbook takes back. Returns the process exit status.
 int writeLegacyWorkbook(const QString& path, FILE* out);
-// Tests: the reader program to start (empty: the one built with this program) and its time limit.
-void setLegacyReader(const QString& program, int seconds = 60);
+// Tests: the reader program to start (empty: the one built with this program) and its time
+// limit in seconds (0: by the file's size).
+void setLegacyReader(const QString& program, int seconds = 0);
 
 // "A", "B" … "Z", "AA" for 0, 1 … 25, 26.
 QString columnLetters(int column);

@@ -3,6 +3,7 @@
 #include "workbookcells.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstring>
 #include <memory>
@@ -257,6 +258,11 @@ bool scanLegacyDates(const QByteArray& file, LegacyDates* out)
     return true;
 }
 
+int legacyReadSeconds(qint64 bytes)
+{
+    return int(qMin<qint64>(30 + bytes / (1 << 20) * 4, 3600));
+}
+
 #ifdef QAVO_HAVE_WORKBOOK_LIBS
 
 WorkbookReadResult readLegacyHere(const QString& path, const WorkbookRowSink& sink, const std::function<void(const QStringList&)>& onSheets)
@@ -365,7 +371,7 @@ void putText(FILE* out, const QString& text)
 // Whatever a damaged file makes the library do, it does it within these bounds; a core dump
 // of it is of no use to anyone. The address sanitizer reserves terabytes up front, so its
 // builds go without the memory bound.
-void limitThisProcess()
+void limitThisProcess(const QString& path)
 {
 #if defined(__SANITIZE_ADDRESS__)
     constexpr bool sanitized = true;
@@ -380,7 +386,8 @@ void limitThisProcess()
 #endif
     const rlimit core{0, 0};
     setrlimit(RLIMIT_CORE, &core);
-    const rlimit cpu{60, 65};
+    const rlim_t seconds = rlim_t(legacyReadSeconds(QFileInfo(path).size()));
+    const rlimit cpu{seconds, seconds + 5};
     setrlimit(RLIMIT_CPU, &cpu);
     if (!sanitized) {
         const rlimit memory{rlim_t(1) << 30, rlim_t(1) << 30};
@@ -392,7 +399,7 @@ void limitThisProcess()
 
 int writeLegacyWorkbook(const QString& path, FILE* out)
 {
-    limitThisProcess();
+    limitThisProcess(path);
     const WorkbookReadResult r = readLegacyHere(
         path,
         [out](const WorkbookRow& row) {

@@ -24,6 +24,10 @@ struct LegacyDates {
 // False when the compound file or its records are damaged; the dates found so far stay.
 bool scanLegacyDates(const QByteArray& file, LegacyDates* out);
 
+// The time the reader may take for a file of that many bytes: freexl needs about 10 s of one
+// core for a sheet of 60,000 customers (20 MB), and the machine may be busy.
+int legacyReadSeconds(qint64 bytes);
+
 // Reads the .xls in this process, with freexl; onSheets gets the sheet names before any row.
 WorkbookReadResult readLegacyHere(const QString& path, const WorkbookRowSink& sink,
                                   const std::function<void(const QStringList&)>& onSheets = {});
