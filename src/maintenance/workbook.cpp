@@ -744,9 +744,9 @@ WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, con
                 }
             }
         }
-        if (type < 0)
+        if (type < 0 || finished)
             break;
-        if (finished || reader.state() == QProcess::NotRunning) {
+        if (reader.state() == QProcess::NotRunning) {
             if (reader.bytesAvailable() > 0)
                 continue;
             break;
