@@ -805,25 +805,39 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(emptied)).toInt(), 0);
     }
 
-    // The imports replace every row: their question defaults to No, and No keeps the rows.
+    // The imports replace every row: their question defaults to No, and No keeps the rows. Yes
+    // imports a legacy workbook a spreadsheet program wrote, times of day included, through the
+    // reader program, and says so.
     void restoreQuestions_data()
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("question");
-        QTest::newRow("customers") << QStringLiteral("b16") << TWorkbookObj::RestoreCustomersQuestion;
-        QTest::newRow("menu") << QStringLiteral("b58") << TWorkbookObj::RestoreMenuQuestion;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("done");
+        QTest::addColumn<QString>("storedTime");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("customers") << QStringLiteral("b16") << TWorkbookObj::RestoreCustomersQuestion << QStringLiteral("data/typed-customers.xls")
+                                   << QStringLiteral("还原客户资料成功！") << QStringLiteral("SELECT CREATE_DATE FROM SERVICE WHERE SERV_ID = 7")
+                                   << QStringLiteral("2026-01-01 10:00:00");
+        QTest::newRow("menu") << QStringLiteral("b58") << TWorkbookObj::RestoreMenuQuestion << QStringLiteral("data/typed-menu.xls")
+                              << QStringLiteral("菜牌还原成功！") << QStringLiteral("SELECT CREATE_DATE FROM RESOURCE_GROUP WHERE RESOURCE_GROUP_ID = 1")
+                              << QStringLiteral("2026-01-01 09:30:00");
     }
     void restoreQuestions()
     {
         QFETCH(QString, button);
         QFETCH(QString, question);
+        QFETCH(QString, file);
+        QFETCH(QString, done);
+        QFETCH(QString, storedTime);
+        QFETCH(QString, time);
         QString error;
         QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
         registerMaintenanceWindows();
         fillBusiness();
         const QStringList before = test::snapshotTables(tableNames());
-        const QString file = QFINDTESTDATA("data/typed-menu.xlsx");
-        setWorkbookFileChooser([file](QWidget*, WorkbookFileMode) { return file; });
+        const QString path = QFINDTESTDATA(file);
+        setWorkbookFileChooser([path](QWidget*, WorkbookFileMode) { return path; });
         TfrmMain main;
         const qint64 op = scalar(QStringLiteral("SELECT MIN(VIP_MANAGER_ID) FROM VIP_MANAGER_TAB")).toLongLong();
         main.SetOperator(QString::number(op), QStringLiteral("0"), QStringLiteral("A"), QString());
@@ -835,6 +849,12 @@ private slots:
         QCOMPARE(MessageBox::shown().first().text, question);
         QCOMPARE(MessageBox::shown().first().defaultButton, QMessageBox::No);
         QCOMPARE(test::snapshotTables(tableNames()), before);
+
+        MessageBox::shown().clear();
+        MessageBox::setNextAnswer(true);
+        b->click();
+        QCOMPARE(MessageBox::lastText(), done);
+        QCOMPARE(scalar(storedTime).toString(), time);
     }
 
     // Every statement of the four actions failing in turn leaves the tables as they were and
