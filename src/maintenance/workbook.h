@@ -63,7 +63,7 @@ struct WorkbookReadResult {
 // What a reader refuses instead of holding it in memory.
 struct WorkbookLimits {
     qsizetype maxCellChars = 32767;          // the most a spreadsheet cell holds
-    qint64 maxSharedStrings = 1048576LL * 26; // one text per cell of a full sheet
+    qint64 maxSharedStrings = 1048576LL * 26; // 26 different texts in every row of a full sheet
 };
 
 // Reads every sheet in order, by the file's content (.xlsx or .xls, whatever its name says).
