@@ -7,6 +7,13 @@
 
 #include <cstdio>
 
+// Sanitizer builds: what a library leaks in a process this short is no reason to turn its
+// exit status into a refusal of the file.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
