@@ -227,6 +227,45 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
+    // A round of ten dishes by keys alone, nothing cleared by hand in between: each quick key typed
+    // replaces the one before, because the field comes back with its text selected.
+    void tenDishesByKeyboard_data() { test::addBackendColumn(); }
+    void tenDishesByKeyboard()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Visit v;
+        QVERIFY(v.build());
+        const QStringList keys = {QStringLiteral("XLX"), QStringLiteral("HDJ"),  QStringLiteral("GBJD"), QStringLiteral("MPDF"),
+                                  QStringLiteral("YXRS"), QStringLiteral("QZLY"), QStringLiteral("SZJ"),  QStringLiteral("HSR"),
+                                  QStringLiteral("TCPG"), QStringLiteral("KRC")};
+        QList<qint64> dishes;
+        for (const QString& k : keys)
+            dishes << v.item(QStringLiteral("菜") + k, 20 + dishes.size(), k);
+        TfrmConsume* form = open(v);
+        for (int i = 0; i < keys.size(); ++i) {
+            QCOMPARE(focused(), form->QuickKey());
+            QTest::keyClicks(focused(), keys[i]);
+            QCOMPARE(form->QuickKey()->text(), keys[i]);
+            key(Qt::Key_Return); // into the matches
+            key(Qt::Key_Return); // the first one taken
+            QCOMPARE(form->CurrentItemId(), dishes[i]);
+            key(Qt::Key_Return); // on to the quantity
+            QTest::keyClicks(focused(), QString::number(i + 1));
+            key(Qt::Key_Return);
+            key(Qt::Key_Return); // saved
+            QCOMPARE(MessageBox::lastText(), TfrmConsume::SavedText);
+            QCOMPARE(focused(), form->QuickKey());
+            QCOMPARE(form->QuickKey()->selectedText(), keys[i]);
+        }
+        QCOMPARE(boxes(), QStringList(keys.size(), TfrmConsume::SavedText));
+        QCOMPARE(form->BillGrid()->DataRowCount(), int(keys.size()));
+        for (int i = 0; i < keys.size(); ++i)
+            QCOMPARE(scalar(QStringLiteral("SELECT RESOURCE_NUM FROM BILL WHERE BILL_ID = ? AND RESOURCE_ID = ?"), {v.bill, dishes[i]})
+                         .toDouble(),
+                     double(i + 1));
+        QCOMPARE(v.lines(), qint64(keys.size()));
+    }
+
     // Esc in the quick-key field or its grid keeps the window open and the focus in the field.
     void escape_data() { test::addBackendColumn(); }
     void escape()

@@ -404,7 +404,7 @@ void TfrmConsume::Save()
     m_writer->setItemIndex(-1);
     m_waiter->setItemIndex(-1);
     m_handName->clear();
-    m_quickKey->setFocus();
+    backToQuickKey();
 }
 
 void TfrmConsume::DeleteLine()
@@ -432,10 +432,17 @@ void TfrmConsume::DeleteLine()
     }
 }
 
+void TfrmConsume::backToQuickKey()
+{
+    // Selected, so the next quick key typed replaces the last one instead of adding to it.
+    m_quickKey->setFocus();
+    m_quickKey->selectAll();
+}
+
 void TfrmConsume::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_quickKey->setFocus();
+    backToQuickKey();
 }
 
 bool TfrmConsume::eventFilter(QObject* watched, QEvent* event)
@@ -450,12 +457,15 @@ bool TfrmConsume::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
 
     if (key->key() == Qt::Key_Escape && (watched == m_quickKey || watched == m_quickGrid)) {
-        m_quickKey->setFocus();
+        backToQuickKey();
         return true;
     }
     if (watched == m_quickGrid) {
         if (isEnter(key)) {
-            (PickQuickRow(m_quickGrid->Row(), false) ? static_cast<QWidget*>(m_name) : m_quickKey)->setFocus();
+            if (PickQuickRow(m_quickGrid->Row(), false))
+                m_name->setFocus();
+            else
+                backToQuickKey();
             return true;
         }
         if (!isModifierKey(key->key()) && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
@@ -467,7 +477,7 @@ bool TfrmConsume::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_saveField) {
         Save();
         if (!m_quantity->hasFocus())
-            m_quickKey->setFocus();
+            backToQuickKey();
         return true;
     }
     if (auto* button = qobject_cast<QPushButton*>(watched)) {

@@ -64,6 +64,7 @@ private:
     void takeItem(const OrderItem& item);
     void searchQuickKey();
     void reloadBill();
+    void backToQuickKey();
 
     TOrderInfoObj m_items;
     qint64 m_destineId = 0;
