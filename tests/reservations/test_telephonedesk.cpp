@@ -5,6 +5,7 @@
 #include "reservations/ui/reservationswindows.h"
 #include "reservations/ui/telephonedesk.h"
 
+#include "billing/billactions.h"
 #include "reservations/destineinfoobj.h"
 #include "reservations/notreceiveinfoobj.h"
 #include "reservations/roomchoice.h"
@@ -20,6 +21,7 @@
 #include "core/ui/sumgrid.h"
 #include "core/ui/windowregistry.h"
 #include "customers/serviceinfoobj.h"
+#include "billing/billfixture.h"
 #include "support/testdb.h"
 
 #include <QCheckBox>
@@ -74,13 +76,13 @@ qint64 addRoom(qint64 type, const QString& name, const QString& useState = RoomU
                                      {name, type, QDateTime::currentDateTime(), useState}, QStringLiteral("ROOM_ID"));
 }
 
-void addReservation(qint64 room, const QString& roomName, const QDateTime& start)
+qint64 addReservation(qint64 room, const QString& roomName, const QDateTime& start, qint64 servId = 1)
 {
     TDestine d;
     d.DestineNbr = QStringLiteral("1");
     d.PhoneTime = d.CreateDate = QDateTime::currentDateTime();
     d.PrepareTime = start;
-    d.ServId = 1;
+    d.ServId = servId;
     d.ServName = QStringLiteral("x");
     d.Sex = Sex::Male;
     d.ManagerId = 1;
@@ -89,7 +91,38 @@ void addReservation(qint64 room, const QString& roomName, const QDateTime& start
     d.State = State::Valid;
     d.DestineFlag = DestineFlag::Telephone;
     d.PayState = PayState::Reserved;
-    [&] { QVERIFY(TDestineInfoObj().AddDestine(d) > 0); }();
+    const qint64 id = TDestineInfoObj().AddDestine(d);
+    [&] { QVERIFY(id > 0); }();
+    return id;
+}
+
+// A settled visit of the customer in the room, paid with the given charge.
+void addSettledVisit(qint64 servId, qint64 room, const QString& roomName, double charge)
+{
+    const qint64 destine = addReservation(room, roomName, QDateTime::currentDateTime().addDays(-2), servId);
+    const BillActionResult opened = OpenBillForOrdering(destine, 1);
+    [&] { QVERIFY(opened.changed); }();
+    test::BillFixture fx;
+    fx.line(opened.billId, fx.item(QStringLiteral("宴席"), charge, false), 1, fx.method(QStringLiteral("点菜"), QStringLiteral("0")));
+    SettleRequest r;
+    r.destineId = destine;
+    r.fields.paid = charge;
+    r.payMethod = 1;
+    [&] { QCOMPARE(SettleAccount(r).message, BillMessage::SettleDone); }();
+}
+
+IncomingCall callOn(int line, const QString& number)
+{
+    IncomingCall c;
+    c.line = line;
+    c.number = number;
+    c.withheld = number.isEmpty();
+    return c;
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
 }
 
 int count(const QString& sql, const QVariantList& params = {})
@@ -203,7 +236,8 @@ private slots:
         QTest::addColumn<QString>("focus");
         for (const auto& [b, dialect] : test::backends()) {
             const int d = int(dialect);
-            QTest::addRow("%s line digit alone", b.constData()) << d << "1" << "" << "" << "" << "edtPhone";
+            // A withheld or missing number lets the clerk go on; the lookup waits for a number.
+            QTest::addRow("%s line digit alone", b.constData()) << d << "1" << "" << "" << "" << "btnChoose";
             QTest::addRow("%s unknown", b.constData()) << d << "119900000000" << "" << "0" << "" << "edtName";
             QTest::addRow("%s known", b.constData()) << d << "113800138000" << "" << "wang" << "王先生" << "btnChoose";
             QTest::addRow("%s blanks around", b.constData()) << d << "1 13800138000 " << "" << "wang" << "王先生" << "btnChoose";
@@ -505,6 +539,175 @@ private slots:
         QCOMPARE(main.CurrentWindow(), desk);
         QCOMPARE(desk->panel(2)->phoneField()->text(), QStringLiteral("2"));
         QCOMPARE(desk->panel(1)->servIdText(), QString::number(wang));
+    }
+
+    // A call on one line while the clerk types in the other line's panel: the called panel fills
+    // (lookup included) and asks for attention, the typing stays where it is and goes on there.
+    // Anywhere else the call takes the clerk to its reservation date.
+    void callWhileTypingElsewhere_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<int>("typingLine");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("callLine");
+        QTest::addColumn<bool>("keepsTyping");
+        for (const auto& [b, dialect] : test::backends()) {
+            const int d = int(dialect);
+            QTest::addRow("%s phone of line 1, call on 2", b.constData()) << d << 1 << "edtPhone" << 2 << true;
+            QTest::addRow("%s name of line 1, call on 2", b.constData()) << d << 1 << "edtName" << 2 << true;
+            QTest::addRow("%s remark of line 2, call on 1", b.constData()) << d << 2 << "edtRemark" << 1 << true;
+            QTest::addRow("%s name of line 2, call on 2", b.constData()) << d << 2 << "edtName" << 2 << false;
+            QTest::addRow("%s nowhere, call on 1", b.constData()) << d << 0 << "" << 1 << false;
+            QTest::addRow("%s parked on line 1's call time, call on 2", b.constData()) << d << 1 << "edtMonth" << 2 << false;
+        }
+    }
+    void callWhileTypingElsewhere()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(int, typingLine);
+        QFETCH(QString, where);
+        QFETCH(int, callLine);
+        QFETCH(bool, keepsTyping);
+        const qint64 caller = addCustomer(QStringLiteral("陈女士"), QStringLiteral("13700001111"));
+        open();
+        control<QCheckBox>("chkAutoRecord", callLine)->setChecked(true);
+        const bool inPhone = where == QLatin1String("edtPhone");
+        QLineEdit* typing = nullptr;
+        if (typingLine != 0) {
+            typing = child<QLineEdit>(m_desk.get(), where + (typingLine == 2 ? QStringLiteral("2") : QString()));
+            QTest::mouseClick(typing, Qt::LeftButton);
+            QCOMPARE(focused(), typing);
+            QTest::keyClicks(typing, inPhone ? QStringLiteral("1139") : QStringLiteral("Liu"));
+        } else if (focused()) {
+            focused()->clearFocus();
+        }
+        const QDate dateBefore = control<QDateEdit>("dtPrepare", callLine)->date();
+        QVERIFY(presentIncomingCall(callOn(callLine, QStringLiteral("13700001111"))));
+        QCoreApplication::processEvents();
+        if (typing && keepsTyping)
+            QTest::keyClicks(focused(), inPhone ? QStringLiteral("12345678") : QStringLiteral("Jianguo"));
+
+        DestineLinePanel* called = m_desk->panel(callLine);
+        QCOMPARE(field("edtPhone", callLine)->text(), QString::number(callLine) + QStringLiteral("13700001111"));
+        QCOMPARE(field("edtServId", callLine)->text(), QString::number(caller));
+        QCOMPARE(field("edtName", callLine)->text(), QStringLiteral("陈女士"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM NOT_RECEIVE")), 1);
+        if (keepsTyping) {
+            QCOMPARE(focused(), typing);
+            QCOMPARE(typing->text(), inPhone ? QStringLiteral("113912345678") : QStringLiteral("LiuJianguo"));
+            // The half-typed number was not looked up; the called line's date was not typed into.
+            QCOMPARE(field("edtServId", typingLine)->text(), QString());
+            QCOMPARE(control<QDateEdit>("dtPrepare", callLine)->date(), dateBefore);
+            QVERIFY(called->CallWaiting());
+            QVERIFY(called->Highlighted());
+            QVERIFY(called->title().contains(QStringLiteral("新来电")));
+            QCOMPARE(m_desk->panel(typingLine)->title(), QStringLiteral("接线%1").arg(typingLine));
+            // The clerk goes over by key when ready: the date of the waiting call, the mark gone.
+            QTest::keyClick(focused(), callLine == 1 ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
+            QCOMPARE(focused(), control<QDateEdit>("dtPrepare", callLine));
+            QVERIFY(!called->CallWaiting());
+            QCOMPARE(called->title(), QStringLiteral("接线%1").arg(callLine));
+        } else {
+            QTRY_COMPARE(focused(), control<QDateEdit>("dtPrepare", callLine));
+            QVERIFY(!called->CallWaiting());
+            QCOMPARE(called->title(), QStringLiteral("接线%1").arg(callLine));
+        }
+    }
+
+    // A waiting call's mark goes when the clerk clicks into its panel.
+    void clickingOverClearsTheMark_data() { test::addBackendColumn(); }
+    void clickingOverClearsTheMark()
+    {
+        QAVO_OPEN_FRESH_DB();
+        open();
+        QTest::mouseClick(field("edtName"), Qt::LeftButton);
+        QVERIFY(presentIncomingCall(callOn(2, QStringLiteral("13700001111"))));
+        QCoreApplication::processEvents();
+        QVERIFY(m_desk->panel(2)->CallWaiting());
+        QTest::mouseClick(field("edtRemark", 2), Qt::LeftButton);
+        QVERIFY(!m_desk->panel(2)->CallWaiting());
+        QCOMPARE(m_desk->panel(2)->title(), QStringLiteral("接线2"));
+        QVERIFY(!m_desk->panel(2)->Highlighted());
+    }
+
+    // Every field about the caller belongs to the new call: after a regular guest, an unknown,
+    // a withheld or another known caller shows nothing of the first one.
+    void newCallerShowsNothingOfThePrevious_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("name");
+        for (const auto& [b, dialect] : test::backends()) {
+            const int d = int(dialect);
+            QTest::addRow("%s unknown", b.constData()) << d << "13999990000" << "";
+            QTest::addRow("%s withheld", b.constData()) << d << "" << "";
+            QTest::addRow("%s known, never settled", b.constData()) << d << "13600002222" << "王先生";
+        }
+    }
+    void newCallerShowsNothingOfThePrevious()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, next);
+        QFETCH(QString, name);
+        const qint64 source = addManager(QStringLiteral("周经理"));
+        const qint64 liu = addCustomer(QStringLiteral("刘建国"), QStringLiteral("13800001234"), source, QDate(1970, 3, 1));
+        addCustomer(QStringLiteral("王先生"), QStringLiteral("13600002222"));
+        const qint64 type = addRoomType();
+        addSettledVisit(liu, addRoom(type, QStringLiteral("牡丹厅")), QStringLiteral("牡丹厅"), 821);
+        open();
+        QVERIFY(presentIncomingCall(callOn(1, QStringLiteral("13800001234"))));
+        QCOMPARE(field("edtName")->text(), QStringLiteral("刘建国"));
+        QCOMPARE(field("edtLastCharge")->text(), QStringLiteral("821 元"));
+        QCOMPARE(field("edtLastRoom")->text(), QStringLiteral("牡丹厅"));
+        QCOMPARE(field("edtAverage")->text(), QStringLiteral("821元  消费1次"));
+        QCOMPARE(control<TComboKeyBox>("cmbRecommend")->currentText(), QStringLiteral("周经理"));
+        field("edtRemark")->setText(QStringLiteral("靠窗"));
+
+        QVERIFY(presentIncomingCall(callOn(1, next)));
+        QCOMPARE(field("edtPhone")->text(), QStringLiteral("1") + next);
+        QCOMPARE(field("edtName")->text(), name);
+        QCOMPARE(field("edtLastCharge")->text(), QString());
+        QCOMPARE(field("edtLastRoom")->text(), QString());
+        QVERIFY(!field("edtAverage")->text().startsWith(QStringLiteral("821")));
+        QVERIFY(field("edtServId")->text() != QString::number(liu));
+        QCOMPARE(field("edtOld")->text(), QString());
+        QCOMPARE(field("edtRemark")->text(), QString());
+        QCOMPARE(control<TComboKeyBox>("cmbRecommend")->currentIndex(), -1);
+        // Nothing of the first caller goes into a booking either.
+        press("btnConfirm");
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE WHERE SERV_ID = ? AND PAY_STATE = 'JF0'"), {liu}), 0);
+    }
+
+    // After a withheld call the clerk leaves the telephone field freely, typing goes where the
+    // clerk went, and nothing is looked up or logged until a number is there.
+    void withheldNumberLetsTheClerkOn_data() { test::addBackendColumn(); }
+    void withheldNumberLetsTheClerkOn()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 wang = addCustomer(QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        open();
+        control<QCheckBox>("chkAutoRecord", 2)->setChecked(true);
+        QVERIFY(presentIncomingCall(callOn(2, QString())));
+        QTRY_COMPARE(focused(), control<QDateEdit>("dtPrepare", 2));
+        QLineEdit* phone = field("edtPhone", 2);
+        QCOMPARE(phone->text(), QStringLiteral("2"));
+        QTest::mouseClick(phone, Qt::LeftButton);
+        QTest::keyClick(phone, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QVERIFY(focused() != phone);
+        QTest::mouseClick(field("edtRemark", 2), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(focused(), QStringLiteral("abc"));
+        QCOMPARE(field("edtRemark", 2)->text(), QStringLiteral("abc"));
+        QCOMPARE(phone->text(), QStringLiteral("2"));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM NOT_RECEIVE")), 0);
+        // The caller says the number: typed in, it is looked up on leaving.
+        QTest::mouseClick(phone, Qt::LeftButton);
+        QTest::keyClick(phone, Qt::Key_End);
+        QTest::keyClicks(phone, QStringLiteral("13800138000"));
+        QTest::keyClick(phone, Qt::Key_Tab);
+        QCOMPARE(field("edtServId", 2)->text(), QString::number(wang));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM NOT_RECEIVE")), 1);
     }
 
     // A call on an NCID server's second line reaches the desk's line 2 panel.

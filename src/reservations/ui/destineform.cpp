@@ -22,7 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -238,6 +240,10 @@ DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent
     // Every exit from the field counts, also one that leaves the text as it was.
     m_phone->installEventFilter(this);
 
+    m_highlight.setSingleShot(true);
+    m_highlight.setInterval(1500);
+    connect(&m_highlight, &QTimer::timeout, this, [this] { setHighlight(false); });
+
     fillSex(m_sex);
     fillCards(m_card);
     m_roomType->blockSignals(true);
@@ -283,6 +289,8 @@ void DestineLinePanel::moveFocus(QWidget* to)
 {
     // Deferred: the focus may be changing hands right now. Moving it out of the telephone field
     // here is not the clerk leaving it, so it looks nothing up.
+    if (m_keepFocus)
+        return;
     QTimer::singleShot(0, to, [this, to] {
         if (!to->isVisible())
             return;
@@ -297,26 +305,80 @@ void DestineLinePanel::FocusMonth()
     moveFocus(m_month);
 }
 
-void DestineLinePanel::PresentCall(const QString& text)
+void DestineLinePanel::FocusDate()
+{
+    ClearAttention();
+    m_date->setFocus(Qt::ShortcutFocusReason);
+}
+
+void DestineLinePanel::PresentCall(const QString& text, bool takeFocus)
 {
     const QDateTime now = QDateTime::currentDateTime();
     m_month->setText(QString::number(now.date().month()));
     m_day->setText(QString::number(now.date().day()));
     m_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    // A withheld number looks nobody up: the previous caller's figures must go all the same.
+    clearCaller();
     m_phone->setText(text);
     m_keptId = 0;
     m_keptNumber.clear();
+    m_keepFocus = !takeFocus;
     PhoneLookup();
-    moveFocus(m_date);
+    m_keepFocus = false;
+    if (takeFocus) {
+        ClearAttention();
+        moveFocus(m_date);
+    } else {
+        drawAttention();
+    }
+}
+
+void DestineLinePanel::clearCaller()
+{
+    for (QLineEdit* e : {m_name, m_workUnit, m_workFunction, m_post, m_car, m_favourite, m_servId, m_average, m_lastRoom,
+                         m_lastCharge, m_remark})
+        e->clear();
+    m_sex->setCurrentIndex(-1);
+    m_card->setCurrentIndex(-1);
+    m_source->Clear();
+    setBirthday(QDate());
+    m_birthday->setEnabled(false);
+}
+
+void DestineLinePanel::drawAttention()
+{
+    m_callWaiting = true;
+    setTitle(QStringLiteral("接线%1  ◆ 新来电 (Ctrl+%1)").arg(m_line));
+    setHighlight(true);
+    m_highlight.start();
+}
+
+void DestineLinePanel::ClearAttention()
+{
+    m_highlight.stop();
+    setHighlight(false);
+    if (!m_callWaiting)
+        return;
+    m_callWaiting = false;
+    setTitle(QStringLiteral("接线%1").arg(m_line));
+}
+
+void DestineLinePanel::setHighlight(bool on)
+{
+    if (on == autoFillBackground())
+        return;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, on ? QColor(255, 236, 140) : parentWidget()->palette().color(QPalette::Window));
+    setPalette(p);
+    setAutoFillBackground(on);
 }
 
 void DestineLinePanel::PhoneLookup()
 {
     const QString nbr = number();
-    if (nbr.isEmpty()) {
-        moveFocus(m_phone);
+    // A withheld or not yet given number: the clerk may leave the field and come back to it.
+    if (nbr.isEmpty())
         return;
-    }
     TServiceInfoObj customers;
     const bool keep = m_keptId != 0 && nbr == m_keptNumber;
     const bool found = keep ? customers.FindServiceById(m_keptId) : customers.FindServiceByPhone(nbr);
@@ -372,8 +434,8 @@ void DestineLinePanel::showSummary()
     const CustomerSummary s = summarizeCustomer(servIdText().toLongLong());
     m_average->setText(s.average);
     m_lastRoom->setText(s.lastRoom);
-    if (!s.lastCharge.isEmpty())
-        m_lastCharge->setText(s.lastCharge);
+    // Always set: a figure kept from the previous caller would be someone else's.
+    m_lastCharge->setText(s.lastCharge);
 }
 
 void DestineLinePanel::setBirthday(const QDate& date)
@@ -583,12 +645,33 @@ TfrmDestine::TfrmDestine(QWidget* parent) : QWidget(parent)
             tried->RefreshRooms();
             panel(tried->line() == 1 ? 2 : 1)->RefreshRooms();
         });
+        // The clerk's way over to a waiting call without the mouse.
+        auto* go = new QShortcut(QKeySequence(Qt::CTRL | (line == 1 ? Qt::Key_1 : Qt::Key_2)), this);
+        go->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(go, &QShortcut::activated, p, &DestineLinePanel::FocusDate);
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+void TfrmDestine::focusChanged(QWidget* now)
+{
+    // The clerk came over to the waiting call.
+    for (DestineLinePanel* p : m_panels)
+        if (p->CallWaiting() && now && p->isAncestorOf(now))
+            p->ClearAttention();
 }
 
 void TfrmDestine::PresentCall(const QString& text)
 {
-    panel(text.startsWith(QLatin1Char('1')) ? 1 : 2)->PresentCall(text);
+    DestineLinePanel* called = panel(text.startsWith(QLatin1Char('1')) ? 1 : 2);
+    DestineLinePanel* other = panel(called->line() == 1 ? 2 : 1);
+    // Where the clerk is, also while a box of this window is up (it gives the focus back there).
+    // The read-only call time fields are where the desk parks the focus between calls: idle.
+    QWidget* at = window()->focusWidget();
+    const auto* edit = qobject_cast<const QLineEdit*>(at);
+    const bool parked = edit && edit->isReadOnly();
+    const bool busyInOther = at && other->isAncestorOf(at) && !parked;
+    called->PresentCall(text, !busyInOther);
 }
 
 } // namespace qavo

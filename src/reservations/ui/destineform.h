@@ -3,6 +3,7 @@
 // line, on which reservations are taken while the guest is on the line.
 #include <QGroupBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class QCheckBox;
@@ -24,8 +25,10 @@ public:
     ~DestineLinePanel() override;
 
     int line() const { return m_line; }
-    // The call of a caller-ID source or typed text: the line digit, then the number.
-    void PresentCall(const QString& text);
+    // The call of a caller-ID source or typed text: the line digit, then the number. Without
+    // takeFocus the panel fills (lookup included) but the focus stays where the clerk is typing,
+    // and the panel asks for attention instead.
+    void PresentCall(const QString& text, bool takeFocus = true);
     // Leaving the telephone field: one lookup, one logged call with auto-record on.
     void PhoneLookup();
     void ChooseCustomer();
@@ -34,6 +37,14 @@ public:
     void ClearPanel();
     void RefreshRooms();
     void FocusMonth();
+    // Where a call puts the clerk: the reservation date.
+    void FocusDate();
+
+    // A call arrived while the clerk was busy in the other panel and has not come over yet.
+    bool CallWaiting() const { return m_callWaiting; }
+    // The short highlight of a waiting call is on.
+    bool Highlighted() const { return m_highlight.isActive(); }
+    void ClearAttention();
 
     QLineEdit* phoneField() const { return m_phone; }
     QString servIdText() const;
@@ -57,6 +68,10 @@ private:
     void openRelated(const QString& dialog, bool withMode);
     void openCallLog(const QString& mode);
     void moveFocus(QWidget* to);
+    // Empties every field that belongs to the caller, so nothing of the previous one stays.
+    void clearCaller();
+    void drawAttention();
+    void setHighlight(bool on);
 
     int m_line;
     // The customer chosen with the chooser (or just saved) and the number they were chosen
@@ -64,6 +79,10 @@ private:
     qint64 m_keptId = 0;
     QString m_keptNumber;
     bool m_quietExit = false;
+    // While set, nothing the panel does moves the focus.
+    bool m_keepFocus = false;
+    bool m_callWaiting = false;
+    QTimer m_highlight;
 
     QLineEdit *m_month, *m_day, *m_time, *m_phone, *m_name, *m_workUnit, *m_workFunction, *m_age, *m_post, *m_car,
         *m_favourite, *m_servId, *m_average, *m_lastRoom, *m_lastCharge, *m_remark;
@@ -84,6 +103,8 @@ public:
     DestineLinePanel* panel(int line) const { return line == 1 ? m_panels[0] : m_panels[1]; }
 
 private:
+    void focusChanged(QWidget* now);
+
     DestineLinePanel* m_panels[2];
 };
 
