@@ -13,6 +13,7 @@
 #include "reservations/ui/roomboardform.h"
 #include "support/testdb.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
@@ -262,6 +263,87 @@ private slots:
         }
     }
 
+    // The keyboard on the tiles: the list opens on the first tile; arrows move between tiles and
+    // on to the neighbouring page in the same column, page keys turn pages, and the keys stop at
+    // the first and the last reservation. The tile chosen is the one framed and detailed.
+    void tileKeys_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("tile");
+        const int l = Qt::Key_Left, r = Qt::Key_Right, u = Qt::Key_Up, d = Qt::Key_Down, pu = Qt::Key_PageUp, pd = Qt::Key_PageDown;
+        const struct {
+            const char* name;
+            QList<int> keys;
+            int page, tile;
+        } rows[] = {
+            {"opened", {}, 1, 1},
+            {"right right down", {r, r, d}, 1, 7},
+            {"left and up stop at the first", {l, u}, 1, 1},
+            {"down past the last row", {d, d, d, d, d}, 2, 1},
+            {"up back from the next page", {d, d, d, d, d, u}, 1, 17},
+            {"right past the last tile", {d, d, d, d, r, r, r, r}, 2, 1},
+            {"left back a page", {pd, l}, 1, 20},
+            {"page down keeps the column", {r, r, pd}, 2, 3},
+            {"page down onto a short page", {d, d, pd}, 2, 5},
+            {"right stops at the last reservation", {pd, r, r, r, r, r, r}, 2, 5},
+            {"down stops at the last reservation", {pd, d, d}, 2, 5},
+            {"page up", {r, pd, pu}, 1, 2},
+            {"page down on the last page", {pd, pd}, 2, 1},
+        };
+        for (const auto& [name, dialect] : test::backends())
+            for (const auto& row : rows)
+                QTest::addRow("%s %s", name.constData(), row.name) << int(dialect) << row.keys << row.page << row.tile;
+    }
+    void tileKeys()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QList<int>, keys);
+        QFETCH(int, page);
+        QFETCH(int, tile);
+        const QList<qint64> ids = reservations(25);
+        TfrmDestineList* list = openList();
+        QTRY_VERIFY(qobject_cast<TDayTile*>(QApplication::focusWidget()));
+        for (int k : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k));
+        QCOMPARE(list->Page(), page);
+        QCOMPARE(QApplication::focusWidget(), list->Tile(tile));
+        const int row = (page - 1) * TfrmDestineList::TilesPerPage + tile;
+        QCOMPARE(list->ChosenDestine(), ids[row - 1]);
+        QCOMPARE(list->Field(QStringLiteral("edtRoomName"))->text(), QStringLiteral("房%1").arg(row, 3, 10, QLatin1Char('0')));
+        for (int i = 1; i <= TfrmDestineList::TilesPerPage; ++i)
+            QCOMPARE(list->Tile(i)->focusFrameShown(), i == tile);
+        // The frame is drawn: the selection colour around the focused tile, the tile's own around another.
+        const auto edge = [](TDayTile* t) {
+            const QImage shot = t->grab().toImage();
+            return QColor(shot.pixel(t->frameWidth() + TDayTile::FocusFrameWidth / 2, shot.height() / 2));
+        };
+        QCOMPARE(edge(list->Tile(tile)), list->Tile(tile)->palette().color(QPalette::Active, QPalette::Highlight));
+        TDayTile* other = list->Tile(tile == 1 ? 2 : 1);
+        QCOMPARE(edge(other), other->tileColor());
+        // The actions work on the tile reached by keys.
+        list->GetBill();
+        QCOMPARE(dialogs.lastIn.value(QStringLiteral("destineId")).toLongLong(), ids[row - 1]);
+    }
+
+    // Loaded again (the menu command on the open list): a choice still listed stays chosen.
+    void reloadKeepsTheChoice_data() { test::addBackendColumn(); }
+    void reloadKeepsTheChoice()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const QList<qint64> ids = reservations(3);
+        TfrmDestineList* list = openList();
+        QCOMPARE(list->ChosenDestine(), ids[0]);
+        QTest::keyClick(list->Tile(1), Qt::Key_Right);
+        QTest::keyClick(list->Tile(2), Qt::Key_Right);
+        list->LoadDestineList(QStringLiteral("1"), QDate());
+        QCoreApplication::processEvents();
+        QCOMPARE(list->ChosenDestine(), ids[2]);
+        QCOMPARE(QApplication::focusWidget(), list->Tile(3));
+        QVERIFY(list->Tile(3)->focusFrameShown() && !list->Tile(1)->focusFrameShown());
+    }
+
     void ticksRecomputePages_data() { test::addBackendColumn(); }
     void ticksRecomputePages()
     {
@@ -418,6 +500,9 @@ private slots:
         list->CancelBill();
         const bool asked = shown(QStringLiteral("已经开始消费,确定撤消吗!"));
         QCOMPARE(asked, open);
+        // Agreeing deletes the bill: Enter and Esc both keep it.
+        if (asked)
+            QCOMPARE(MessageBox::shown().first().defaultButton, QMessageBox::Cancel);
         const qint64 left = count(QStringLiteral("SELECT COUNT(*) FROM DESTINE"));
         if (!agree) {
             QCOMPARE(left, 1);
@@ -461,6 +546,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT ROOM_ID FROM CONSUME")), newRoom);
         QCOMPARE(text(QStringLiteral("SELECT ROOM_NAME FROM CONSUME")), QStringLiteral("新房"));
         QCOMPARE(list->TileOf(d)->lines().value(2), QStringLiteral("新房"));
+        QCOMPARE(list->Field(QStringLiteral("edtRoomName"))->text(), QStringLiteral("新房"));
     }
 
     void merge_data() { test::addBackendColumn(); }

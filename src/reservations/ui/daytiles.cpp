@@ -1,5 +1,6 @@
 #include "daytiles.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace qavo {
@@ -26,6 +27,9 @@ TDayTile::TDayTile(QWidget* parent) : QPlainTextEdit(parent)
     setTabChangesFocus(true);
     setContextMenuPolicy(Qt::NoContextMenu);
     setMinimumSize(40, 24);
+    // The margin around the text is where the focus frame shows; unfocused it takes the tile's colour.
+    setViewportMargins(FocusFrameWidth, FocusFrameWidth, FocusFrameWidth, FocusFrameWidth);
+    setAutoFillBackground(true);
     setTileColor(palette().color(QPalette::Base));
     viewport()->setCursor(Qt::ArrowCursor);
 }
@@ -47,6 +51,45 @@ void TDayTile::setTileColor(const QColor& colour)
     p.setColor(QPalette::Base, colour);
     p.setColor(QPalette::Text, Qt::black);
     setPalette(p);
+    paintMargin();
+}
+
+void TDayTile::paintMargin()
+{
+    QPalette p = palette();
+    const QColor margin = m_framed ? p.color(QPalette::Active, QPalette::Highlight) : m_colour;
+    if (p.color(QPalette::Window) == margin)
+        return;
+    p.setColor(QPalette::Window, margin);
+    setPalette(p);
+}
+
+void TDayTile::showFocusFrame(bool on)
+{
+    if (on == m_framed)
+        return;
+    m_framed = on;
+    paintMargin();
+}
+
+void TDayTile::syncFocusFrame()
+{
+    showFocusFrame(window()->focusWidget() == this);
+}
+
+void TDayTile::focusInEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    showFocusFrame(true);
+}
+
+void TDayTile::focusOutEvent(QFocusEvent* event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    // A box or another window in front does not change which tile the actions work on.
+    const Qt::FocusReason r = event->reason();
+    if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+        showFocusFrame(false);
 }
 
 void TDayTile::setHandCursor(bool hand)

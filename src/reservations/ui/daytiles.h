@@ -28,17 +28,28 @@ public:
     QColor tileColor() const { return m_colour; }
     void setHandCursor(bool hand);
     bool handCursor() const { return m_hand; }
+    // The thick frame in the selection colour that marks the tile the actions work on.
+    bool focusFrameShown() const { return m_framed; }
+    static constexpr int FocusFrameWidth = 4;
+    // The frame again after the focus was moved without events (while another window was active).
+    void syncFocusFrame();
 
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QStringList m_lines;
     QColor m_colour;
     bool m_hand = false;
+    bool m_framed = false;
+
+    void showFocusFrame(bool on);
+    void paintMargin();
 };
 
 } // namespace qavo

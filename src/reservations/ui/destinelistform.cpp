@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -37,19 +38,29 @@ const QString Tip = QStringLiteral("提示");
 const QColor SkyBlue(166, 202, 240);
 const QColor Red(255, 0, 0);
 
-// Focus arriving on a tile chooses its reservation, whether by mouse or by Tab.
+// Focus arriving on a tile chooses its reservation, whether by mouse, Tab or an arrow key; the
+// arrow and page keys move between tiles instead of inside the tile's text.
 class TileFocusFilter : public QObject {
 public:
-    TileFocusFilter(std::function<void(TDayTile*)> onFocus, QObject* parent) : QObject(parent), m_onFocus(std::move(onFocus)) {}
+    TileFocusFilter(std::function<void(TDayTile*)> onFocus, std::function<bool(TDayTile*, int)> onKey, QObject* parent)
+        : QObject(parent), m_onFocus(std::move(onFocus)), m_onKey(std::move(onKey))
+    {
+    }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn)
             m_onFocus(static_cast<TDayTile*>(watched));
+        if (event->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(event);
+            if ((k->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == Qt::NoModifier)
+                return m_onKey(static_cast<TDayTile*>(watched), k->key());
+        }
         return false;
     }
 
 private:
     std::function<void(TDayTile*)> m_onFocus;
+    std::function<bool(TDayTile*, int)> m_onKey;
 };
 
 } // namespace
@@ -107,7 +118,8 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     auto* body = new QHBoxLayout;
     auto* tiles = new QGridLayout;
     tiles->setSpacing(4);
-    auto* focusFilter = new TileFocusFilter([this](TDayTile* t) { tileFocused(t); }, this);
+    auto* focusFilter = new TileFocusFilter([this](TDayTile* t) { tileFocused(t); },
+                                            [this](TDayTile* t, int key) { return tileKey(t, key); }, this);
     for (int i = 0; i < TilesPerPage; ++i) {
         auto* t = new TDayTile(this);
         t->setObjectName(QStringLiteral("mmDestine%1").arg(i + 1));
@@ -228,6 +240,86 @@ void TfrmDestineList::LoadDestineList(const QString& mode, const QDate& date)
     m_loading = false;
     m_refresh.start();
     show();
+    // The keyboard starts on the tiles: the first one is chosen, unless the list was loaded again
+    // with a choice that is still listed.
+    const auto onTile = [this] { return m_tiles.contains(qobject_cast<TDayTile*>(window()->focusWidget())); };
+    keepChoice();
+    if (!onTile())
+        focusTile(0);
+    QTimer::singleShot(0, this, [this, onTile] {
+        if (isVisible() && !onTile())
+            focusTile(0);
+    });
+}
+
+void TfrmDestineList::focusTile(int index)
+{
+    TDayTile* t = m_tiles.value(index);
+    if (!t)
+        return;
+    // Chosen here, not by the focus event: a window not yet active sends none until it is.
+    m_refocusing = true;
+    t->setFocus(Qt::OtherFocusReason);
+    m_refocusing = false;
+    tileFocused(t);
+    for (TDayTile* each : std::as_const(m_tiles))
+        each->syncFocusFrame();
+}
+
+int TfrmDestineList::lastFilledTile() const
+{
+    for (int i = TilesPerPage - 1; i >= 0; --i)
+        if (!m_tiles[i]->isEmptyTile())
+            return i;
+    return -1;
+}
+
+bool TfrmDestineList::tileKey(TDayTile* tile, int key)
+{
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left: step = -1; break;
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up: step = -TileColumns; break;
+    case Qt::Key_Down: step = TileColumns; break;
+    case Qt::Key_PageUp: step = -TilesPerPage; break;
+    case Qt::Key_PageDown: step = TilesPerPage; break;
+    default: return false;
+    }
+    const int from = m_tiles.indexOf(tile);
+    if (from < 0)
+        return false;
+    int to = from + step;
+    int page = m_page;
+    // Past the first or last tile of a page: on to the neighbouring page, same column.
+    if (to < 0 && m_page > 1) {
+        page = m_page - 1;
+        to += TilesPerPage;
+    } else if (to >= TilesPerPage && m_page < m_pageCount) {
+        page = m_page + 1;
+        to -= TilesPerPage;
+    }
+    if (to < 0 || to >= TilesPerPage)
+        return true;
+    const bool turned = page != m_page;
+    if (turned) {
+        m_page = page;
+        m_refocusing = true; // the tile keeps the focus while the page changes under it
+        fillTiles();
+        m_refocusing = false;
+    }
+    // The last page ends early: its last reservation is as far as the keys go.
+    const int last = lastFilledTile();
+    if (to > last)
+        to = turned || to < from || last > from ? last : from;
+    if (to < 0)
+        to = 0;
+    focusTile(to);
+    if (m_tiles[to]->isEmptyTile()) {
+        m_chosen = 0;
+        clearFields();
+    }
+    return true;
 }
 
 bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool quiet)
@@ -303,14 +395,17 @@ void TfrmDestineList::keepChoice()
         m_chosen = 0;
         clearFields();
     }
-    if (!focused || focused == chosen)
-        return;
-    m_refocusing = true;
-    if (chosen)
-        chosen->setFocus(Qt::OtherFocusReason);
-    else
-        focused->clearFocus();
-    m_refocusing = false;
+    if (focused && focused != chosen) {
+        m_refocusing = true;
+        if (chosen)
+            chosen->setFocus(Qt::OtherFocusReason);
+        else
+            focused->clearFocus();
+        m_refocusing = false;
+    }
+    // Also when the focus moved while a box of this window was up, which sends no focus events.
+    for (TDayTile* t : std::as_const(m_tiles))
+        t->syncFocusFrame();
 }
 
 void TfrmDestineList::tileFocused(TDayTile* tile)
@@ -494,8 +589,12 @@ void TfrmDestineList::ConvBill()
     const BillActionResult r = TransferBill(id, out.value(QStringLiteral("roomId")).toLongLong(),
                                             out.value(QStringLiteral("roomName")).toString().trimmed(),
                                             out.value(QStringLiteral("roomTypeId")).toInt());
-    if (r.changed)
+    if (r.changed) {
         refreshAfterAction();
+        // The details show the new room, as the tile does.
+        if (TileOf(id) && TileOf(id) == focusWidget())
+            selectReservation();
+    }
     showResult(r);
 }
 
@@ -511,8 +610,9 @@ void TfrmDestineList::CancelBill()
     // The question comes before any transaction, so no lock is held while the box waits; the
     // action then decides again on the state it reads itself.
     const auto ask = [this] {
-        return MessageBox::question(this, Tip, billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
-                                    QMessageBox::Information);
+        // Yes deletes the bill's lines: Enter and Esc keep them.
+        return MessageBox::confirmDestructive(this, Tip, billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
+                                              QMessageBox::Information);
     };
     const std::optional<TDestine> d = TDestineInfoObj().GetDestine(id);
     if (d && d->PayState == PayState::Settled) {

@@ -82,6 +82,10 @@ private:
     void keepChoice();
     void tickClock();
     void tileFocused(TDayTile* tile);
+    // Arrow and page keys on a tile; true when the key was taken.
+    bool tileKey(TDayTile* tile, int key);
+    void focusTile(int index); // 0 .. 19
+    int lastFilledTile() const; // -1 when the page is empty
 
     QDateEdit* m_date = nullptr;
     TComboKeyBox* m_roomType = nullptr;
