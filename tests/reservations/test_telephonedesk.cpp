@@ -33,6 +33,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -708,6 +709,45 @@ private slots:
         QTest::keyClick(phone, Qt::Key_Tab);
         QCOMPARE(field("edtServId", 2)->text(), QString::number(wang));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM NOT_RECEIVE")), 1);
+    }
+
+    // Calls ringing while a dialog of another window is up wait for it: the window is not deleted
+    // under the dialog, and once it closes the desk comes forward with the calls in their order.
+    void callsWaitForTheModal_data() { test::addBackendColumn(); }
+    void callsWaitForTheModal()
+    {
+        QAVO_OPEN_FRESH_DB();
+        registerWindowClass(QStringLiteral("TfrmOther"), [](QWidget* parent) { return new QWidget(parent); });
+        const qint64 wang = addCustomer(QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        TfrmMain main;
+        main.show();
+        main.SetOperator(QStringLiteral("1"), QStringLiteral("前台"), QStringLiteral("A"), QString());
+        main.OpenWindow(QStringLiteral("TfrmOther"));
+        QPointer<QWidget> other = main.CurrentWindow();
+        bool taken = false;
+        bool duringDialog = false;
+        {
+            // As a window runs its dialogs: on its stack, gone when exec returns.
+            QDialog dialog(other);
+            QTimer::singleShot(0, &dialog, [&] {
+                taken = presentIncomingCall(callOn(2, QStringLiteral("13900000000")))
+                        && presentIncomingCall(callOn(1, QStringLiteral("13800138000")))
+                        && presentIncomingCall(callOn(2, QStringLiteral("13800138000")));
+                QTest::qWait(250);
+                duringDialog = other && main.CurrentWindow() == other;
+                dialog.reject();
+            });
+            dialog.exec();
+        }
+        QVERIFY(taken);
+        QVERIFY(duringDialog);
+        QTRY_COMPARE(main.CurrentWindowClass(), QStringLiteral("TfrmDestine"));
+        auto* desk = qobject_cast<TfrmDestine*>(main.CurrentWindow());
+        QVERIFY(desk);
+        QTRY_COMPARE(desk->panel(2)->phoneField()->text(), QStringLiteral("213800138000"));
+        QCOMPARE(desk->panel(1)->phoneField()->text(), QStringLiteral("113800138000"));
+        QCOMPARE(desk->panel(1)->servIdText(), QString::number(wang));
+        QCOMPARE(desk->panel(2)->servIdText(), QString::number(wang));
     }
 
     // A call on an NCID server's second line reaches the desk's line 2 panel.

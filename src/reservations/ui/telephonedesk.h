@@ -5,7 +5,8 @@
 namespace qavo {
 
 // Puts the call into the shown desk's panel of its line, opening the desk in the main window
-// when another window is shown. False when there is nowhere to put it (nobody logged in).
+// when another window is shown; while a box or dialog is up over that window the call waits
+// until it closes. False when there is nowhere to put it (nobody logged in).
 bool presentIncomingCall(const IncomingCall& call);
 
 } // namespace qavo
