@@ -32,6 +32,7 @@
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
@@ -748,6 +749,43 @@ private slots:
         QCOMPARE(desk->panel(1)->phoneField()->text(), QStringLiteral("113800138000"));
         QCOMPARE(desk->panel(1)->servIdText(), QString::number(wang));
         QCOMPARE(desk->panel(2)->servIdText(), QString::number(wang));
+    }
+
+    // The next call on the line rings while the booking's "处理成功！" box is up: closing the box
+    // books the first guest and keeps the new caller in the panel, the clerk on its date.
+    void callDuringTheBookingBox_data() { test::addBackendColumn(); }
+    void callDuringTheBookingBox()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 wang = addCustomer(QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        const qint64 chen = addCustomer(QStringLiteral("陈女士"), QStringLiteral("13700001111"));
+        addRoom(addRoomType(), QStringLiteral("牡丹厅"));
+        open();
+        typePhone(field("edtPhone"), QStringLiteral("113800138000"));
+        setStart(1, QDateTime(QDate::currentDate().addDays(2), QTime(12, 0)), QStringLiteral("牡丹厅"));
+        // Real boxes for this one: the call has to come while one is up.
+        MessageBox::setTestMode(false);
+        QString boxText;
+        QTimer::singleShot(50, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            boxText = static_cast<QMessageBox*>(box)->text();
+            presentIncomingCall(callOn(1, QStringLiteral("13700001111")));
+            QCoreApplication::processEvents();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        press("btnConfirm");
+        MessageBox::setTestMode(true);
+        QCOMPARE(boxText, QStringLiteral("处理成功！"));
+        QCOMPARE(scalar(QStringLiteral("SELECT SERV_ID FROM DESTINE")).toLongLong(), wang);
+        QCOMPARE(field("edtPhone")->text(), QStringLiteral("113700001111"));
+        QCOMPARE(field("edtServId")->text(), QString::number(chen));
+        QCOMPARE(field("edtName")->text(), QStringLiteral("陈女士"));
+        // Where the focus returns once the desk is active again.
+        QTRY_COMPARE(m_desk->focusWidget(), control<QDateEdit>("dtPrepare"));
+        QTest::qWait(20);
+        QCOMPARE(m_desk->focusWidget(), control<QDateEdit>("dtPrepare"));
     }
 
     // A call on an NCID server's second line reaches the desk's line 2 panel.

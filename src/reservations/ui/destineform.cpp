@@ -317,6 +317,7 @@ void DestineLinePanel::PresentCall(const QString& text, bool takeFocus)
     m_month->setText(QString::number(now.date().month()));
     m_day->setText(QString::number(now.date().day()));
     m_time->setText(now.toString(QStringLiteral("HH:mm:ss")));
+    ++m_calls;
     // A withheld number looks nobody up: the previous caller's figures must go all the same.
     clearCaller();
     m_phone->setText(text);
@@ -542,16 +543,21 @@ void DestineLinePanel::RecordDestine()
     d.PayState = PayState::Reserved;
 
     const DestineRecordOutcome out = TDestineInfoObj().RecordDestine(d, now);
+    // A call on this line while the box is up belongs to the next guest: clearing the panel
+    // after the box must not wipe it, nor move the clerk away from it.
+    const quint64 callsBefore = m_calls;
     if (out.warning)
         MessageBox::warning(this, out.title, out.text);
     else
         MessageBox::information(this, out.title, out.text);
     if (out.kind == DestineRecordOutcome::StartInPast || out.kind == DestineRecordOutcome::Refused)
         return;
-    if (out.ok())
+    const bool newCall = m_calls != callsBefore;
+    if (out.ok() && !newCall)
         ClearPanel();
     emit bookingTried(this);
-    FocusMonth();
+    if (!newCall)
+        FocusMonth();
 }
 
 void DestineLinePanel::SaveCustomer()

@@ -82,6 +82,7 @@ private:
     // While set, nothing the panel does moves the focus.
     bool m_keepFocus = false;
     bool m_callWaiting = false;
+    quint64 m_calls = 0; // calls presented so far
     QTimer m_highlight;
 
     QLineEdit *m_month, *m_day, *m_time, *m_phone, *m_name, *m_workUnit, *m_workFunction, *m_age, *m_post, *m_car,
