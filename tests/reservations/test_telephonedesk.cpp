@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 using namespace qavo;
 using qavo::test::scalar;
@@ -158,6 +159,9 @@ void typePhone(QLineEdit* field, const QString& text)
 
 // What the fake chooser hands over next; empty map: cancelled.
 QVariantMap g_choice;
+// A call that rings while the fake chooser is open (line 0: none).
+IncomingCall g_callInChooser;
+
 
 QVariantMap chosenCustomer(qint64 id, const QString& name, const QString& phone, const QString& birthday = {})
 {
@@ -210,6 +214,8 @@ private slots:
         MessageBox::setTestMode(true);
         registerTelephoneDesk();
         registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget*, const QVariantMap&, QVariantMap* out) {
+            if (g_callInChooser.line != 0)
+                presentIncomingCall(std::exchange(g_callInChooser, {}));
             if (g_choice.isEmpty())
                 return int(QDialog::Rejected);
             *out = g_choice;
@@ -224,6 +230,7 @@ private slots:
     {
         MessageBox::shown().clear();
         g_choice.clear();
+        g_callInChooser = {};
     }
     void cleanup() { m_desk.reset(); }
 
@@ -786,6 +793,27 @@ private slots:
         QTRY_COMPARE(m_desk->focusWidget(), control<QDateEdit>("dtPrepare"));
         QTest::qWait(20);
         QCOMPARE(m_desk->focusWidget(), control<QDateEdit>("dtPrepare"));
+    }
+
+    // The next call on the line rings while the chooser is open for the caller before: the new
+    // caller stays in the panel, nobody chosen for the previous one is put over it.
+    void callDuringTheChooser_data() { test::addBackendColumn(); }
+    void callDuringTheChooser()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 wang = addCustomer(QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        const qint64 chen = addCustomer(QStringLiteral("陈女士"), QStringLiteral("13700001111"));
+        open();
+        g_choice = chosenCustomer(wang, QStringLiteral("王先生"), QStringLiteral("13800138000"));
+        g_callInChooser = callOn(2, QStringLiteral("13700001111"));
+        press("btnChoose", 2);
+        QCOMPARE(field("edtPhone", 2)->text(), QStringLiteral("213700001111"));
+        QCOMPARE(field("edtServId", 2)->text(), QString::number(chen));
+        QCOMPARE(field("edtName", 2)->text(), QStringLiteral("陈女士"));
+        // Without a call in between the choice is taken as before.
+        press("btnChoose", 2);
+        QCOMPARE(field("edtPhone", 2)->text(), QStringLiteral("213800138000"));
+        QCOMPARE(field("edtServId", 2)->text(), QString::number(wang));
     }
 
     // A call on an NCID server's second line reaches the desk's line 2 panel.

@@ -459,7 +459,11 @@ void DestineLinePanel::updateAge()
 void DestineLinePanel::ChooseCustomer()
 {
     QVariantMap chosen;
+    const quint64 callsBefore = m_calls;
     if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &chosen) != QDialog::Accepted)
+        return;
+    // The chooser was opened for the caller before the one now on this line: the new call stays.
+    if (m_calls != callsBefore)
         return;
     for (QLineEdit* e : {m_name, m_servId, m_workUnit, m_workFunction, m_favourite, m_remark, m_lastRoom, m_lastCharge, m_post, m_car, m_age})
         e->clear();
