@@ -15,6 +15,7 @@
 #include "core/writes.h"
 #include "customers/serviceinfoobj.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFocusEvent>
@@ -22,7 +23,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QApplication>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
