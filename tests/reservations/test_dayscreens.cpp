@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -322,6 +323,10 @@ private slots:
         QCOMPARE(edge(list->Tile(tile)), list->Tile(tile)->palette().color(QPalette::Active, QPalette::Highlight));
         TDayTile* other = list->Tile(tile == 1 ? 2 : 1);
         QCOMPARE(edge(other), other->tileColor());
+        // A click on the details or their buttons leaves the choice where it is.
+        QTest::mouseClick(list->Field(QStringLiteral("edtName")), Qt::LeftButton);
+        QTest::mouseClick(list->findChild<QPushButton*>(QStringLiteral("btnImage")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), list->Tile(tile));
         // The actions work on the tile reached by keys.
         list->GetBill();
         QCOMPARE(dialogs.lastIn.value(QStringLiteral("destineId")).toLongLong(), ids[row - 1]);

@@ -136,6 +136,8 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
         auto* e = new QLineEdit(panel);
         e->setObjectName(QString::fromLatin1(name));
         e->setReadOnly(true);
+        // Shown, never edited: a click here must not take the focus, and with it the choice, off the tile.
+        e->setFocusPolicy(Qt::NoFocus);
         m_fields.insert(e->objectName(), e);
         return e;
     };
@@ -168,8 +170,11 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout;
     const std::pair<const char*, const char*> customerButtons[] = {
         {"btnHistory", "消费历史"}, {"btnComment", "客户留言"}, {"btnImage", "客户相片"}, {"btnSpeDay", "客户节日"}};
-    for (const auto& [name, text] : customerButtons)
-        buttons->addWidget(newButton(QString::fromLatin1(name), QString::fromUtf8(text), panel));
+    for (const auto& [name, text] : customerButtons) {
+        auto* b = newButton(QString::fromLatin1(name), QString::fromUtf8(text), panel);
+        b->setFocusPolicy(Qt::TabFocus); // clicked, the tile keeps the focus
+        buttons->addWidget(b);
+    }
     form->addLayout(buttons, row++, 0, 1, 2);
     form->setRowStretch(row, 1);
     body->addWidget(panel, 1);
