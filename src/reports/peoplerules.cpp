@@ -3,12 +3,14 @@
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
 #include "billing/paybillinfo.h"
+#include "reports/statinfoobj.h"
 #include "core/gridtable.h"
 #include "core/sqlerror.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace qavo {
 
@@ -153,6 +155,12 @@ PeopleOutcome performPeopleRun(PeopleWindow window, const QString& key, const QD
             return out;
         out.goods = roundedAmount(lines.goods());
     }
+    if (run.listing == PeopleListing::LinesByPayMethod) {
+        // The share chart of one method counts goods, not the price of free lines.
+        out.itemGoods = TStatInfoObj().GoodsByItem(filter, {}, id);
+        if (failed())
+            return out;
+    }
     // Room fees are paid on visits without lines too: the sums never depend on the grid.
     const PaymentSums p = paymentsFor(run.listing, from, to, id);
     if (failed())
@@ -162,16 +170,21 @@ PeopleOutcome performPeopleRun(PeopleWindow window, const QString& key, const QD
     return out;
 }
 
-StatChartData methodShareChart(const GridListing& listing, bool allMethods, const QString& methodName)
+StatChartData methodShareChart(const PeopleOutcome& outcome, bool allMethods, const QString& methodName)
 {
+    if (!allMethods) {
+        StatChartData c = topItemsChart(outcome.itemGoods, std::numeric_limits<int>::max());
+        c.title = methodName + QStringLiteral("：各酒菜销售额占比");
+        return c;
+    }
     StatChartData c;
-    c.seriesNames = {allMethods ? Amount : QStringLiteral("销售额")};
+    c.seriesNames = {Amount};
     c.values = {{}};
-    c.title = allMethods ? QStringLiteral("各付款方式金额占比") : methodName + QStringLiteral("：各酒菜销售额占比");
-    const int label = fieldOf(listing, allMethods ? QStringLiteral("名称") : QStringLiteral("消费项目"));
-    const int value = fieldOf(listing, allMethods ? Amount : Price);
-    const int quantity = fieldOf(listing, Quantity);
-    if (label < 0 || value < 0 || quantity < 0)
+    c.title = QStringLiteral("各付款方式金额占比");
+    const GridListing& listing = outcome.listing;
+    const int label = fieldOf(listing, QStringLiteral("名称"));
+    const int value = fieldOf(listing, Amount);
+    if (label < 0 || value < 0)
         return c;
     // The summary has a row per method and room: the share is per method.
     QHash<QString, double> sums;
@@ -182,8 +195,7 @@ StatChartData methodShareChart(const GridListing& listing, bool allMethods, cons
             name = QStringLiteral("(未知)");
         if (!sums.contains(name))
             order << name;
-        const double v = cellNumber(listing, row, value);
-        sums[name] += allMethods ? v : v * cellNumber(listing, row, quantity);
+        sums[name] += cellNumber(listing, row, value);
     }
     std::stable_sort(order.begin(), order.end(), [&](const QString& a, const QString& b) { return sums[a] > sums[b]; });
     for (const QString& name : order) {

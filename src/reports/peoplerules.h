@@ -36,13 +36,15 @@ struct PeopleOutcome {
     QString goods;                      // null: the 单价 cell keeps its sum
     // "持卡折扣费：", "房间费：", "服务费：", "全单折扣费：", "总计：", rounded (StatField order).
     QStringList fields;
+    // One payment method's lines: the goods amount per item name, for its share chart.
+    QList<QPair<QString, double>> itemGoods;
 };
 
 // Runs the listing and the sums; stops at the first failed statement.
 PeopleOutcome performPeopleRun(PeopleWindow window, const QString& key, const QDate& from, const QDate& to);
 
-// The share chart of the payment-method window: 金额 per method of the "全部" view, or the sales
-// (单价 × 数量) per item of one method's lines.
-StatChartData methodShareChart(const GridListing& listing, bool allMethods, const QString& methodName);
+// The share chart of the payment-method window: 金额 per method of the "全部" view, or the goods
+// amount (charged − refunded) per item of one method's lines.
+StatChartData methodShareChart(const PeopleOutcome& outcome, bool allMethods, const QString& methodName);
 
 } // namespace qavo

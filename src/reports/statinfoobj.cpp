@@ -23,4 +23,31 @@ QList<QPair<QDate, double>> TStatInfoObj::RevenueByDay(const TimeRange& range)
     return out;
 }
 
+QList<QPair<QString, double>> TStatInfoObj::GoodsByItem(const BillFilter& filter, const QString& itemId, const QString& payMethodId)
+{
+    // The same lines and prices as the period line totals, so the items add up to the goods amount
+    // of the total row.
+    Statement s;
+    s.add(QStringLiteral(
+        "SELECT A.RESOURCE_NAME,"
+        " SUM(CASE WHEN TRIM(B.PAY_TYPE) = '0' THEN A.RESOURCE_NUM * COALESCE(C.UNIT_CHARGE, 0)"
+        " WHEN TRIM(B.PAY_TYPE) = '2' THEN -A.RESOURCE_NUM * COALESCE(C.UNIT_CHARGE, 0) ELSE 0 END)"
+        " FROM DESTINE F JOIN CONSUME E ON E.DESTINE_ID=F.DESTINE_ID"
+        " JOIN BILL A ON A.BILL_ID=E.BILL_ID"
+        " LEFT JOIN DO_METHOD B ON A.DO_METHOD=B.DO_METHOD"
+        " LEFT JOIN RESOURCE C ON A.RESOURCE_ID=C.RESOURCE_ID"));
+    if (!payMethodId.trimmed().isEmpty())
+        s.add(QStringLiteral(" LEFT JOIN PAY_BILL G ON A.BILL_ID=G.BILL_ID"));
+    billing_detail::settledInPeriod(s, QStringLiteral("F"), filter);
+    if (!itemId.trimmed().isEmpty())
+        s.add(QStringLiteral(" AND A.RESOURCE_ID = ?"), idValue(itemId.trimmed()));
+    s.optionalId(QStringLiteral(" AND G.PAY_METHOD = ?"), payMethodId.trimmed());
+    s.add(QStringLiteral(" GROUP BY A.RESOURCE_NAME"));
+    QList<QPair<QString, double>> out;
+    if (m_query.OpenQuery(s.sql, s.params))
+        for (const QVariantList& row : m_query.result().rows)
+            out.append({row.value(0).toString(), row.value(1).toDouble()});
+    return out;
+}
+
 } // namespace qavo

@@ -1,5 +1,6 @@
 #pragma once
 // The figures the statistics charts need beyond the bill-line listings.
+#include "billing/billrecords.h"
 #include "core/dayparts.h"
 #include "core/tpublic.h"
 
@@ -14,6 +15,11 @@ public:
     // Amount due of the settled reservations per start day within the range, each account once;
     // days without payments are absent.
     QList<QPair<QDate, double>> RevenueByDay(const TimeRange& range);
+    // Goods amount (charged − refunded, by the price the line totals use) per item name of the
+    // settled lines the filter selects, narrowed to one item and/or one payment method when given.
+    // Free lines and lines of a vanished ordering method add nothing. Unordered.
+    QList<QPair<QString, double>> GoodsByItem(const BillFilter& filter, const QString& itemId = {},
+                                              const QString& payMethodId = {});
     bool lastOk() const { return !m_query.lastError().isValid(); }
 
 private:

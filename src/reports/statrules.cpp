@@ -5,6 +5,7 @@
 #include "billing/checkout.h"
 #include "billing/paybillinfo.h"
 #include "core/gridtable.h"
+#include "statinfoobj.h"
 
 #include <QHash>
 
@@ -124,6 +125,7 @@ StatRun itemRun(bool itemChosen)
     r.totalColumns = {Quantity, Discount, Handwritten};
     r.lineTotals = Figure::Always;
     r.goods = Figure::Always;
+    r.itemGoods = true;
     return r;
 }
 
@@ -208,6 +210,11 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
         lines = lineTotalsFor(run, request, &ok);
         out.ok = out.ok && ok;
     }
+    if (run.itemGoods && rows) {
+        TStatInfoObj stat;
+        out.itemGoods = stat.GoodsByItem(request.filter, run.listing == StatListing::LinesByItem ? request.itemId : QString());
+        out.ok = out.ok && stat.lastOk();
+    }
     if (applies(run.goods, rows))
         out.goods = run.goodsRounded ? roundedAmount(lines.goods()) : plainAmount(lines.goods());
 
@@ -250,13 +257,15 @@ StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair
         byDay[day] += due;
     if (from.daysTo(to) < 62) {
         c.title = QStringLiteral("每日营业额");
+        c.axis = ChartAxis::Days;
         for (QDate d = from; d <= to; d = d.addDays(1)) {
-            c.labels << d.toString(QStringLiteral("MM-dd"));
+            c.labels << d.toString(QStringLiteral("M/d"));
             c.values[0] << toCents(byDay.value(d));
         }
         return c;
     }
     c.title = QStringLiteral("每月营业额");
+    c.axis = ChartAxis::Months;
     QMap<QString, double> byMonth;
     for (QDate m(from.year(), from.month(), 1); m <= to; m = m.addMonths(1))
         byMonth.insert(m.toString(QStringLiteral("yyyy-MM")), 0);
@@ -269,32 +278,26 @@ StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair
     return c;
 }
 
-StatChartData topItemsChart(const GridListing& lines, int count)
+StatChartData topItemsChart(const QList<QPair<QString, double>>& goodsByItem, int count)
 {
     StatChartData c;
     c.title = QStringLiteral("销售额前%1的酒菜").arg(count);
     c.seriesNames = {QStringLiteral("销售额")};
     c.values = {{}};
-    const int name = fieldOf(lines, QStringLiteral("消费项目"));
-    const int price = fieldOf(lines, QStringLiteral("单价"));
-    const int quantity = fieldOf(lines, Quantity);
-    if (name < 0 || price < 0 || quantity < 0)
-        return c;
-    QHash<QString, double> sales;
-    QStringList order;
-    for (int row = 0; row < lines.rowCount(); ++row) {
-        double p = 0, q = 0;
-        if (!cellNumber(lines, row, price, &p) || !cellNumber(lines, row, quantity, &q))
-            continue;
-        const QString item = cellText(lines, row, name);
-        if (!sales.contains(item))
-            order << item;
-        sales[item] += p * q;
-    }
-    std::stable_sort(order.begin(), order.end(), [&](const QString& a, const QString& b) { return sales[a] > sales[b]; });
-    for (int i = 0; i < order.size() && i < count; ++i) {
-        c.labels << order[i];
-        c.values[0] << toCents(sales[order[i]]);
+    // One name may come more than once (an item renamed back): the amounts add up.
+    QHash<QString, double> goods;
+    for (const auto& [name, amount] : goodsByItem)
+        goods[name.trimmed()] += amount;
+    QList<QPair<QString, double>> ranked;
+    for (auto it = goods.cbegin(); it != goods.cend(); ++it)
+        if (toCents(it.value()) > 0)
+            ranked.append({it.key(), toCents(it.value())});
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    for (int i = 0; i < ranked.size() && i < count; ++i) {
+        c.labels << (ranked[i].first.isEmpty() ? QStringLiteral("(无名称)") : ranked[i].first);
+        c.values[0] << ranked[i].second;
     }
     return c;
 }

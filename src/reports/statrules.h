@@ -40,6 +40,7 @@ struct StatRun {
     bool profitFromGroupTotals = false;
     bool fieldsZero = false;      // every amount field "0"
     bool clearCategory = false;
+    bool itemGoods = false;       // goods per item for the chart of the best sellers
 };
 
 StatRun itemRun(bool itemChosen);
@@ -68,6 +69,7 @@ struct StatOutcome {
     // a null text leaves the field as it is.
     QStringList fields;
     PaymentSums payments;
+    QList<QPair<QString, double>> itemGoods; // per item name, when the run asks for it
     bool hasRows() const { return listing.rowCount() > 0; }
 };
 
@@ -77,18 +79,25 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request);
 // Sum of a listing's column (numbers only), in cents.
 double columnSum(const GridListing& listing, const QString& column);
 
+// How a chart's labels run: named categories (drawn as horizontal bars so the names stay
+// readable), or days or months in order along a time axis.
+enum class ChartAxis { Names, Days, Months };
+
 // What the chart beside a grid shows: labels and one or more series of values.
 struct StatChartData {
     QString title;
+    ChartAxis axis = ChartAxis::Names;
     QStringList labels;
     QStringList seriesNames;
     QList<QList<double>> values; // per series, one per label
 };
 
-// Revenue (amount due) per day of the range; ranges longer than two months go by month.
+// Revenue (amount due) per day of the range; ranges longer than two months go by month. Day
+// labels are short ("3/10"), month labels "yyyy-MM".
 StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair<QDate, double>>& perDay);
-// The items with the largest sales (price × quantity) in a line listing, largest first.
-StatChartData topItemsChart(const GridListing& lines, int count = 10);
+// The items with the largest goods amount (charged − refunded; free lines are no sales), largest
+// first, equal amounts by name; items without a positive amount are left out.
+StatChartData topItemsChart(const QList<QPair<QString, double>>& goodsByItem, int count = 10);
 // Cost and sales per menu category of a cost listing.
 StatChartData costChart(const GridListing& cost);
 

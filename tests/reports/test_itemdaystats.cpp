@@ -161,6 +161,8 @@ struct Trading {
 
 const QDate FixedDay(2026, 3, 10);
 
+using ItemGoods = QList<QPair<QString, double>>;
+
 QStringList fieldTexts(const TPeriodStatForm& w)
 {
     QStringList out;
@@ -339,6 +341,72 @@ private slots:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
+    // The best sellers rank by goods: refunds come off, free lines are no sales, and an item only
+    // refunded or given away is not among them. The bars add up to the total row's goods amount.
+    void itemChartRanksGoods_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("roomA");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("values");
+        addRows([](const QByteArray& b, int d) {
+            QTest::addRow("%s all", b.constData()) << d << false << QStringList{"清蒸鱼", "黄酒", "茶位"}
+                                                   << QList<double>{120, 60, 2.5};
+            QTest::addRow("%s refunded and free only", b.constData()) << d << true << QStringList{"清蒸鱼"} << QList<double>{80};
+        });
+    }
+    void itemChartRanksGoods()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, roomA);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, values);
+        Trading t(FixedDay);
+        t.build();
+        TfrmSta w;
+        w.FromDate()->setDate(FixedDay);
+        w.ToDate()->setDate(FixedDay);
+        if (roomA)
+            QVERIFY(w.Rooms()->SelectKey(QString::number(t.roomA)));
+        w.Run();
+        QCOMPARE(w.Chart()->axis(), ChartAxis::Names);
+        QCOMPARE(w.Chart()->labels(), labels);
+        QCOMPARE(w.Chart()->series().value(0).values, values);
+        if (!roomA) {
+            double sum = 0;
+            for (double v : values)
+                sum += v;
+            QCOMPARE(plainAmount(sum), goodsCell(w.Grid()));
+        }
+    }
+
+    void topItemsRanking_data()
+    {
+        QTest::addColumn<ItemGoods>("goods");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("largest first, ties by name")
+            << ItemGoods{{"乙", 10}, {"甲", 30}, {"丙", 10}} << 10 << QStringList{"甲", "丙", "乙"} << QList<double>{30, 10, 10};
+        QTest::newRow("only the first count") << ItemGoods{{"a", 1}, {"b", 3}, {"c", 2}} << 2 << QStringList{"b", "c"}
+                                              << QList<double>{3, 2};
+        QTest::newRow("nothing sold or more refunded is left out")
+            << ItemGoods{{"free", 0}, {"refunded", -20}, {"sold", 5}} << 10 << QStringList{"sold"} << QList<double>{5};
+        QTest::newRow("one name twice adds up, to the cent")
+            << ItemGoods{{"鱼", 0.1}, {"鱼 ", 0.2}, {"虾", 0.3}} << 10 << QStringList{"虾", "鱼"} << QList<double>{0.3, 0.3};
+    }
+    void topItemsRanking()
+    {
+        QFETCH(ItemGoods, goods);
+        QFETCH(int, count);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, values);
+        const StatChartData c = topItemsChart(goods, count);
+        QCOMPARE(c.labels, labels);
+        QCOMPARE(c.values.value(0), values);
+        QCOMPARE(c.axis, ChartAxis::Names);
+    }
+
     // Leaving the tree forgets the item; a click into the grid clears the filters.
     void itemForgottenAndFiltersCleared_data() { test::addBackendColumn(); }
     void itemForgottenAndFiltersCleared()
@@ -415,6 +483,8 @@ private slots:
         QCOMPARE(goodsCell(w.Grid()), goods);
         QCOMPARE(fieldTexts(w), fields);
         QCOMPARE(w.Chart()->labels().size(), days + 1);
+        QCOMPARE(w.Chart()->axis(), ChartAxis::Days);
+        QCOMPARE(w.Chart()->labels().value(0), FixedDay.addDays(offset).toString(QStringLiteral("M/d")));
         QVERIFY(MessageBox::shown().isEmpty());
     }
 

@@ -420,6 +420,13 @@ void TestPeopleStats::allMethodsByTwoClocks()
     w.Run();
     QCOMPARE(chart->labels(), (QStringList{"1982", "鸡"}));
     QCOMPARE(chart->series().value(0).values, (QList<double>{71, 20}));
+    // Cash: 鸡 3 charged and 1 refunded; the 1982 given free is no sale. The shares add up to the
+    // goods amount of the total row.
+    choose(&w, QStringLiteral("现金"));
+    w.Run();
+    QCOMPARE(chart->labels(), (QStringList{"鸡"}));
+    QCOMPARE(chart->series().value(0).values, (QList<double>{40}));
+    QCOMPARE(totalsCell(w.Grid(), QStringLiteral("单价")), QStringLiteral("40"));
 }
 
 void TestPeopleStats::exportReadBack()

@@ -146,7 +146,7 @@ void TfrmSta::Run()
     request.itemId = m_itemId;
     const StatOutcome o = performRun(itemRun(!m_itemId.isEmpty()), request);
     showStatGrid(m_grid, o);
-    showStatChart(m_chart, topItemsChart(o.listing));
+    showStatChart(m_chart, topItemsChart(o.itemGoods));
 }
 
 void TfrmSta::ChooseCustomer()

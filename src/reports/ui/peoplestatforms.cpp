@@ -142,7 +142,7 @@ void TPeopleStatForm::showOutcome(const PeopleOutcome& o)
         m_fields[i]->setText(o.fields[i]);
     if (m_chart) {
         const bool all = m_selector->CurrentKey() == AllMethodsKey;
-        const StatChartData c = methodShareChart(o.listing, all, m_selector->currentText());
+        const StatChartData c = methodShareChart(o, all, m_selector->currentText());
         m_chart->setShares(c.title, c.labels, c.values.value(0));
     }
 }
