@@ -25,7 +25,7 @@ void showStatChart(TStatChart* chart, const StatChartData& data)
     QList<ChartSeries> series;
     for (int i = 0; i < data.seriesNames.size(); ++i)
         series.append({data.seriesNames[i], data.values.value(i)});
-    chart->setBars(data.title, data.labels, series);
+    chart->setBars(data.title, data.labels, series, data.axis);
 }
 
 } // namespace qavo
