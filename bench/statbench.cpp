@@ -6,11 +6,14 @@
 //
 // LOCATION is a database filled by `qavoctl generate` (ten years at restaurant scale).
 #include "benchprogram.h"
+#include "procmem.h"
 #include "core/connection.h"
 #include "core/provisioning.h"
 #include "core/sqlerror.h"
 #include "core/ui/keyedcontrols.h"
+#include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
+#include "reports/ui/exportbutton.h"
 #include "reports/ui/itemstatform.h"
 #include "reports/ui/periodstatforms.h"
 
@@ -19,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -116,6 +121,33 @@ int main(int argc, char** argv)
     cases.push_back({QStringLiteral("item statistics window, one month"), 0, measure([&] { itemWindow.Run(); }, itemWindow.Grid()),
                      itemWindow.Grid()->DataRowCount()});
 
+    // "导出" of a year of the day window: resident memory before, at the peak of the export and
+    // after it. The grid itself stays loaded; the export must add little and keep nothing.
+    QString exportLine;
+    {
+        dayWindow.FromDate()->setDate(today.addYears(-1).addDays(1));
+        dayWindow.ToDate()->setDate(today);
+        dayWindow.Run();
+        app.processEvents();
+        QTemporaryDir dir;
+        MessageBox::setTestMode(true);
+        setExportFileChooser([&](QWidget*, const QString&) { return dir.filePath(QStringLiteral("year.xlsx")); });
+        const qint64 before = qavo::bench::statusKb("VmRSS:");
+        qavo::bench::resetPeak();
+        QElapsedTimer t;
+        t.start();
+        dayWindow.findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        const qint64 peak = qavo::bench::statusKb("VmHWM:");
+        app.processEvents();
+        const qint64 after = qavo::bench::statusKb("VmRSS:");
+        exportLine = QStringLiteral("\nExport of a year (%1 rows, %2 ms): resident %3 before, %4 at the peak, %5 after (%6).\n")
+                         .arg(dayWindow.Grid()->DataRowCount())
+                         .arg(ms, 0, 'f', 0)
+                         .arg(qavo::bench::mb(before), qavo::bench::mb(peak), qavo::bench::mb(after), MessageBox::lastText());
+        setExportFileChooser({});
+    }
+
     bool met = true;
     QString table = QStringLiteral("### Statistics windows (%1)\n\n| Case | Rows | Median | Target |\n|---|---|---|---|\n")
                         .arg(location.describe());
@@ -129,6 +161,7 @@ int main(int argc, char** argv)
                      .arg(c.targetMs > 0 ? QStringLiteral("< %1 ms%2").arg(c.targetMs).arg(ok ? QString() : QStringLiteral(" (missed)"))
                                          : QString());
     }
+    table += exportLine;
     QTextStream(stdout) << table << Qt::flush;
     if (!markdown.isEmpty()) {
         QFile f(markdown);

@@ -1,58 +1,142 @@
 #include "gridexport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
 #include <cmath>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace qavo {
 
 namespace {
 
-QByteArray utf8(const QString& s)
-{
-    return s.toUtf8();
-}
-
 // Excel refuses some sheet names; the title then only heads the sheet.
 QByteArray sheetName(lxw_workbook* book, const QString& title)
 {
-    const QByteArray name = utf8(title.trimmed());
+    const QByteArray name = title.trimmed().toUtf8();
     if (name.isEmpty() || workbook_validate_sheet_name(book, name.constData()) != LXW_NO_ERROR)
         return QByteArrayLiteral("Sheet1");
     return name;
 }
 
-class Writer {
-public:
-    Writer(lxw_worksheet* sheet, lxw_format* bold) : m_sheet(sheet), m_bold(bold) {}
+} // namespace
 
-    void cell(lxw_row_t row, lxw_col_t col, const QString& text, bool asText, lxw_format* f = nullptr)
+struct GridWorkbookWriter::State {
+    QString path;
+    QByteArray file;
+    QByteArray tmpdir;
+    lxw_workbook* book = nullptr;
+    lxw_worksheet* sheet = nullptr;
+    lxw_format* bold = nullptr;
+    lxw_row_t row = 0;
+    int rows = 0;
+    QVector<bool> textColumns;
+    lxw_error error = LXW_NO_ERROR;
+
+    void check(lxw_error e)
+    {
+        if (error == LXW_NO_ERROR)
+            error = e;
+    }
+    void cell(lxw_row_t r, lxw_col_t c, const QString& text, bool asText, lxw_format* f = nullptr)
     {
         double v = 0;
         if (text.trimmed().isEmpty())
             return;
         if (!asText && exportNumber(text, &v))
-            check(worksheet_write_number(m_sheet, row, col, v, f));
+            check(worksheet_write_number(sheet, r, c, v, f));
         else
-            check(worksheet_write_string(m_sheet, row, col, utf8(text).constData(), f));
+            check(worksheet_write_string(sheet, r, c, text.toUtf8().constData(), f));
     }
-    lxw_format* bold() const { return m_bold; }
-    lxw_error error() const { return m_error; }
-
-private:
-    void check(lxw_error e)
-    {
-        if (m_error == LXW_NO_ERROR)
-            m_error = e;
-    }
-    lxw_worksheet* m_sheet;
-    lxw_format* m_bold;
-    lxw_error m_error = LXW_NO_ERROR;
 };
 
-} // namespace
+GridWorkbookWriter::GridWorkbookWriter() : d(std::make_unique<State>()) {}
+
+GridWorkbookWriter::~GridWorkbookWriter()
+{
+    if (d->book)
+        lxw_workbook_free(d->book); // never closed: the file was never made
+}
+
+bool GridWorkbookWriter::begin(const QString& path, const GridExport& head, QString* error)
+{
+    d->path = path;
+    d->file = QFile::encodeName(path);
+    // The rows wait in a temporary file until the workbook is packed: beside the target, on its
+    // disk, rather than in a /tmp that may live in memory.
+    d->tmpdir = QFile::encodeName(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = d->tmpdir.data();
+    d->book = workbook_new_opt(d->file.constData(), &options);
+    if (d->book)
+        d->sheet = workbook_add_worksheet(d->book, sheetName(d->book, head.title).constData());
+    if (!d->book || !d->sheet) {
+        if (error)
+            *error = QStringLiteral("无法创建文件 %1").arg(path);
+        return false;
+    }
+    d->bold = workbook_add_format(d->book);
+    format_set_bold(d->bold);
+    d->textColumns = head.textColumns;
+
+    // Column widths belong before the first row.
+    for (int c = 0; c < head.headers.size(); ++c)
+        d->check(worksheet_set_column(d->sheet, lxw_col_t(c), lxw_col_t(c), c == 0 ? 16 : 12, nullptr));
+    d->cell(d->row++, 0, head.title, true, d->bold);
+    for (const ExportField& f : head.fields) {
+        d->cell(d->row, 0, f.label, true);
+        d->cell(d->row, 1, f.value, false);
+        ++d->row;
+    }
+    if (!head.fields.isEmpty() || !head.title.isEmpty())
+        ++d->row; // a blank line before the grid
+    for (int c = 0; c < head.headers.size(); ++c)
+        d->cell(d->row, lxw_col_t(c), head.headers[c], true, d->bold);
+    ++d->row;
+    return true;
+}
+
+void GridWorkbookWriter::addRow(const QStringList& cells)
+{
+    if (!d->sheet)
+        return;
+    for (int c = 0; c < cells.size(); ++c)
+        d->cell(d->row, lxw_col_t(c), cells[c], c < d->textColumns.size() && d->textColumns[c]);
+    ++d->row;
+    ++d->rows;
+}
+
+int GridWorkbookWriter::rowsWritten() const
+{
+    return d->rows;
+}
+
+bool GridWorkbookWriter::finish(QString* error)
+{
+    if (!d->book) {
+        if (error)
+            *error = QStringLiteral("无法创建文件 %1").arg(d->path);
+        return false;
+    }
+    const lxw_error closed = workbook_close(d->book); // frees the workbook whatever the outcome
+    d->book = nullptr;
+    d->sheet = nullptr;
+    const lxw_error failed = d->error != LXW_NO_ERROR ? d->error : closed;
+    if (failed != LXW_NO_ERROR) {
+        QFile::remove(d->path); // half a workbook is worse than none
+        if (error)
+            *error = QString::fromUtf8(lxw_strerror(failed));
+        return false;
+    }
+    return true;
+}
 
 bool exportNumber(const QString& text, double* value)
 {
@@ -69,47 +153,19 @@ bool exportNumber(const QString& text, double* value)
 
 bool writeGridWorkbook(const QString& path, const GridExport& e, QString* error)
 {
-    const QByteArray file = QFile::encodeName(path);
-    lxw_workbook* book = workbook_new(file.constData());
-    if (!book) {
-        if (error)
-            *error = QStringLiteral("无法创建文件 %1").arg(path);
+    GridWorkbookWriter w;
+    if (!w.begin(path, e, error))
         return false;
-    }
-    lxw_worksheet* sheet = workbook_add_worksheet(book, sheetName(book, e.title).constData());
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    Writer w(sheet, bold);
+    for (const QStringList& cells : e.rows)
+        w.addRow(cells);
+    return w.finish(error);
+}
 
-    lxw_row_t row = 0;
-    w.cell(row++, 0, e.title, true, bold);
-    for (const ExportField& f : e.fields) {
-        w.cell(row, 0, f.label, true);
-        w.cell(row, 1, f.value, false);
-        ++row;
-    }
-    if (!e.fields.isEmpty() || !e.title.isEmpty())
-        ++row; // a blank line before the grid
-    for (int c = 0; c < e.headers.size(); ++c)
-        w.cell(row, lxw_col_t(c), e.headers[c], true, bold);
-    ++row;
-    for (const QStringList& cells : e.rows) {
-        for (int c = 0; c < cells.size(); ++c)
-            w.cell(row, lxw_col_t(c), cells[c], c < e.textColumns.size() && e.textColumns[c]);
-        ++row;
-    }
-    for (int c = 0; c < e.headers.size(); ++c)
-        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), c == 0 ? 16 : 12, nullptr);
-
-    const lxw_error written = w.error();
-    const lxw_error closed = workbook_close(book);
-    const lxw_error failed = written != LXW_NO_ERROR ? written : closed;
-    if (failed != LXW_NO_ERROR) {
-        if (error)
-            *error = QString::fromUtf8(lxw_strerror(failed));
-        return false;
-    }
-    return true;
+void releaseFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace qavo

@@ -3,8 +3,11 @@
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/sumgrid.h"
+#include "core/ui/waitwindow.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
@@ -12,6 +15,9 @@
 namespace qavo {
 
 namespace {
+
+// How often the count on the please-wait window moves on.
+constexpr qint64 ProgressEveryMs = 150;
 
 ExportFileChooser& chooser()
 {
@@ -42,7 +48,7 @@ ExportFileChooser setExportFileChooser(ExportFileChooser c)
     return previous;
 }
 
-GridExport gridExportOf(const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields)
+GridExport gridExportHead(const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields)
 {
     GridExport e;
     e.title = title;
@@ -55,14 +61,25 @@ GridExport gridExportOf(const TSumGrid* grid, const QString& title, const QVecto
     // A grid that was never loaded has no captions and nothing to write.
     if (e.headers.join(QString()).trimmed().isEmpty())
         e.headers.clear();
-    const int last = grid->DataRowCount() + (grid->HasTotals() ? 1 : 0);
-    for (int r = 1; r <= last; ++r) {
-        QStringList cells;
-        for (int c = 1; c < cols; ++c)
-            cells << grid->Cells(c, r);
-        e.rows << cells;
-    }
     return e;
+}
+
+int gridExportRowCount(const TSumGrid* grid)
+{
+    return grid->DataRowCount() + (grid->HasTotals() ? 1 : 0);
+}
+
+QStringList gridExportRow(const TSumGrid* grid, int row)
+{
+    QStringList cells;
+    for (int c = 1; c < grid->ColCount(); ++c)
+        cells << grid->Cells(c, row);
+    return cells;
+}
+
+QString exportProgressText(int written, int total)
+{
+    return QStringLiteral("正在导出，请稍候......（已写 %1 / %2 行）").arg(written).arg(total);
 }
 
 bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields)
@@ -74,7 +91,31 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
     if (!path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         path += QStringLiteral(".xlsx");
     QString error;
-    if (!writeGridWorkbook(path, gridExportOf(grid, title, fields), &error)) {
+    bool written = false;
+    {
+        // Rows go from the grid to the file one at a time, under the please-wait window with a
+        // count; the window below keeps painting, the operator's input waits.
+        const int total = gridExportRowCount(grid);
+        WaitScope wait(exportProgressText(0, total));
+        GridWorkbookWriter writer;
+        written = writer.begin(path, gridExportHead(grid, title, fields), &error);
+        QElapsedTimer shown;
+        shown.start();
+        for (int r = 1; written && r <= total; ++r) {
+            writer.addRow(gridExportRow(grid, r));
+            if (shown.elapsed() >= ProgressEveryMs) {
+                Tfrmwait::instance().ShowWait(exportProgressText(r, total));
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                shown.restart();
+            }
+        }
+        if (written) {
+            Tfrmwait::instance().ShowWait(exportProgressText(writer.rowsWritten(), total));
+            written = writer.finish(&error);
+        }
+    }
+    releaseFreedMemory();
+    if (!written) {
         MessageBox::warning(parent, QStringLiteral("错误"), ExportFailedText + QLatin1Char('\n') + error);
         return false;
     }

@@ -17,10 +17,17 @@ class TSumGrid;
 // The fields to write, read when the button is pressed (the figures shown at that moment).
 using ExportFields = std::function<QVector<ExportField>()>;
 
-// The grid's visible columns, its data rows and its totals row last, as shown.
-GridExport gridExportOf(const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields);
+// The title, the fields and the grid's visible column captions (no rows).
+GridExport gridExportHead(const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields);
+// Rows to write: the data rows, then the totals row; row r (1-based) as shown.
+int gridExportRowCount(const TSumGrid* grid);
+QStringList gridExportRow(const TSumGrid* grid, int row);
 
-// Asks for the file and writes it; tells the operator how it went. True when written.
+// The please-wait window's text while rows are written.
+QString exportProgressText(int written, int total);
+
+// Asks for the file and writes it row by row under the please-wait window, which counts the rows
+// written; tells the operator how it went. True when written.
 bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields);
 
 // A "导出" button (object name "btnExport") that exports the grid with the fields.

@@ -1,0 +1,212 @@
+// "导出" of a statistics grid: written row by row under the please-wait window with a count,
+// read back cell by cell, and read by a spreadsheet program; a failed write leaves no file and
+// no blocked input behind.
+#include "core/ui/messagebox.h"
+#include "core/ui/sumgrid.h"
+#include "core/ui/waitwindow.h"
+#include "reports/gridexport.h"
+#include "reports/ui/exportbutton.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <unzip.h>
+
+using namespace qavo;
+
+namespace {
+
+using Sheet = QMap<int, QMap<int, QPair<QString, QString>>>; // row → column → (type, value)
+
+QByteArray unzipEntry(const QString& path, const char* entry)
+{
+    unzFile zip = unzOpen(QFile::encodeName(path).constData());
+    if (!zip)
+        return {};
+    QByteArray out;
+    if (unzLocateFile(zip, entry, 0) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buf[8192];
+        int n = 0;
+        while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0)
+            out.append(buf, n);
+        unzCloseCurrentFile(zip);
+    }
+    unzClose(zip);
+    return out;
+}
+
+Sheet readSheet(const QString& path)
+{
+    QStringList shared;
+    QXmlStreamReader s(unzipEntry(path, "xl/sharedStrings.xml"));
+    while (!s.atEnd()) {
+        s.readNext();
+        if (s.isStartElement() && s.name() == QLatin1String("si"))
+            shared << QString();
+        else if (s.isStartElement() && s.name() == QLatin1String("t") && !shared.isEmpty())
+            shared.last() += s.readElementText();
+    }
+    Sheet sheet;
+    QXmlStreamReader x(unzipEntry(path, "xl/worksheets/sheet1.xml"));
+    int row = -1, col = -1;
+    QString type;
+    while (!x.atEnd()) {
+        x.readNext();
+        if (!x.isStartElement())
+            continue;
+        if (x.name() == QLatin1String("c")) {
+            const QString ref = x.attributes().value(QLatin1String("r")).toString();
+            col = 0;
+            int i = 0;
+            for (; i < ref.size() && ref[i].isLetter(); ++i)
+                col = col * 26 + (ref[i].unicode() - 'A' + 1);
+            col -= 1;
+            row = ref.mid(i).toInt() - 1;
+            type = x.attributes().value(QLatin1String("t")).toString();
+        } else if (x.name() == QLatin1String("v") || x.name() == QLatin1String("t")) {
+            const QString v = x.readElementText();
+            sheet[row][col] = {type.isEmpty() ? QStringLiteral("n") : type, type == QLatin1String("s") ? shared.value(v.toInt()) : v};
+        }
+    }
+    return sheet;
+}
+
+// A grid of lines: a code that reads as a number but is text (消费项目 "1982"), amounts, a totals row.
+constexpr int Lines = 2500;
+
+void fill(TSumGrid* grid)
+{
+    SqlResult r;
+    r.fields = {QStringLiteral("编号"), QStringLiteral("消费项目"), QStringLiteral("单价"), QStringLiteral("数量")};
+    for (int i = 0; i < Lines; ++i)
+        r.rows.append({i + 1, i % 2 ? QStringLiteral("清蒸鱼") : QStringLiteral("1982"), 35.5, i % 3 + 1});
+    r.rows[0][1] = QStringLiteral("鱼,\"大\""); // a name a CSV must quote
+    grid->LoadData(r);
+    QVERIFY(grid->AddTotals({3, 4}));
+}
+
+struct Window {
+    QWidget parent;
+    TSumGrid* grid = new TSumGrid(&parent);
+    QPushButton* button = nullptr;
+    Window()
+    {
+        fill(grid);
+        button = newExportButton(&parent, grid, QStringLiteral("每日营业明细"), [] {
+            return QVector<ExportField>{{QStringLiteral("统计日期："), QStringLiteral("2026-03-01 到 2026-03-31")},
+                                        {QStringLiteral("总计："), QStringLiteral("4620")}};
+        });
+    }
+};
+
+} // namespace
+
+class TestGridExport : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { MessageBox::setTestMode(true); }
+    void init() { MessageBox::shown().clear(); }
+    void cleanup() { setExportFileChooser({}); }
+
+    // Every row as shown, in order, the totals last; the wait window counted them all and is gone.
+    void rowsStreamedUnderTheWaitWindow()
+    {
+        Window w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("day.xlsx"));
+        setExportFileChooser([&](QWidget*, const QString&) { return path; });
+        QTest::mouseClick(w.button, Qt::LeftButton);
+        QCOMPARE(MessageBox::lastText(), ExportDoneText);
+
+        const int total = Lines + 1;
+        QCOMPARE(Tfrmwait::instance().message(), exportProgressText(total, total));
+        QVERIFY(!Tfrmwait::instance().isBlocking());
+        QVERIFY(!Tfrmwait::instance().isVisible());
+        // Nothing of the rows waits in the folder beside the workbook.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("day.xlsx")});
+
+        const Sheet sheet = readSheet(path);
+        QCOMPARE(sheet.value(0).value(0).second, QStringLiteral("每日营业明细"));
+        QCOMPARE(sheet.value(2).value(1), qMakePair(QStringLiteral("n"), QStringLiteral("4620")));
+        QVERIFY(w.grid->IsTextColumn(2));
+        const int header = 4;
+        QCOMPARE(sheet.value(header).value(1).second, QStringLiteral("消费项目"));
+        QCOMPARE(sheet.lastKey(), header + total);
+        for (int r = 1; r <= total; ++r) {
+            for (int c = 1; c < w.grid->ColCount(); ++c) {
+                const auto cell = sheet.value(header + r).value(c - 1);
+                const QString shown = w.grid->Cells(c, r);
+                if (shown.trimmed().isEmpty()) {
+                    QVERIFY(cell.second.isEmpty());
+                    continue;
+                }
+                // "1982" in a column of names stays a name; amounts are numbers.
+                double number = 0;
+                if (!w.grid->IsTextColumn(c) && exportNumber(shown, &number)) {
+                    QCOMPARE(cell.first, QStringLiteral("n"));
+                    QCOMPARE(cell.second.toDouble(), number);
+                } else {
+                    QVERIFY(cell.first != QLatin1String("n"));
+                    QCOMPARE(cell.second, shown);
+                }
+            }
+        }
+        QCOMPARE(sheet.value(header + total).value(0).second, TSumGrid::TotalsCaption);
+    }
+
+    // A folder that is not there: the operator is told, no file is left, input is free again.
+    void failedWriteLeavesNothing()
+    {
+        Window w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("missing/day.xlsx"));
+        setExportFileChooser([&](QWidget*, const QString&) { return path; });
+        QTest::mouseClick(w.button, Qt::LeftButton);
+        QVERIFY(MessageBox::lastText().startsWith(ExportFailedText));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!Tfrmwait::instance().isBlocking());
+        QVERIFY(!Tfrmwait::instance().isVisible());
+    }
+
+    // A spreadsheet program (gnumeric's converter) opens the workbook and finds the same cells.
+    void spreadsheetProgramReadsIt()
+    {
+        const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
+        if (ssconvert.isEmpty())
+            QSKIP("gnumeric's ssconvert is not installed");
+        Window w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("day.xlsx"));
+        setExportFileChooser([&](QWidget*, const QString&) { return path; });
+        QTest::mouseClick(w.button, Qt::LeftButton);
+        QCOMPARE(MessageBox::lastText(), ExportDoneText);
+
+        const QString csv = dir.filePath(QStringLiteral("day.csv"));
+        QProcess p;
+        p.start(ssconvert, {path, csv});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        // The sheet is four columns wide: shorter lines are filled with empty cells.
+        QCOMPARE(lines.value(0), QStringLiteral("每日营业明细,,,"));
+        QCOMPARE(lines.value(1), QStringLiteral("统计日期：,\"2026-03-01 到 2026-03-31\",,"));
+        QCOMPARE(lines.value(2), QStringLiteral("总计：,4620,,"));
+        QCOMPARE(lines.value(3), QStringLiteral(",,,"));
+        QCOMPARE(lines.value(4), QStringLiteral("编号,消费项目,单价,数量"));
+        QCOMPARE(lines.value(5), QStringLiteral("1,\"鱼,\"\"大\"\"\",35.5,1"));
+        QCOMPARE(lines.value(6), QStringLiteral("2,清蒸鱼,35.5,2"));
+        QCOMPARE(lines.value(7), QStringLiteral("3,1982,35.5,3"));
+        QCOMPARE(lines.size(), 5 + Lines + 1 + 1); // the last line ends too
+        QCOMPARE(lines.value(5 + Lines), QStringLiteral("\" 合计\",,88750,4999"));
+    }
+};
+
+QTEST_MAIN(TestGridExport)
+#include "test_gridexport.moc"
