@@ -101,6 +101,14 @@ PaymentSums paymentsFor(PeopleListing listing, const QDate& from, const QDate& t
 
 } // namespace
 
+QStringList peopleCaptions(PeopleWindow window, const QString& key)
+{
+    if (window == PeopleWindow::PayMethod && key.trimmed() == AllMethodsKey)
+        return {QStringLiteral("名称"), QStringLiteral("使用单位"), Amount, Quantity};
+    // The visible columns of the bill-line listings.
+    return {QStringLiteral("编号"), QStringLiteral("消费项目"), Price, Quantity, QStringLiteral("类别"), Discount, Handwritten};
+}
+
 PeopleRun peopleRun(PeopleWindow window, const QString& key)
 {
     PeopleRun r;

@@ -23,6 +23,9 @@ struct PeopleRun {
     bool lineTotals = false;     // charged − refund goes, rounded, into the total row's 单价 cell
 };
 
+// The grid's captions of the listing the key chooses, for the grid before the first run.
+QStringList peopleCaptions(PeopleWindow window, const QString& key);
+
 // What "统 计" does in the window for the chosen key (staff id, cashier id, method id or "0").
 PeopleRun peopleRun(PeopleWindow window, const QString& key);
 

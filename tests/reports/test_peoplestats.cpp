@@ -361,6 +361,13 @@ void TestPeopleStats::nothingChosen()
     QCOMPARE(w->ToDate()->date(), QDate::currentDate());
     QCOMPARE(w->Grid()->DataRowCount(), 0);
     QVERIFY(!w->Grid()->HasTotals());
+    // The captions of what a run would list stand from the start, not two untitled columns.
+    QStringList captions;
+    for (int c = 1; c < w->Grid()->ColCount(); ++c)
+        captions << w->Grid()->Cells(c, 0);
+    const QStringList expected = kind == Method ? QStringList{"名称", "使用单位", "金额", "数量"}
+                                                : QStringList{"编号", "消费项目", "单价", "数量", "类别", "折扣费", "手写金额"};
+    QCOMPARE(captions, expected);
     QCOMPARE(fieldTexts(w), QStringList(5, QStringLiteral("0")));
     QCOMPARE(w->PrintButton() != nullptr, kind != Staff);
     QVERIFY(w->findChild<QPushButton*>(QStringLiteral("btnExport")));

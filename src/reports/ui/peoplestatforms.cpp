@@ -113,6 +113,13 @@ void TPeopleStatForm::Run()
     showOutcome(o);
 }
 
+void TPeopleStatForm::showCaptions()
+{
+    SqlResult empty;
+    empty.fields = peopleCaptions(m_window, m_selector->CurrentKey());
+    m_grid->LoadData(empty);
+}
+
 void TPeopleStatForm::clearFigures()
 {
     m_grid->ClearGrid();
@@ -195,6 +202,7 @@ TfrmEmpSta::TfrmEmpSta(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmEmpSta"));
     fillManagers(m_selector);
+    showCaptions();
 }
 
 TfrmSySta::TfrmSySta(QWidget* parent)
@@ -202,6 +210,7 @@ TfrmSySta::TfrmSySta(QWidget* parent)
 {
     setObjectName(QStringLiteral("TfrmSySta"));
     fillManagers(m_selector);
+    showCaptions();
 }
 
 TfrmCardSta::TfrmCardSta(QWidget* parent)
@@ -211,6 +220,7 @@ TfrmCardSta::TfrmCardSta(QWidget* parent)
     fillPayMethodsAll(m_selector);
     m_selector->AddItem(QStringLiteral("全部"), AllMethodsKey);
     m_selector->setItemIndex(m_selector->count() - 1);
+    showCaptions();
     if (Chart())
         Chart()->clearChart(QStringLiteral("各付款方式金额占比"));
 }

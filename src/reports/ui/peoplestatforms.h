@@ -39,6 +39,8 @@ protected:
     TPeopleStatForm(PeopleWindow window, const QString& title, const QString& selectorCaption, bool printable,
                     bool chart, QWidget* parent);
     TComboKeyBox* m_selector = nullptr;
+    // An empty grid under the captions of the chosen view, before the first run.
+    void showCaptions();
 
 private:
     QVector<ExportField> exportFields() const;
