@@ -4,17 +4,16 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
-#include <QHorizontalBarSeries>
-#include <QLegendMarker>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QGraphicsLayout>
+#include <QHorizontalBarSeries>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QValueAxis>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +25,6 @@ namespace {
 constexpr int MaxSlices = 10;
 // Room the value axis and the margins take from the plot's width, in pixels.
 constexpr int PlotMargin = 90;
-
 } // namespace
 
 TStatChart::TStatChart(QWidget* parent) : QWidget(parent)
