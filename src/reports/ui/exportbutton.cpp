@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
 #include <QPushButton>
 
 namespace qavo {
@@ -92,6 +93,7 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
         path += QStringLiteral(".xlsx");
     QString error;
     bool written = false;
+    const QPointer<QWidget> owner(parent);
     {
         // Rows go from the grid to the file one at a time, under the please-wait window with a
         // count; the window below keeps painting, the operator's input waits.
@@ -99,6 +101,9 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
         WaitScope wait(exportProgressText(0, total));
         GridWorkbookWriter writer;
         written = writer.begin(path, gridExportHead(grid, title, fields), &error);
+        // Events are let through between rows so the screen keeps painting; should anything
+        // take the grid away meanwhile, the half-written workbook is dropped.
+        const QPointer<const TSumGrid> alive(grid);
         QElapsedTimer shown;
         shown.start();
         for (int r = 1; written && r <= total; ++r) {
@@ -107,6 +112,10 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
                 Tfrmwait::instance().ShowWait(exportProgressText(r, total));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 shown.restart();
+                if (!alive) {
+                    written = false;
+                    error = QStringLiteral("窗口已关闭");
+                }
             }
         }
         if (written) {
@@ -116,10 +125,10 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
     }
     releaseFreedMemory();
     if (!written) {
-        MessageBox::warning(parent, QStringLiteral("错误"), ExportFailedText + QLatin1Char('\n') + error);
+        MessageBox::warning(owner, QStringLiteral("错误"), ExportFailedText + QLatin1Char('\n') + error);
         return false;
     }
-    MessageBox::information(parent, QStringLiteral("提示"), ExportDoneText);
+    MessageBox::information(owner, QStringLiteral("提示"), ExportDoneText);
     return true;
 }
 
