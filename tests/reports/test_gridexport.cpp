@@ -8,6 +8,8 @@
 #include "reports/ui/exportbutton.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -90,6 +92,30 @@ void fill(TSumGrid* grid)
     QVERIFY(grid->AddTotals({3, 4}));
 }
 
+// The texts the please-wait window painted, in order.
+class WaitTexts : public QObject {
+public:
+    WaitTexts()
+    {
+        label = Tfrmwait::instance().findChild<QLabel*>();
+        if (label)
+            label->installEventFilter(this);
+    }
+    ~WaitTexts() override
+    {
+        if (label)
+            label->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && (texts.isEmpty() || texts.last() != label->text()))
+            texts << label->text();
+        return false;
+    }
+    QPointer<QLabel> label;
+    QStringList texts;
+};
+
 struct Window {
     QWidget parent;
     TSumGrid* grid = new TSumGrid(&parent);
@@ -120,10 +146,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("day.xlsx"));
         setExportFileChooser([&](QWidget*, const QString&) { return path; });
+        WaitTexts painted;
+        QVERIFY(painted.label);
         QTest::mouseClick(w.button, Qt::LeftButton);
         QCOMPARE(MessageBox::lastText(), ExportDoneText);
 
+        // The count moved on while the rows were written, up to all of them.
         const int total = Lines + 1;
+        QVERIFY2(painted.texts.size() >= 2, qPrintable(painted.texts.join(QLatin1Char('|'))));
+        QVERIFY(painted.texts.first() != exportProgressText(total, total));
+        QCOMPARE(painted.texts.last(), exportProgressText(total, total));
         QCOMPARE(Tfrmwait::instance().message(), exportProgressText(total, total));
         QVERIFY(!Tfrmwait::instance().isBlocking());
         QVERIFY(!Tfrmwait::instance().isVisible());

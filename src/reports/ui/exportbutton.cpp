@@ -17,8 +17,10 @@ namespace qavo {
 
 namespace {
 
-// How often the count on the please-wait window moves on.
-constexpr qint64 ProgressEveryMs = 150;
+// The count on the please-wait window moves on after the first rows, then about ten times a
+// second: each update paints and lets events through, which costs more than the rows.
+constexpr int ProgressEveryRows = 2000;
+constexpr qint64 ProgressEveryMs = 100;
 
 ExportFileChooser& chooser()
 {
@@ -105,13 +107,12 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
         // take the grid away meanwhile, the half-written workbook is dropped.
         const QPointer<const TSumGrid> alive(grid);
         QElapsedTimer shown;
-        shown.start();
         for (int r = 1; written && r <= total; ++r) {
             writer.addRow(gridExportRow(grid, r));
-            if (shown.elapsed() >= ProgressEveryMs) {
+            if (r % ProgressEveryRows == 0 && (!shown.isValid() || shown.elapsed() >= ProgressEveryMs)) {
                 Tfrmwait::instance().ShowWait(exportProgressText(r, total));
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                shown.restart();
+                shown.start();
                 if (!alive) {
                     written = false;
                     error = QStringLiteral("窗口已关闭");
