@@ -9,6 +9,7 @@
 #include "core/ui/windowregistry.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -113,6 +114,24 @@ bool EnterAsTabFilter::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || watched != focus || focus->window() != m_window)
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+    for (QAction* a : std::as_const(m_actions)) {
+        if (a->isEnabled() && a->shortcut() == pressed) {
+            // Not claimed by the field: the shortcut map triggers the menu command.
+            event->ignore();
+            return true;
+        }
+    }
+    return false;
+}
+
 struct TfrmMain::PanelButton {
     const char* panel;
     const char* objectName;
@@ -128,6 +147,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_uni
     setWindowTitle(ProductBanner);
     m_enterFilter = new EnterAsTabFilter(this);
     qApp->installEventFilter(m_enterFilter);
+    m_menuKeys = new MenuKeysFirst(this, this);
+    qApp->installEventFilter(m_menuKeys);
 
     auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
@@ -164,6 +185,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_uni
     m_userLabel->setObjectName(QStringLiteral("lblOperatorName"));
     statusBar()->addWidget(m_userLabel, 1);
 
+    m_stageTimer.setInterval(15);
+    connect(&m_stageTimer, &QTimer::timeout, this, &TfrmMain::applyStageChanges);
     m_startTimer.setInterval(500);
     connect(&m_startTimer, &QTimer::timeout, this, &TfrmMain::onStartTimer);
     resize(1024, 720);
@@ -172,6 +195,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_uni
 TfrmMain::~TfrmMain()
 {
     qApp->removeEventFilter(m_enterFilter);
+    qApp->removeEventFilter(m_menuKeys);
 }
 
 void TfrmMain::registerMainCommand(const QString& functionName, MainCommand command)
@@ -203,7 +227,8 @@ void TfrmMain::StartAfterLogin()
 void TfrmMain::onStartTimer()
 {
     try {
-        if (!isWindowClassRegistered(RoomBoardClass)) {
+        // A window opened meanwhile (the desk for a call) stays.
+        if (!isWindowClassRegistered(RoomBoardClass) || m_current) {
             m_startTimer.stop();
             return;
         }
@@ -399,6 +424,8 @@ void TfrmMain::runPanelButton(const PanelButton& b)
 
 void TfrmMain::ShowPanel(const QString& panelName)
 {
+    if (waitForModals([this, panelName] { ShowPanel(panelName); }))
+        return;
     QWidget* shown = nullptr;
     for (QWidget* p : std::as_const(m_panels)) {
         p->setVisible(p->objectName() == panelName);
@@ -440,10 +467,89 @@ bool TfrmMain::CheckFunction(int group, int item, bool* tested)
 
 // ---- embedding ----
 
+bool TfrmMain::ModalRunning()
+{
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
+bool TfrmMain::waitForModals(std::function<void()> job)
+{
+    // Behind earlier waiting changes too, so they happen in the order they were asked for.
+    if (!ModalRunning() && (m_applying || !StageChangesPending()))
+        return false;
+    m_waiting << std::move(job);
+    if (!m_stageTimer.isActive())
+        m_stageTimer.start();
+    return true;
+}
+
+void TfrmMain::applyStageChanges()
+{
+    if (m_applying || ModalRunning())
+        return;
+    m_stageTimer.stop();
+    m_applying = true;
+    // A closing window may ask its own question; what comes after it waits for that box too.
+    while (!ModalRunning() && StageChangesPending()) {
+        if (!m_retiring.isEmpty()) {
+            QPointer<QWidget> w = m_retiring.takeFirst();
+            if (w)
+                retire(w);
+            continue;
+        }
+        std::function<void()> job = m_waiting.takeFirst();
+        job();
+    }
+    m_applying = false;
+    if (StageChangesPending())
+        m_stageTimer.start();
+    updateTitle();
+}
+
+void TfrmMain::retire(QWidget* w)
+{
+    if (ModalRunning() || (!m_applying && StageChangesPending())) {
+        m_retiring << w;
+        if (!m_stageTimer.isActive())
+            m_stageTimer.start();
+        return;
+    }
+    m_switching = true;
+    // Its own close handler runs; a refusal does not keep it while switching.
+    QPointer<QWidget> guard = w;
+    if (!guard->close() && guard) {
+        guard->hide();
+        guard->deleteLater();
+    }
+    m_switching = false;
+}
+
+void TfrmMain::bringForward()
+{
+    if (waitForModals([this] { bringForward(); }))
+        return;
+    for (QWidget* p : std::as_const(m_panels))
+        p->hide();
+    if (m_calendar)
+        m_calendar->hide();
+    QWidget* w = m_current;
+    if (!w)
+        return;
+    w->show();
+    w->raise();
+    // A window filled while hidden (a call presented during a box) gets the focus it chose.
+    QWidget* focus = QApplication::focusWidget();
+    if (QWidget* wanted = w->focusWidget(); wanted && wanted != focus && !(focus && w->isAncestorOf(focus)))
+        wanted->setFocus(Qt::OtherFocusReason);
+    updateTitle();
+}
+
 bool TfrmMain::OpenWindow(const QString& className)
 {
-    if (m_current && m_currentClass == className)
+    if (m_current && m_currentClass == className) {
+        bringForward();
         return false;
+    }
     if (!isWindowClassRegistered(className)) {
         MessageBox::information(this, Tip, NotAvailableText);
         return false;
@@ -455,17 +561,13 @@ bool TfrmMain::OpenWindow(const QString& className)
     w->setParent(m_stage, Qt::Widget);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setAutoFillBackground(true);
+    // Hidden until brought forward, else the layout would show it at once even under a box.
+    w->hide();
     m_stageLayout->addWidget(w, 0, 0);
-    for (QWidget* p : std::as_const(m_panels))
-        p->hide();
-    if (m_calendar)
-        m_calendar->hide();
     m_current = w;
     m_currentClass = className;
     w->installEventFilter(this);
-    w->show();
-    w->raise();
-    updateTitle();
+    bringForward();
     return true;
 }
 
@@ -474,16 +576,10 @@ void TfrmMain::CloseCurrentWindow()
     if (!m_current)
         return;
     QPointer<QWidget> w = m_current;
-    m_switching = true;
     w->removeEventFilter(this);
     m_current = nullptr;
     m_currentClass.clear();
-    // Its own close handler runs; a refusal does not keep it while switching.
-    if (w && !w->close() && w) {
-        w->hide();
-        w->deleteLater();
-    }
-    m_switching = false;
+    retire(w);
     updateTitle();
 }
 
@@ -548,6 +644,8 @@ void TfrmMain::listAction(int item, const char* method)
     if (!CheckFunction(2, item))
         return;
     if (m_current && m_currentClass == DestineListClass) {
+        // The list acts on its focused tile: the clerk sees it, not the calendar in front.
+        bringForward();
         QMetaObject::invokeMethod(m_current, method);
         return;
     }
@@ -563,6 +661,8 @@ void TfrmMain::listAction(int item, const char* method)
 
 void TfrmMain::ShowCalendar()
 {
+    if (waitForModals([this] { ShowCalendar(); }))
+        return;
     if (!m_calendar) {
         if (!isWindowClassRegistered(CalendarClass)) {
             MessageBox::information(this, Tip, NotAvailableText);
@@ -729,6 +829,7 @@ void TfrmMain::buildMenus()
             m = menuBar()->addMenu(title);
         QAction* a = m->addAction(QString::fromUtf8(i.caption));
         a->setShortcut(i.key);
+        m_menuKeys->add(a);
         connect(a, &QAction::triggered, this, i.action);
     }
     // Settings of this workstation: administrators only, as they can point it at another database.

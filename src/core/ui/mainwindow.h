@@ -12,6 +12,12 @@
 // The month calendar is the widget registered as CalendarClass; the main window calls its
 // RefreshCounts() when it is shown and listens to its signal OnClickDayButton(QDate).
 // A window's title (windowTitle) goes into the main window's title.
+//
+// The embedded window is never closed or deleted while a modal box or dialog (or a popup) runs:
+// the window that opened it may still be on the stack under its event loop. What asks for another
+// window meanwhile (a caller-ID call, a timer) still gets it at once as CurrentWindow(), built
+// and loaded but hidden; the old window closes and the new one comes forward when the last modal
+// has ended. Panels and the calendar wait the same way.
 #include "core/pfunctioninfoobj.h"
 
 #include <QMainWindow>
@@ -22,6 +28,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QAction;
 class QLabel;
 class QGridLayout;
 class QToolButton;
@@ -37,6 +44,23 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The main window's menu keys win over the editing keys of text fields they share (Ctrl+A select
+// all, Ctrl+Z undo, Ctrl+X/C/V cut, copy, paste...): the clerk's navigation keys work wherever the
+// cursor is. The clipboard keeps Ctrl+Insert, Shift+Insert and Shift+Delete, which no menu takes,
+// and every field's right-click menu.
+class MenuKeysFirst : public QObject {
+public:
+    MenuKeysFirst(QWidget* window, QObject* parent) : QObject(parent), m_window(window) {}
+    void add(QAction* action) { m_actions << action; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_window;
+    QList<QAction*> m_actions;
 };
 
 class TfrmMain : public QMainWindow {
@@ -68,10 +92,15 @@ public:
     void StartAfterLogin();
     QString ProgramFolder() const { return m_programFolder; }
 
-    // True when a new window was opened; false when it is already shown or not available.
+    // True when a new window was opened; false when it is already open (it is brought forward,
+    // in front of the calendar) or not available.
     bool OpenWindow(const QString& className);
     // Closes the embedded window; one that refuses to close is freed anyway.
     void CloseCurrentWindow();
+    // A modal box or dialog, or a popup, is running: the stage changes wait for it.
+    static bool ModalRunning();
+    // Stage changes are waiting for a modal to end.
+    bool StageChangesPending() const { return !m_retiring.isEmpty() || !m_waiting.isEmpty(); }
     QWidget* CurrentWindow() const { return m_current; }
     QString CurrentWindowClass() const { return m_current ? m_currentClass : QString(); }
 
@@ -114,9 +143,16 @@ private:
     void onStartTimer();
     void windowGone();
     void updateTitle();
+    // The current window in front: panels and calendar hidden.
+    void bringForward();
+    // Runs the job when no modal runs, now or once the last one has ended. False: ran now.
+    bool waitForModals(std::function<void()> job);
+    void retire(QWidget* w);
+    void applyStageChanges();
 
     std::unique_ptr<TPFunctionInfoObj> m_store;
     EnterAsTabFilter* m_enterFilter = nullptr;
+    MenuKeysFirst* m_menuKeys = nullptr;
     QWidget* m_stage = nullptr;
     QGridLayout* m_stageLayout = nullptr;
     QList<QWidget*> m_panels;
@@ -127,6 +163,11 @@ private:
     bool m_switching = false;
     bool m_quitConfirmed = false;
     QTimer m_startTimer;
+    // Windows to close and stage changes to make once no modal runs, in order.
+    QList<QPointer<QWidget>> m_retiring;
+    QList<std::function<void()>> m_waiting;
+    QTimer m_stageTimer;
+    bool m_applying = false;
     QString m_programFolder;
     QLabel* m_userLabel = nullptr;
 };

@@ -5,17 +5,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 using namespace qavo;
 
@@ -89,6 +95,27 @@ QAction* menuAction(TfrmMain& main, const QString& text)
                     return a;
     }
     return nullptr;
+}
+
+// Runs a real, modal box owned by the embedded window, as the windows' own boxes do; while it
+// is up, during() runs from inside its event loop, then the box is closed.
+void runBoxOver(QWidget* owner, const std::function<void()>& during)
+{
+    QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, QStringLiteral("提示"), QStringLiteral("请选择"),
+                                                QMessageBox::Ok, owner);
+    bool ran = false;
+    QTimer::singleShot(0, owner, [&] {
+        const auto closeBox = qScopeGuard([&] {
+            if (box)
+                box->accept();
+        });
+        QVERIFY(QApplication::activeModalWidget() == box.data());
+        during();
+        ran = true;
+    });
+    box->exec();
+    QVERIFY(ran);
+    delete box.data();
 }
 
 } // namespace
@@ -311,6 +338,186 @@ private slots:
         QCOMPARE(calendar->refreshed, 1);
         QCOMPARE(FakeWindow::log, QStringList{QStringLiteral("TfrmDestineList PayBill")});
         QVERIFY(button(*main, "spbWnl")->text().contains(QStringLiteral("&,")));
+    }
+
+    // Whatever asks for another window while the embedded window's box is up gets it at once,
+    // but the window under the box stays until the box has closed; then the new one comes
+    // forward. What each path leaves on the stage once the box is gone:
+    void replacedOnlyAfterModal_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("after");   // class shown afterwards, empty: none
+        QTest::addColumn<QString>("panel");   // panel shown afterwards, empty: none
+        QTest::newRow("open window") << QStringLiteral("open") << QStringLiteral("TfrmRoomType") << QString();
+        QTest::newRow("open twice") << QStringLiteral("open twice") << QStringLiteral("TfrmCardSet") << QString();
+        QTest::newRow("left button") << QStringLiteral("left") << QString() << QStringLiteral("paServ");
+        QTest::newRow("tool bar") << QStringLiteral("tool bar") << TfrmMain::DestineListClass << QString();
+        QTest::newRow("room board") << QStringLiteral("board") << TfrmMain::RoomBoardClass << QString();
+        QTest::newRow("calendar") << QStringLiteral("calendar") << QStringLiteral("TfrmRoom") << QString();
+    }
+    void replacedOnlyAfterModal()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, after);
+        QFETCH(QString, panel);
+        registerFake(TfrmMain::RoomBoardClass);
+        registerFake(TfrmMain::DestineListClass);
+        static QPointer<FakeCalendar> calendar;
+        registerWindowClass(TfrmMain::CalendarClass, [](QWidget*) -> QWidget* { return calendar = new FakeCalendar; });
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QVERIFY(main->OpenWindow(QStringLiteral("TfrmRoom")));
+        QPointer<QWidget> under = main->CurrentWindow();
+        QPointer<QWidget> staged;
+        runBoxOver(under, [&] {
+            if (path == QLatin1String("open")) {
+                QVERIFY(main->OpenWindow(QStringLiteral("TfrmRoomType")));
+            } else if (path == QLatin1String("open twice")) {
+                QVERIFY(main->OpenWindow(QStringLiteral("TfrmRoomType")));
+                QVERIFY(main->OpenWindow(QStringLiteral("TfrmCardSet")));
+            } else if (path == QLatin1String("left")) {
+                button(*main, "btnLeft2")->click();
+            } else if (path == QLatin1String("tool bar")) {
+                button(*main, "spbGetBill")->click();
+            } else if (path == QLatin1String("board")) {
+                button(*main, "SpeedButton24")->click();
+            } else {
+                button(*main, "spbWnl")->click();
+            }
+            staged = main->CurrentWindow();
+            flushDeletes();
+            QCoreApplication::processEvents();
+            // Nothing under the box was closed, deleted or covered.
+            QVERIFY(under);
+            QVERIFY(under->isVisible());
+            QVERIFY(!FakeWindow::log.contains(QStringLiteral("close TfrmRoom")));
+            QVERIFY(!main->VisiblePanel());
+            QVERIFY(!calendar || !calendar->isVisible());
+            if (staged && staged != under)
+                QVERIFY(!staged->isVisible());
+            QVERIFY(main->StageChangesPending());
+        });
+        QTRY_VERIFY(!main->StageChangesPending());
+        flushDeletes();
+        QCOMPARE(main->CurrentWindowClass(), after);
+        if (!after.isEmpty()) {
+            QCOMPARE(main->CurrentWindow(), staged.data());
+            QVERIFY(main->CurrentWindow()->isVisible());
+        }
+        if (after != QLatin1String("TfrmRoom"))
+            QVERIFY(under.isNull());
+        else
+            QVERIFY(calendar && calendar->isVisible());
+        QCOMPARE(main->VisiblePanel() ? main->VisiblePanel()->objectName() : QString(), panel);
+        // Windows opened and dropped while the box was up are gone too.
+        QCOMPARE(main->findChildren<FakeWindow*>().size(), after.isEmpty() ? 0 : 1);
+    }
+
+    // A call before the start timer's tick opened the desk: the board does not replace it.
+    void startTimerKeepsOpenedWindow()
+    {
+        registerFake(TfrmMain::RoomBoardClass);
+        main->StartAfterLogin();
+        QVERIFY(main->OpenWindow(QStringLiteral("TfrmRoom")));
+        QTest::qWait(700);
+        QCOMPARE(main->CurrentWindowClass(), QStringLiteral("TfrmRoom"));
+    }
+
+    // The tool bar and Ctrl+X act on the list the clerk sees: it comes forward over the calendar.
+    void listComesForwardOverCalendar_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("点单") << QStringLiteral("spbGetBill") << QString() << QStringList{QStringLiteral("TfrmDestineList GetBill")};
+        QTest::newRow("结帐") << QStringLiteral("spbPayBill") << QString() << QStringList{QStringLiteral("TfrmDestineList PayBill")};
+        QTest::newRow("Ctrl+X") << QString() << QStringLiteral("点菜结帐") << QStringList();
+    }
+    void listComesForwardOverCalendar()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, menu);
+        QFETCH(QStringList, calls);
+        registerFake(TfrmMain::DestineListClass);
+        static QPointer<FakeCalendar> calendar;
+        registerWindowClass(TfrmMain::CalendarClass, [](QWidget*) -> QWidget* { return calendar = new FakeCalendar; });
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        QVERIFY(main->OpenWindow(TfrmMain::DestineListClass));
+        QWidget* list = main->CurrentWindow();
+        main->ShowCalendar();
+        QVERIFY(calendar->isVisible());
+        FakeWindow::log.clear();
+        if (!button.isEmpty())
+            main->findChild<QToolButton*>(button)->click();
+        else
+            menuAction(*main, menu)->trigger();
+        QVERIFY(!calendar->isVisible());
+        QVERIFY(list->isVisible());
+        QCOMPARE(main->CurrentWindow(), list);
+        QCOMPARE(FakeWindow::log, calls);
+    }
+
+    // Menu keys win over the editing keys of a text field in the embedded window.
+    void menuKeysWinInTextFields_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("Ctrl+A 客户档案编辑") << int(Qt::Key_A) << QStringLiteral("TfrmSevice");
+        QTest::newRow("Ctrl+Z 来电预定") << int(Qt::Key_Z) << QStringLiteral("TfrmDestine");
+        QTest::newRow("Ctrl+X 点菜结帐") << int(Qt::Key_X) << TfrmMain::DestineListClass;
+        QTest::newRow("Ctrl+V 显示桌面") << int(Qt::Key_V) << TfrmMain::RoomBoardClass;
+    }
+    void menuKeysWinInTextFields()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, opens);
+        for (const QString& c : {QStringLiteral("TfrmSevice"), QStringLiteral("TfrmDestine"), TfrmMain::DestineListClass,
+                                 TfrmMain::RoomBoardClass})
+            registerFake(c);
+        QPointer<QLineEdit> field;
+        registerWindowClass(QStringLiteral("TfrmSta"), [&field](QWidget*) {
+            auto* w = new QWidget;
+            auto* layout = new QVBoxLayout(w);
+            field = new QLineEdit(QStringLiteral("1139"), w);
+            layout->addWidget(field);
+            return w;
+        });
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(main->OpenWindow(QStringLiteral("TfrmSta")));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(main->CurrentWindowClass(), opens);
+        QVERIFY(field); // freed later, by the event loop
+        QCOMPARE(field->text(), QStringLiteral("1139"));
+        QVERIFY(field->selectedText().isEmpty());
+    }
+
+    // The clipboard keeps the keys no menu takes.
+    void clipboardKeysStayInFields()
+    {
+        QPointer<QLineEdit> field;
+        registerWindowClass(QStringLiteral("TfrmSta"), [&field](QWidget*) {
+            auto* w = new QWidget;
+            auto* layout = new QVBoxLayout(w);
+            field = new QLineEdit(w);
+            layout->addWidget(field);
+            return w;
+        });
+        main->show();
+        QApplication::setActiveWindow(main.get());
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(main->OpenWindow(QStringLiteral("TfrmSta")));
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QApplication::clipboard()->setText(QStringLiteral("13700001111"));
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("13700001111"));
+        QCOMPARE(main->CurrentWindowClass(), QStringLiteral("TfrmSta"));
     }
 
     void quitQuestion()
