@@ -6,7 +6,7 @@ QAVO_BUILD="${QAVO_BUILD:-$QAVO_ROOT/build}"
 # Debian packages the program, its tests and its tools need.
 QAVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-translations-l10n
   postgresql postgresql-contrib
   fonts-noto-cjk xvfb xauth
   fonts-arphic-uming poppler-utils

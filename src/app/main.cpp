@@ -178,6 +178,8 @@ int main(int argc, char** argv)
     nameApplication();
     QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
     mapChineseFonts();
+    if (!installQtChineseTexts())
+        std::fputs("qavo: Qt's Chinese texts (qt6-translations-l10n) are not installed; its buttons stay English\n", stderr);
 
     QCommandLineParser parser;
     options.addTo(parser);

@@ -1,10 +1,11 @@
 #include "restoreprogram.h"
 
 #include "core/filemodes.h"
+#include "core/ui/messagebox.h"
+#include "core/ui/qavoapplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QMessageBox>
 
 #include <cstring>
 
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
     QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
+    installQtChineseTexts();
 
     QCommandLineParser parser;
     describe(parser);
@@ -56,7 +58,7 @@ int main(int argc, char** argv)
     DbLocation location;
     QString error;
     if (!DbLocation::resolve(parser.value(QStringLiteral("database")), &location, &error)) {
-        QMessageBox::critical(nullptr, QStringLiteral("错误"), error);
+        MessageBox::critical(nullptr, QStringLiteral("错误"), error);
         return 1;
     }
     return RestoreProgram(location, parser.value(QStringLiteral("pid")).toLongLong()).run();

@@ -1,5 +1,6 @@
 #include "restoreprogram.h"
 
+#include "core/ui/messagebox.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QThread>
@@ -66,43 +66,59 @@ QString RestoreProgram::chooseFile()
                                         BackupText::FileFilter + QStringLiteral(";;所有文件 (*)"));
 }
 
-void RestoreProgram::offerRestart()
+RestoreProgram::RestoreProgram(const DbLocation& location, qint64 waitForPid)
+    : m_location(location), m_pid(waitForPid), m_qavo(findQavo(QApplication::applicationDirPath())),
+      m_start([](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); })
 {
-    const QString qavo = QApplication::applicationDirPath() + QStringLiteral("/qavo");
-    if (!QFileInfo(qavo).isExecutable()
-        || QMessageBox::question(nullptr, Title, QStringLiteral("是否重新启动餐厅前台管理系统？")) != QMessageBox::Yes)
-        return;
+}
+
+QString RestoreProgram::findQavo(const QString& ownFolder)
+{
+    for (const QString& candidate : {ownFolder + QStringLiteral("/qavo"), ownFolder + QStringLiteral("/../../bin/qavo")}) {
+        const QFileInfo info(candidate);
+        if (info.isFile() && info.isExecutable())
+            return QDir::cleanPath(info.absoluteFilePath());
+    }
+    return QString();
+}
+
+int RestoreProgram::startQavoAgain(int exitCode)
+{
+    if (m_qavo.isEmpty())
+        return exitCode;
     DbLocation location = m_location;
     location.password.clear(); // comes with the environment it was handed in
-    if (!QProcess::startDetached(qavo, {QStringLiteral("--database"), location.toUrl()}))
-        QMessageBox::critical(nullptr, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
+    if (!m_start(m_qavo, {QStringLiteral("--database"), location.toUrl()}))
+        MessageBox::critical(nullptr, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
+    return exitCode;
 }
 
 int RestoreProgram::run()
 {
+    // Qavo still runs: there is nothing to start again.
     if (!waitForQavo()) {
-        QMessageBox::information(nullptr, Title, NothingDone);
+        MessageBox::information(nullptr, Title, NothingDone);
         return 1;
     }
     for (;;) {
         const QString file = chooseFile();
         if (file.isEmpty()) {
-            QMessageBox::information(nullptr, Title, NothingDone);
-            return 1;
+            MessageBox::information(nullptr, Title, NothingDone);
+            return startQavoAgain(1);
         }
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const RestoreResult check = VerifyBackupFile(m_location, file);
         QApplication::restoreOverrideCursor();
         if (!check.ok) {
             // Another file may be the right one.
-            QMessageBox::warning(nullptr, Title, check.message + QLatin1Char('\n') + check.detail);
+            MessageBox::warning(nullptr, Title, check.message + QLatin1Char('\n') + check.detail);
             continue;
         }
         const QString question = QStringLiteral("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
                                      .arg(QDir::toNativeSeparators(file), m_location.describe());
-        if (QMessageBox::question(nullptr, Title, question) != QMessageBox::Yes) {
-            QMessageBox::information(nullptr, Title, NothingDone);
-            return 1;
+        if (!MessageBox::confirmDestructive(nullptr, Title, question)) {
+            MessageBox::information(nullptr, Title, NothingDone);
+            return startQavoAgain(1);
         }
         RestoreResult r;
         {
@@ -118,12 +134,11 @@ int RestoreProgram::run()
             });
         }
         if (!r.ok) {
-            QMessageBox::critical(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
-            return 1;
+            MessageBox::critical(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
+            return startQavoAgain(1);
         }
-        QMessageBox::information(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
-        offerRestart();
-        return 0;
+        MessageBox::information(nullptr, Title, r.message + QLatin1Char('\n') + r.detail);
+        return startQavoAgain(0);
     }
 }
 

@@ -3,11 +3,15 @@
 #include "core/ui/messagebox.h"
 #include "core/ui/qavoapplication.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace qavo;
@@ -86,6 +90,37 @@ private slots:
         bool ran = false;
         QTimer::singleShot(0, this, [&] { ran = true; });
         QTRY_VERIFY(ran);
+    }
+
+    // Qt's own buttons and dialogs speak Chinese once the program has loaded Qt's catalogue.
+    void qtOwnTextsInChinese()
+    {
+        QVERIFY2(installQtChineseTexts(), "qtbase_zh_CN.qm missing: install qt6-translations-l10n");
+        QVERIFY(installQtChineseTexts()); // a second call changes nothing
+
+        QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), QStringLiteral("确定吗？"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
+        QStringList texts;
+        for (QAbstractButton* b : box.buttons())
+            texts << b->text().remove(QLatin1Char('&'));
+        texts.sort();
+        for (const QString& english : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("OK"), QStringLiteral("Cancel")})
+            QVERIFY2(!texts.contains(english), qPrintable(texts.join(QLatin1Char(' '))));
+        for (const QString& chinese : {QStringLiteral("是"), QStringLiteral("否"), QStringLiteral("确定"), QStringLiteral("取消")})
+            QVERIFY2(std::any_of(texts.cbegin(), texts.cend(), [&](const QString& t) { return t.startsWith(chinese); }),
+                     qPrintable(texts.join(QLatin1Char(' '))));
+
+        QFileDialog save(nullptr, QStringLiteral("另存为"));
+        save.setOption(QFileDialog::DontUseNativeDialog);
+        save.setAcceptMode(QFileDialog::AcceptSave);
+        auto* lookIn = save.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        QVERIFY(lookIn);
+        QVERIFY2(!lookIn->text().contains(QStringLiteral("Look in")), qPrintable(lookIn->text()));
+        auto* buttons = save.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        const QString accept = buttons->button(QDialogButtonBox::Save) ? buttons->button(QDialogButtonBox::Save)->text()
+                                                                        : buttons->buttons().value(0)->text();
+        QVERIFY2(accept.contains(QStringLiteral("保存")), qPrintable(accept));
     }
 };
 
