@@ -207,10 +207,13 @@ private slots:
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         QVERIFY(shown->panel(2)->phoneField()->text().contains(CallerNumber));
-        if (desk)
+        if (desk) {
             QCOMPARE(shown, desk);
-        else
+        } else {
             QVERIFY(under.isNull());
+            // The clerk was in no panel of the desk: the called line's panel takes the typing.
+            QTRY_VERIFY(QApplication::focusWidget() && shown->panel(2)->isAncestorOf(QApplication::focusWidget()));
+        }
         QCOMPARE(m_main->findChildren<TfrmDestineList*>().size(), 0);
     }
 };

@@ -537,7 +537,11 @@ void TfrmMain::bringForward()
         return;
     w->show();
     w->raise();
-    // A window filled while hidden (a call presented during a box) gets the focus it chose.
+    // Closing the box may leave no window of the program active (no window manager): the
+    // window that comes forward takes the keyboard.
+    if (!QApplication::activeWindow() && isVisible())
+        activateWindow();
+    // A window filled behind a box (a call presented meanwhile) gets the focus it chose.
     QWidget* focus = QApplication::focusWidget();
     if (QWidget* wanted = w->focusWidget(); wanted && wanted != focus && !(focus && w->isAncestorOf(focus)))
         wanted->setFocus(Qt::OtherFocusReason);
@@ -567,6 +571,12 @@ bool TfrmMain::OpenWindow(const QString& className)
     m_current = w;
     m_currentClass = className;
     w->installEventFilter(this);
+    if (ModalRunning() || StageChangesPending()) {
+        // Shown beneath what the stage shows, out of sight until the modal has ended, but able
+        // to take the focus it wants (a presented call's date field) for when it comes forward.
+        w->show();
+        w->lower();
+    }
     bringForward();
     return true;
 }

@@ -15,9 +15,9 @@
 //
 // The embedded window is never closed or deleted while a modal box or dialog (or a popup) runs:
 // the window that opened it may still be on the stack under its event loop. What asks for another
-// window meanwhile (a caller-ID call, a timer) still gets it at once as CurrentWindow(), built
-// and loaded but hidden; the old window closes and the new one comes forward when the last modal
-// has ended. Panels and the calendar wait the same way.
+// window meanwhile (a caller-ID call, a timer) still gets it at once as CurrentWindow(), built,
+// loaded and shown beneath the old one; the old window closes and the new one comes forward when
+// the last modal has ended. Panels and the calendar wait the same way.
 #include "core/pfunctioninfoobj.h"
 
 #include <QMainWindow>

@@ -393,8 +393,10 @@ private slots:
             QVERIFY(!FakeWindow::log.contains(QStringLiteral("close TfrmRoom")));
             QVERIFY(!main->VisiblePanel());
             QVERIFY(!calendar || !calendar->isVisible());
-            if (staged && staged != under)
-                QVERIFY(!staged->isVisible());
+            // The window asked for waits out of sight, beneath the one under the box.
+            QWidget* stage = main->findChild<QWidget*>(QStringLiteral("paStage"));
+            QWidget* seen = stage->childAt(stage->rect().center());
+            QVERIFY(seen && (seen == under || under->isAncestorOf(seen)));
             QVERIFY(main->StageChangesPending());
         });
         QTRY_VERIFY(!main->StageChangesPending());
