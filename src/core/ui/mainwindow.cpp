@@ -538,8 +538,9 @@ void TfrmMain::bringForward()
     w->show();
     w->raise();
     // Closing the box may leave no window of the program active (no window manager): the
-    // window that comes forward takes the keyboard.
-    if (!QApplication::activeWindow() && isVisible())
+    // window that comes forward after it takes the keyboard. Never taken from another program
+    // otherwise.
+    if (m_applying && !QApplication::activeWindow() && isVisible())
         activateWindow();
     // A window filled behind a box (a call presented meanwhile) gets the focus it chose.
     QWidget* focus = QApplication::focusWidget();
