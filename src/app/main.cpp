@@ -222,6 +222,8 @@ int main(int argc, char** argv)
         if (login.Execute(type, name, id, level)) {
             main.SetOperator(id, name, type, level);
             main.showMaximized();
+            // The login box had the keyboard; without a window manager nothing hands it on.
+            main.activateWindow();
             main.StartAfterLogin();
             rc = app.exec();
         }
