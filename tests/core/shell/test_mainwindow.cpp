@@ -469,6 +469,7 @@ private slots:
         QTest::newRow("Ctrl+Z 来电预定") << int(Qt::Key_Z) << QStringLiteral("TfrmDestine");
         QTest::newRow("Ctrl+X 点菜结帐") << int(Qt::Key_X) << TfrmMain::DestineListClass;
         QTest::newRow("Ctrl+V 显示桌面") << int(Qt::Key_V) << TfrmMain::RoomBoardClass;
+        QTest::newRow("Ctrl+C 万年历") << int(Qt::Key_C) << TfrmMain::CalendarClass;
     }
     void menuKeysWinInTextFields()
     {
@@ -477,6 +478,8 @@ private slots:
         for (const QString& c : {QStringLiteral("TfrmSevice"), QStringLiteral("TfrmDestine"), TfrmMain::DestineListClass,
                                  TfrmMain::RoomBoardClass})
             registerFake(c);
+        static QPointer<FakeCalendar> calendar;
+        registerWindowClass(TfrmMain::CalendarClass, [](QWidget*) -> QWidget* { return calendar = new FakeCalendar; });
         QPointer<QLineEdit> field;
         registerWindowClass(QStringLiteral("TfrmSta"), [&field](QWidget*) {
             auto* w = new QWidget;
@@ -493,7 +496,12 @@ private slots:
         QTRY_VERIFY(field->hasFocus());
         QApplication::clipboard()->setText(QStringLiteral("pasted"));
         QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
-        QCOMPARE(main->CurrentWindowClass(), opens);
+        if (opens == TfrmMain::CalendarClass) {
+            QVERIFY(calendar && calendar->isVisible()); // in front of the window, which stays
+            QCOMPARE(main->CurrentWindowClass(), QStringLiteral("TfrmSta"));
+        } else {
+            QCOMPARE(main->CurrentWindowClass(), opens);
+        }
         QVERIFY(field); // freed later, by the event loop
         QCOMPARE(field->text(), QStringLiteral("1139"));
         QVERIFY(field->selectedText().isEmpty());
