@@ -566,7 +566,8 @@ bool TfrmMain::OpenWindow(const QString& className)
     w->setParent(m_stage, Qt::Widget);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->setAutoFillBackground(true);
-    // Hidden until brought forward, else the layout would show it at once even under a box.
+    // Hidden until placed: the layout would show it at once, on top, even over a window whose
+    // box is up.
     w->hide();
     m_stageLayout->addWidget(w, 0, 0);
     m_current = w;
