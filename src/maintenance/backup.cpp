@@ -5,8 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace qavo {
+
+QString DefaultBackupFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/qavo/backups");
+}
 
 namespace {
 
@@ -60,11 +66,14 @@ BackupResult BackupDatabase(const DbLocation& location, const QString& file, con
     if (!target.absoluteDir().exists())
         return failed(QStringLiteral("文件夹不存在: %1").arg(QDir::toNativeSeparators(target.absolutePath())));
 
+    // What killed backups left in this folder goes first: they may be large.
+    backup::removeStaleTemporaries(target.absolutePath());
     const QString temp = backup::siblingTempName(target.absoluteFilePath(), QStringLiteral("part"));
     QString error;
     const bool written = location.dialect == Dialect::Sqlite ? writeSqlite(location, temp, progress, &error)
                                                              : writePostgres(location, temp, progress, &error);
-    if (!written) {
+    // The seal covers exactly the checked content.
+    if (!written || !backup::appendSeal(temp, &error)) {
         QFile::remove(temp);
         return failed(error);
     }

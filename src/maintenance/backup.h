@@ -1,7 +1,8 @@
 #pragma once
 // The full backup: the whole database into one file the user chose. The file is written under a
 // temporary name beside the target, checked, and only then renamed over it, so a failed backup
-// leaves the previous file as it was.
+// leaves the previous file as it was. The file ends in a SHA-256 seal of its content, which every
+// restore checks first.
 #include "backupsupport.h"
 
 namespace qavo {
@@ -20,6 +21,9 @@ struct BackupResult {
 };
 
 // SQLite: online backup API; PostgreSQL: pg_dump -Fc checked with pg_restore --list.
+// Where the daily backup goes when the settings name no folder.
+QString DefaultBackupFolder();
+
 BackupResult BackupDatabase(const DbLocation& location, const QString& file, const ProgressFn& progress = {});
 
 } // namespace qavo

@@ -4,11 +4,13 @@
 #include "core/schema.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -17,7 +19,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <csignal>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace qavo::backup {
@@ -50,19 +54,165 @@ QString kindName(Kind kind)
     return QStringLiteral("无法识别的文件");
 }
 
+namespace {
+
+// The start time of a process in clock ticks since boot (/proc/PID/stat, field 22); -1 when it
+// does not run. Together with the id it tells a process from a later one given the same id.
+qint64 processStart(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
+        return -1;
+    // After "pid (name) ": state is field 3, start time field 22.
+    const QList<QByteArray> f = line.mid(close + 2).split(' ');
+    if (f.size() < 20 || f.at(0) == "Z" || f.at(0) == "X")
+        return -1;
+    return f.at(19).toLongLong();
+}
+
+const QRegularExpression& temporaryName()
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\..+\\.(?:qavo-)?(?:part|restore|check)-(\\d+)(?:-(\\d+))?-[0-9a-f]{8}(?:-journal|-wal|-shm)?$"));
+    return re;
+}
+
+} // namespace
+
 QString siblingTempName(const QString& target, const QString& tag)
 {
     const QFileInfo fi(target);
     const QDir dir = fi.absoluteDir();
+    const qint64 pid = QCoreApplication::applicationPid();
     for (;;) {
-        const QString name = QStringLiteral(".%1.%2-%3-%4")
+        const QString name = QStringLiteral(".%1.qavo-%2-%3-%4-%5")
                                  .arg(fi.fileName(), tag)
-                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(pid)
+                                 .arg(processStart(pid))
                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
         const QString path = dir.filePath(name);
         if (!QFileInfo::exists(path))
             return path;
     }
+}
+
+bool isStaleTemporary(const QString& fileName)
+{
+    const QRegularExpressionMatch m = temporaryName().match(fileName);
+    if (!m.hasMatch())
+        return false;
+    const qint64 start = processStart(m.captured(1).toLongLong());
+    if (start < 0)
+        return true;
+    // The older names carry no start time: a running process of that id may still write it.
+    return m.capturedLength(2) > 0 && m.captured(2).toLongLong() != start;
+}
+
+QStringList removeStaleTemporaries(const QString& folder)
+{
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isStaleTemporary(name) && QFile::remove(dir.filePath(name)))
+            removed << dir.filePath(name);
+    return removed;
+}
+
+namespace {
+
+QByteArray sealFor(const QByteArray& digest)
+{
+    return QByteArrayLiteral("\nQAVO-SHA256 ") + digest.toHex() + '\n';
+}
+
+// The digest a seal holds, or empty when tail is no seal.
+QByteArray sealDigest(const QByteArray& tail)
+{
+    static const QRegularExpression re(QStringLiteral("^\\nQAVO-SHA256 ([0-9a-f]{64})\\n$"));
+    if (tail.size() != SealSize)
+        return {};
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(tail));
+    return m.hasMatch() ? QByteArray::fromHex(m.captured(1).toLatin1()) : QByteArray();
+}
+
+QString ioError(const QFile& f)
+{
+    return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
+}
+
+} // namespace
+
+bool appendSeal(const QString& path, QString* error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) {
+        *error = ioError(f);
+        return false;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f)) {
+        *error = ioError(f);
+        return false;
+    }
+    // A short write (a full disk) fails the backup rather than leaving half a seal.
+    const QByteArray seal = sealFor(hash.result());
+    if (!f.seek(f.size()) || f.write(seal) != seal.size() || !f.flush()) {
+        *error = ioError(f);
+        return false;
+    }
+    return true;
+}
+
+SealCheck checkSeal(const QString& path, const QString& copyTo)
+{
+    SealCheck r;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        r.error = ioError(f);
+        return r;
+    }
+    const qint64 size = f.size();
+    QByteArray digest;
+    if (size >= SealSize && f.seek(size - SealSize))
+        digest = sealDigest(f.read(SealSize));
+    r.contentSize = digest.isEmpty() ? size : size - SealSize;
+    if (!f.seek(0)) {
+        r.error = ioError(f);
+        return r;
+    }
+    QFile out(copyTo);
+    if (!copyTo.isEmpty() && !createPrivateFile(copyTo, &r.error))
+        return r;
+    if (!copyTo.isEmpty() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        r.error = ioError(out);
+        return r;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray block;
+    for (qint64 left = r.contentSize; left > 0;) {
+        block = f.read(qMin<qint64>(left, 1 << 20));
+        if (block.isEmpty()) {
+            r.error = ioError(f);
+            return r;
+        }
+        left -= block.size();
+        hash.addData(block);
+        if (out.isOpen() && out.write(block) != block.size()) {
+            r.error = ioError(out);
+            return r;
+        }
+    }
+    if (out.isOpen() && !out.flush()) {
+        r.error = ioError(out);
+        return r;
+    }
+    if (!digest.isEmpty())
+        r.seal = hash.result() == digest ? Seal::Good : Seal::Broken;
+    return r;
 }
 
 namespace {
@@ -121,18 +271,11 @@ QString missingText(const QStringList& missing)
 
 } // namespace
 
-bool sqliteCopy(const QString& from, const QString& to, QString* error, const ProgressFn& progress)
+namespace {
+
+// The online backup API from an open connection into a new file in rollback-journal mode.
+bool copyFrom(sqlite3* src, const QString& to, QString* error, const ProgressFn& progress)
 {
-    if (!QFileInfo(from).isFile()) {
-        *error = QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(from));
-        return false;
-    }
-    Sqlite src(from, SQLITE_OPEN_READWRITE);
-    if (!src.ok()) {
-        *error = src.error();
-        return false;
-    }
-    sqlite3_busy_timeout(src.db(), 10000);
     if (!createPrivateFile(to, error))
         return false;
     Sqlite dst(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -140,7 +283,7 @@ bool sqliteCopy(const QString& from, const QString& to, QString* error, const Pr
         *error = dst.error();
         return false;
     }
-    sqlite3_backup* b = sqlite3_backup_init(dst.db(), "main", src.db(), "main");
+    sqlite3_backup* b = sqlite3_backup_init(dst.db(), "main", src, "main");
     if (!b) {
         *error = dst.error();
         return false;
@@ -168,9 +311,69 @@ bool sqliteCopy(const QString& from, const QString& to, QString* error, const Pr
     }
     // The copy stands alone: one file, no write-ahead log expected beside it.
     QStringList mode;
-    if (!dst.column("PRAGMA journal_mode=DELETE", &mode, error))
+    return dst.column("PRAGMA journal_mode=DELETE", &mode, error);
+}
+
+} // namespace
+
+bool sqliteCopy(const QString& from, const QString& to, QString* error, const ProgressFn& progress)
+{
+    if (!QFileInfo(from).isFile()) {
+        *error = QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(from));
         return false;
-    return true;
+    }
+    Sqlite src(from, SQLITE_OPEN_READWRITE);
+    if (!src.ok()) {
+        *error = src.error();
+        return false;
+    }
+    sqlite3_busy_timeout(src.db(), 10000);
+    return copyFrom(src.db(), to, error, progress);
+}
+
+SqliteExclusive::SqliteExclusive(const QString& path)
+{
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    m_db = db;
+    if (rc != SQLITE_OK) {
+        m_error = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
+        return;
+    }
+    // Every connection in write-ahead-log mode keeps a shared lock on the file while it is open,
+    // so the exclusive lock is only granted when no other connection has the database open.
+    // A -wal file alone, left by a crash, holds no lock and does not count.
+    sqlite3_busy_timeout(db, 2000);
+    char* message = nullptr;
+    const int locked = sqlite3_exec(db,
+                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                    "SELECT COUNT(*) FROM sqlite_master; COMMIT;",
+                                    nullptr, nullptr, &message);
+    if (locked != SQLITE_OK) {
+        m_inUse = locked == SQLITE_BUSY || locked == SQLITE_LOCKED;
+        m_error = QString::fromUtf8(message ? message : sqlite3_errstr(locked));
+        sqlite3_free(message);
+        return;
+    }
+    // Folds a left-behind write-ahead log into the file and removes it: a log beside a replaced
+    // file would be played into the new database.
+    const int folded = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, &message);
+    if (folded != SQLITE_OK) {
+        m_error = QString::fromUtf8(message ? message : sqlite3_errstr(folded));
+        sqlite3_free(message);
+        return;
+    }
+    m_ok = true;
+}
+
+SqliteExclusive::~SqliteExclusive()
+{
+    sqlite3_close_v2(static_cast<sqlite3*>(m_db));
+}
+
+bool SqliteExclusive::copyTo(const QString& to, QString* error, const ProgressFn& progress)
+{
+    return copyFrom(static_cast<sqlite3*>(m_db), to, error, progress);
 }
 
 bool sqliteVerify(const QString& path, QString* error)
@@ -223,6 +426,13 @@ ToolRun runPgTool(const QString& tool, const QStringList& args, const DbLocation
     for (const auto& [name, value] : location.clientEnvironment())
         env.insert(name, value);
     p.setProcessEnvironment(env);
+    // Ends the tool with this process (a killed qavoctl left pg_dump writing on for minutes).
+    const pid_t parent = ::getpid();
+    p.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     p.start(program, args);
     if (!p.waitForStarted()) {
         run.error = p.errorString();

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <cstdio>
+
 namespace qavo {
 
 namespace {
@@ -51,31 +53,63 @@ QString damaged(const QString& error)
     return QStringLiteral("备份文件已损坏或不完整: %1").arg(error);
 }
 
+RestoreResult brokenSeal()
+{
+    return {false, RestoreText::Failed, RestoreText::Damaged, QString()};
+}
+
+// Reads the file through, checking its seal; with copyTo its content lands there.
+bool sealHolds(const QString& file, const QString& copyTo, RestoreResult* refused)
+{
+    const backup::SealCheck seal = backup::checkSeal(file, copyTo);
+    if (!seal.error.isEmpty()) {
+        *refused = failed(QStringLiteral("无法读取备份文件: %1").arg(seal.error));
+        return false;
+    }
+    if (seal.seal == backup::Seal::Broken) {
+        *refused = brokenSeal();
+        return false;
+    }
+    return true;
+}
+
 // ---- SQLite ----
 
 RestoreResult verifySqlite(const QString& file)
 {
     // Checked on a copy: opening the user's file could leave a journal beside it.
+    backup::removeStaleTemporaries(QDir::tempPath());
     const QString temp = backup::siblingTempName(QDir::temp().filePath(QFileInfo(file).fileName()), QStringLiteral("check"));
+    RestoreResult refused;
+    const bool sealed = sealHolds(file, temp, &refused);
     QString error;
-    const bool ok = QFile::copy(file, temp) && backup::sqliteVerify(temp, &error);
+    const bool ok = sealed && backup::sqliteVerify(temp, &error);
     QFile::remove(temp);
+    if (!sealed)
+        return refused;
     if (!ok)
-        return failed(error.isEmpty() ? QStringLiteral("无法读取备份文件") : damaged(error));
+        return failed(damaged(error));
     return {true, QString(), QString(), QString()};
 }
 
 RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const ProgressFn& progress)
 {
     const QString path = QFileInfo(target.path).absoluteFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    QDir().mkpath(folder);
+    backup::removeStaleTemporaries(folder);
     const QString temp = backup::siblingTempName(path, QStringLiteral("restore"));
     if (progress)
         progress(QStringLiteral("正在检查备份文件"));
-    // A copy takes the backup file's mode; the database is its owner's only.
-    if (!QFile::copy(file, temp) || !makePrivate(temp)) {
+    // The content without its seal; the database is its owner's only.
+    RestoreResult refused;
+    if (!sealHolds(file, temp, &refused)) {
         QFile::remove(temp);
-        return failed(QStringLiteral("无法复制备份文件到 %1").arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+        return refused;
+    }
+    if (!makePrivate(temp)) {
+        QFile::remove(temp);
+        return failed(QStringLiteral("无法复制备份文件到 %1").arg(QDir::toNativeSeparators(folder)));
     }
     QString error;
     if (!backup::sqliteVerify(temp, &error)) {
@@ -83,32 +117,36 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
         return failed(damaged(error));
     }
     QString safety;
+    // Held until the new file is in place: nobody opens the old one meanwhile.
+    std::unique_ptr<backup::SqliteExclusive> held;
     if (QFileInfo::exists(path)) {
+        held = std::make_unique<backup::SqliteExclusive>(path);
+        if (!held->ok()) {
+            QFile::remove(temp);
+            return failed(held->inUse() ? QStringLiteral("数据库正在被其他程序使用，请先关闭所有使用它的程序")
+                                        : QStringLiteral("无法打开当前数据库: %1").arg(held->error()));
+        }
         if (progress)
             progress(QStringLiteral("正在保存当前数据库的安全副本"));
         safety = path + QStringLiteral(".before-restore-") + stamp();
         for (int n = 2; QFileInfo::exists(safety); ++n)
             safety = path + QStringLiteral(".before-restore-") + stamp() + QLatin1Char('-') + QString::number(n);
-        if (!backup::sqliteCopy(path, safety, &error)) {
+        if (!held->copyTo(safety, &error)) {
             QFile::remove(temp);
             QFile::remove(safety);
             return failed(QStringLiteral("无法保存当前数据库的安全副本: %1").arg(error));
         }
-        // The last connection to close removes the write-ahead log; one still there means a
-        // program is still working on the database.
-        if (QFileInfo::exists(path + QStringLiteral("-wal"))) {
-            QFile::remove(temp);
-            QFile::remove(safety);
-            return failed(QStringLiteral("数据库正在被其他程序使用，请先关闭所有使用它的程序"));
-        }
     }
+    // The old database's shared-memory index must not describe the new file.
     QFile::remove(path + QStringLiteral("-shm"));
+    QFile::remove(path + QStringLiteral("-wal"));
     if (!backup::replaceFile(temp, path, &error)) {
         QFile::remove(temp);
         if (!safety.isEmpty())
             QFile::remove(safety);
         return failed(error);
     }
+    held.reset();
     RestoreResult r{true, RestoreText::Success, QString(), QDir::toNativeSeparators(safety)};
     r.detail = QStringLiteral("已用 %1 还原数据库 %2。").arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(path));
     if (!safety.isEmpty())
@@ -121,6 +159,18 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
 QString quoted(const QString& name)
 {
     return QLatin1Char('"') + name + QLatin1Char('"');
+}
+
+// For the test of a killed restore: QAVO_RESTORE_STOP_AT=swap stops the restore in the middle of
+// the swap until it is killed.
+bool stopHereForTests(const char* where)
+{
+    if (qgetenv("QAVO_RESTORE_STOP_AT") != where)
+        return true;
+    std::fprintf(stderr, "restore stopped at %s\n", where);
+    std::fflush(stderr);
+    for (;;)
+        QThread::sleep(60);
 }
 
 // The working database and the safety copy are named after the target, within 63 characters.
@@ -174,22 +224,17 @@ public:
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {database}) > 0;
     }
-    // Ends every other session on the databases and waits until they are gone.
-    bool endSessions(const QString& a, const QString& b)
+    // One restore per database at a time; a killed restore's session ends and frees it.
+    // Held for the life of this connection to the maintenance database.
+    bool lockRestoreOf(const QString& database)
     {
-        const QString others = QStringLiteral(" FROM pg_stat_activity WHERE datname IN (?, ?) AND pid <> pg_backend_pid()");
-        if (!exec(QStringLiteral("SELECT pg_terminate_backend(pid)") + others, {a, b}))
-            return false;
-        for (int i = 0; i < 100; ++i) {
-            const int left = count(QStringLiteral("SELECT COUNT(*)") + others, {a, b});
-            if (left == 0)
-                return true;
-            if (left < 0)
-                return false;
-            QThread::msleep(100);
-        }
-        m_error = QStringLiteral("其他连接没有结束");
-        return false;
+        return count(QStringLiteral("SELECT CASE WHEN pg_try_advisory_lock(hashtext(?)) THEN 1 ELSE 0 END"),
+                     {QStringLiteral("qavo restore ") + database})
+               == 1;
+    }
+    bool refusesConnections(const QString& database)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ? AND NOT datallowconn"), {database}) > 0;
     }
 
 private:
@@ -219,6 +264,9 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
         return failed(QStringLiteral("不能还原到数据库 %1").arg(name));
     if (progress)
         progress(QStringLiteral("正在检查备份文件"));
+    RestoreResult refused;
+    if (!sealHolds(file, QString(), &refused))
+        return refused;
     QString error;
     if (!backup::pgVerifyDump(file, &error))
         return failed(damaged(error));
@@ -226,7 +274,13 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
     Server server(target);
     if (!server.ok())
         return failed(server.error());
+    if (!server.lockRestoreOf(name))
+        return failed(QStringLiteral("另一个数据全还原正在进行"));
     const QString fresh = derivedName(name, QStringLiteral("_restoring"));
+    // A database an earlier interrupted restore locked out is opened again before anything else.
+    if (server.refusesConnections(name) && server.exists(fresh)
+        && !server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(quoted(name))))
+        return failed(server.error());
     if (!server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(fresh)))
         || !server.exec(QStringLiteral("CREATE DATABASE %1 ENCODING 'UTF8' TEMPLATE template0").arg(quoted(fresh))))
         return failed(server.error());
@@ -256,23 +310,29 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
         progress(QStringLiteral("正在替换数据库"));
     if (server.exists(name)) {
         const QString safety = derivedName(name, QStringLiteral("_before_restore_") + stamp());
-        // No new sessions may start on the old database while it is swapped out.
-        if (!server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(quoted(name)))) {
-            dropFresh();
-            return failed(server.error());
+        // The lock-out is the swap's own transaction: renaming the database locks it, so a
+        // session starting meanwhile waits and then finds the new one, and a restore killed at
+        // any moment leaves the old database as it was, open to everyone. Renaming waits a few
+        // seconds for the ended sessions to go and fails when one started in between: retried.
+        bool swapped = false;
+        for (int attempt = 0; attempt < 4 && !swapped; ++attempt) {
+            swapped = server.exec(QStringLiteral("BEGIN"))
+                      && server.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+                                                    "WHERE datname IN (?, ?) AND pid <> pg_backend_pid()"),
+                                     {name, fresh})
+                      && server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(name), quoted(safety)))
+                      && stopHereForTests("swap")
+                      && server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(fresh), quoted(name)))
+                      && server.exec(QStringLiteral("COMMIT"));
+            if (!swapped) {
+                error = server.error();
+                server.exec(QStringLiteral("ROLLBACK"));
+            }
         }
-        const bool swapped = server.endSessions(name, fresh) && server.exec(QStringLiteral("BEGIN"))
-                             && server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(name), quoted(safety)))
-                             && server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(fresh), quoted(name)))
-                             && server.exec(QStringLiteral("COMMIT"));
         if (!swapped) {
-            error = server.error();
-            server.exec(QStringLiteral("ROLLBACK"));
-            server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(quoted(name)));
             dropFresh();
             return failed(error);
         }
-        server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(quoted(safety)));
         r.safetyCopy = safety;
     } else if (!server.exec(QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(quoted(fresh), quoted(name)))) {
         error = server.error();
@@ -294,6 +354,9 @@ RestoreResult VerifyBackupFile(const DbLocation& target, const QString& file)
         return failed(why);
     if (target.dialect == Dialect::Sqlite)
         return verifySqlite(file);
+    RestoreResult refused;
+    if (!sealHolds(file, QString(), &refused))
+        return refused;
     QString error;
     if (!backup::pgVerifyDump(file, &error))
         return failed(damaged(error));
@@ -306,6 +369,56 @@ RestoreResult RestoreDatabase(const DbLocation& target, const QString& file, con
     if (!checkKind(target, file, &why))
         return failed(why);
     return target.dialect == Dialect::Sqlite ? restoreSqlite(target, file, progress) : restorePostgres(target, file, progress);
+}
+
+} // namespace qavo
+
+namespace qavo {
+
+Leftovers CleanUpInterruptedWork(const DbLocation& target, const QStringList& folders, bool repair)
+{
+    Leftovers l;
+    QStringList all = folders;
+    all << QDir::tempPath();
+    if (target.dialect == Dialect::Sqlite)
+        all << QFileInfo(target.path).absolutePath();
+    all.removeDuplicates();
+    for (const QString& folder : std::as_const(all))
+        for (const QString& path : backup::removeStaleTemporaries(folder))
+            l.repaired << QStringLiteral("已删除中断的备份或还原留下的临时文件 %1").arg(QDir::toNativeSeparators(path));
+    if (target.dialect != Dialect::Postgres)
+        return l;
+
+    const QString name = target.databaseName;
+    Server server(target);
+    if (!server.ok()) {
+        l.ok = false;
+        l.error = server.error();
+        return l;
+    }
+    // A restore running now owns its working copy.
+    if (!server.lockRestoreOf(name))
+        return l;
+    const QString fresh = derivedName(name, QStringLiteral("_restoring"));
+    if (!server.exists(fresh))
+        return l;
+    if (server.refusesConnections(name)) {
+        const QString what = QStringLiteral("数据库 %1 不接受连接（数据全还原被中断）").arg(name);
+        if (repair && server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(quoted(name))))
+            l.repaired << what + QStringLiteral("，已恢复连接");
+        else
+            l.findings << what;
+    }
+    const QString what = QStringLiteral("数据全还原被中断，留下了工作副本数据库 %1；数据库 %2 仍是还原前的样子，请重新还原").arg(fresh, name);
+    if (repair && server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(fresh))))
+        l.repaired << what + QStringLiteral("，已删除工作副本");
+    else
+        l.findings << what;
+    if (repair && !l.findings.isEmpty()) {
+        l.ok = false;
+        l.error = server.error();
+    }
+    return l;
 }
 
 } // namespace qavo

@@ -10,6 +10,8 @@ namespace RestoreText {
 inline const QString Success = QStringLiteral("数据全还原成功！");
 inline const QString Failed = QStringLiteral("数据全还原失败！");
 inline const QString Unchanged = QStringLiteral("数据库没有任何改动。");
+// The file's seal does not match its content.
+inline const QString Damaged = QStringLiteral("备份文件已损坏，数据库没有任何改动。");
 }
 
 struct RestoreResult {
@@ -19,10 +21,24 @@ struct RestoreResult {
     QString safetyCopy; // where the replaced database was kept (file or database name)
 };
 
-// Only checks the file; changes nothing.
+// Only checks the file (its seal when it has one, then its content); changes nothing.
 RestoreResult VerifyBackupFile(const DbLocation& target, const QString& file);
 // Nobody may be working on the database meanwhile: on SQLite a database still in use is refused;
 // on PostgreSQL other sessions on it are ended.
 RestoreResult RestoreDatabase(const DbLocation& target, const QString& file, const ProgressFn& progress = {});
+
+// What killed backups and restores left behind.
+struct Leftovers {
+    bool ok = true;
+    QString error;         // the server could not be asked
+    QStringList findings;  // still to repair: what an interrupted restore left on the server
+    QStringList repaired;  // what was repaired, and the stale temporaries removed
+};
+// Removes the stale temporaries of folders (the database's folder and the temporary folder are
+// always looked at). On PostgreSQL, finds what an interrupted restore left: its working copy
+// "…_restoring", and the database refusing connections (as restores of earlier versions left it);
+// with repair the database accepts connections again and the working copy is dropped, unless a
+// restore is running right now.
+Leftovers CleanUpInterruptedWork(const DbLocation& target, const QStringList& folders, bool repair);
 
 } // namespace qavo

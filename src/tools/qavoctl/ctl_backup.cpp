@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace qavo::ctl {
 
@@ -26,9 +25,18 @@ const QRegularExpression& rotatedName()
     return re;
 }
 
-QString defaultBackupFolder()
+QString settingsBackupFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/qavo/backups");
+    const QString folder = QavoSettings().value(SettingKey::BackupFolder).toString();
+    return folder.isEmpty() ? DefaultBackupFolder() : folder;
+}
+
+// What killed backups and restores left goes first; a database a restore locked out is opened.
+void cleanUp(Context& c, const QStringList& folders)
+{
+    const Leftovers l = CleanUpInterruptedWork(c.location, folders, true);
+    for (const QString& line : l.repaired)
+        c.out << line << '\n';
 }
 
 // Removes the oldest timed backups beyond the newest `keep`; runs only after a good backup.
@@ -51,6 +59,7 @@ int backupInto(Context& c, const QString& folder, int keep)
         c.err << BackupText::Failed << '\n' << "无法创建文件夹: " << folder << '\n';
         return 1;
     }
+    cleanUp(c, {folder});
     const QDir dir(folder);
     const QString file =
         dir.filePath(QStringLiteral("qavo-%1.dat").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"))));
@@ -99,9 +108,7 @@ int backupCommand(Context& c)
         }
         // The daily timer's backup: folder and count from the settings.
         QavoSettings settings;
-        folder = settings.value(SettingKey::BackupFolder).toString();
-        if (folder.isEmpty())
-            folder = defaultBackupFolder();
+        folder = settingsBackupFolder();
         bool ok = false;
         keep = settings.value(SettingKey::BackupKeep, 14).toInt(&ok);
         if (!ok || keep < 1)
@@ -114,6 +121,7 @@ int backupCommand(Context& c)
         c.err << BackupUsage;
         return 2;
     }
+    cleanUp(c, {});
     const BackupResult r = BackupDatabase(c.location, file);
     if (!r.ok) {
         c.err << r.message << '\n' << r.detail << '\n';
@@ -129,6 +137,7 @@ int restoreCommand(Context& c)
         c.err << "用法: qavoctl restore 文件\n";
         return 2;
     }
+    cleanUp(c, {});
     const RestoreResult r = RestoreDatabase(c.location, c.args.first());
     if (!r.ok) {
         c.err << r.message << '\n' << r.detail << '\n';
@@ -137,6 +146,24 @@ int restoreCommand(Context& c)
     c.out << r.message << '\n' << r.detail << '\n';
     return 0;
 }
+
+} // namespace
+
+// For check: removes stale temporaries and reports (with repair: undoes) what an interrupted restore
+// left on the server; returns how many findings remain.
+int checkBackupLeftovers(Context& c, bool repair)
+{
+    const Leftovers l = CleanUpInterruptedWork(c.location, {settingsBackupFolder()}, repair);
+    for (const QString& line : l.repaired)
+        c.out << "已修复 [还原] " << line << '\n';
+    for (const QString& line : l.findings)
+        c.out << "[还原] " << line << '\n';
+    if (!l.ok && !l.error.isEmpty())
+        c.err << l.error << '\n';
+    return int(l.findings.size());
+}
+
+namespace {
 
 const Registrar registrar{
     {"backup", "(文件 | --into 文件夹 [--keep N] | --auto)",

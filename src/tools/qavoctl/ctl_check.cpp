@@ -4,6 +4,9 @@
 #include "maintenance/consistency.h"
 
 namespace qavo::ctl {
+
+int checkBackupLeftovers(Context& c, bool repair); // ctl_backup.cpp
+
 namespace {
 
 void print(QTextStream& s, const ConsistencyFinding& f) { s << '[' << f.rule << "] " << f.text << '\n'; }
@@ -15,6 +18,8 @@ int check(Context& c)
         c.err << "用法: qavoctl check [--repair]\n";
         return 2;
     }
+    // Before opening: an interrupted restore may have left the database refusing connections.
+    const int leftovers = checkBackupLeftovers(c, repair);
     if (!openProvisioned(c))
         return 1;
     TConsistencyObj obj;
@@ -36,8 +41,8 @@ int check(Context& c)
     }
     for (const ConsistencyFinding& f : report.findings)
         print(c.out, f);
-    c.out << "发现问题: " << report.findings.size() << '\n';
-    return report.findings.isEmpty() ? 0 : 1;
+    c.out << "发现问题: " << report.findings.size() + leftovers << '\n';
+    return report.findings.isEmpty() && leftovers == 0 ? 0 : 1;
 }
 
 const Registrar registrar{{"check", "[--repair]",
