@@ -11,12 +11,15 @@
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+
+#include <future>
 
 using namespace qavo;
 using qavo::test::scalar;
@@ -97,6 +100,10 @@ struct CtlRun {
 CtlRun qavoctl(const DbLocation& loc, const QStringList& args)
 {
     QProcess p;
+    // Its own settings: the tool tidies the backup folder named there.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir::temp().filePath(QStringLiteral("test_backup-config-%1").arg(QCoreApplication::applicationPid())));
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(QAVOCTL_PATH), QStringList{QStringLiteral("--database"), loc.toUrl()} + args);
     p.waitForFinished(300000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -414,6 +421,291 @@ private slots:
             QVERIFY2(r.ok, qPrintable(r.detail));
             QCOMPARE(cards(), QStringList());
         }
+    }
+
+    // Every backup ends in a SHA-256 seal of its content. A byte changed inside a row (which the
+    // database's own checks accept) or inside the seal refuses the restore before anything is
+    // touched; a backup made before the seal existed restores after the content checks.
+    void sealedBackup_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("restores");
+        QTest::addColumn<bool>("ctl");
+        for (const auto& [name, dialect] : test::backends()) {
+            for (const bool ctl : {false, true}) {
+                const QByteArray via = ctl ? " qavoctl" : " data";
+                QTest::newRow((name + " row byte changed" + via).constData()) << int(dialect) << QStringLiteral("row") << false << ctl;
+                QTest::newRow((name + " seal byte changed" + via).constData()) << int(dialect) << QStringLiteral("seal") << false << ctl;
+                QTest::newRow((name + " made before seals" + via).constData()) << int(dialect) << QStringLiteral("none") << true << ctl;
+            }
+        }
+    }
+    void sealedBackup()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, change);
+        QFETCH(bool, restores);
+        QFETCH(bool, ctl);
+        const DbLocation loc = mainLocation();
+        const bool sqlite = loc.dialect == Dialect::Sqlite;
+        // A name whose last UTF-8 byte, changed by one bit, is still a valid character.
+        addCard(QStringLiteral("金卡"));
+        const QStringList backedUp = everything();
+        const QString file = path(QStringLiteral("sealed.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+
+        QByteArray bytes = readAll(file);
+        const QByteArray seal = bytes.right(backup::SealSize);
+        const QByteArray content = bytes.chopped(backup::SealSize);
+        QCOMPARE(seal, "\nQAVO-SHA256 " + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n');
+        if (change == QLatin1String("row")) {
+            // SQLite keeps the text as it is; PostgreSQL's dump compresses it, so any inner byte.
+            const qsizetype at = sqlite ? content.indexOf(QStringLiteral("金卡").toUtf8()) + 5 : content.size() / 2;
+            QVERIFY(at > 5);
+            bytes[at] = char(bytes.at(at) ^ 1);
+        } else if (change == QLatin1String("seal")) {
+            bytes[bytes.size() - 2] = bytes.at(bytes.size() - 2) == '0' ? '1' : '0';
+        } else {
+            bytes.chop(backup::SealSize);
+        }
+        writeFile(file, bytes);
+        if (sqlite && change == QLatin1String("row")) {
+            // The database's own checks do not see the change.
+            const QString copy = path(QStringLiteral("row-changed.sqlite3"));
+            writeFile(copy, bytes.chopped(backup::SealSize));
+            QString error;
+            QVERIFY2(backup::sqliteVerify(copy, &error), qPrintable(error));
+            QFile::remove(copy);
+        }
+        addCard(QStringLiteral("银卡"));
+        const QStringList changed = everything();
+        const QStringList folder = QDir(QFileInfo(loc.path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+        const RestoreResult check = VerifyBackupFile(loc, file);
+        QCOMPARE(check.ok, restores);
+        TDataConnPool::instance().close();
+        const RestoreResult r = restoreVia(ctl, loc, file);
+        QVERIFY2(r.ok == restores, qPrintable(r.detail));
+        reopen(loc);
+        if (restores) {
+            QCOMPARE(everything(), backedUp);
+            return;
+        }
+        QCOMPARE(check.detail, RestoreText::Damaged);
+        QVERIFY2(r.detail.contains(RestoreText::Damaged), qPrintable(r.detail));
+        QCOMPARE(everything(), changed);
+        if (sqlite)
+            QCOMPARE(QDir(QFileInfo(loc.path).absolutePath()).entryList(QDir::Files | QDir::Hidden), folder);
+        else
+            QCOMPARE(ownExtraDatabases(), QStringList());
+    }
+
+    // Temporaries are recognised by name; only those of processes that no longer run are removed.
+    void staleTemporaries_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const QString gone = QString::number(ended.processId());
+        QVERIFY(ended.waitForFinished());
+        const QString own = QFileInfo(backup::siblingTempName(path(QStringLiteral("a.dat")), QStringLiteral("part"))).fileName();
+        // ".a.dat.qavo-part-PID-START-RANDOM": the same id with another start time is a later process.
+        QStringList parts = own.split(QLatin1Char('-'));
+        QCOMPARE(parts.size(), 5);
+        parts[3] = QString::number(parts[3].toLongLong() + 1);
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+
+        QTest::newRow("this process's") << own << false;
+        QTest::newRow("same id, other start") << parts.join(QLatin1Char('-')) << true;
+        QTest::newRow("ended process's") << QStringLiteral(".a.dat.qavo-part-%1-123-0badcafe").arg(gone) << true;
+        QTest::newRow("ended restore's journal") << QStringLiteral(".qavodatabase.sqlite3.qavo-restore-%1-9-0badcafe-journal").arg(gone) << true;
+        QTest::newRow("older name, ended") << QStringLiteral(".a.dat.part-%1-0badcafe").arg(gone) << true;
+        QTest::newRow("older name, running") << QStringLiteral(".a.dat.part-%1-0badcafe").arg(pid) << false;
+        QTest::newRow("user's hidden file") << QStringLiteral(".a.dat.part") << false;
+        QTest::newRow("user's backup") << QStringLiteral("qavo-20260101-000000.dat") << false;
+        QTest::newRow("not hidden") << QStringLiteral("a.dat.qavo-part-%1-123-0badcafe").arg(gone) << false;
+    }
+    void staleTemporaries()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        writeFile(path(name), "half");
+        writeFile(path(QStringLiteral("a.dat")), "kept");
+        QCOMPARE(backup::isStaleTemporary(name), removed);
+        QCOMPARE(backup::removeStaleTemporaries(dir.path()), removed ? QStringList{path(name)} : QStringList());
+        QCOMPARE(QFileInfo::exists(path(name)), !removed);
+        QVERIFY(QFileInfo::exists(path(QStringLiteral("a.dat"))));
+    }
+
+    // The next backup into a folder and the next restore of a database remove what killed ones left.
+    void staleTemporariesRemovedByNextRun()
+    {
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const DbLocation loc = mainLocation();
+        QProcess ended;
+        ended.start(QStringLiteral("true"), QStringList());
+        QVERIFY(ended.waitForStarted());
+        const qint64 gone = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QString part = path(QStringLiteral(".b.dat.qavo-part-%1-1-0badcafe").arg(gone));
+        const QString dbFolder = QFileInfo(loc.path).absolutePath();
+        const QString restore = QDir(dbFolder).filePath(QStringLiteral(".%1.qavo-restore-%2-1-0badcafe").arg(QFileInfo(loc.path).fileName()).arg(gone));
+        writeFile(part, "half a backup");
+        writeFile(restore, "half a restore");
+
+        QVERIFY(BackupDatabase(loc, path(QStringLiteral("b.dat"))).ok);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.dat")});
+        QVERIFY(QFileInfo::exists(restore));
+        TDataConnPool::instance().close();
+        const RestoreResult r = RestoreDatabase(loc, path(QStringLiteral("b.dat")));
+        QVERIFY2(r.ok, qPrintable(r.detail));
+        QVERIFY(!QFileInfo::exists(restore));
+    }
+
+    // A write-ahead log left by a crash, with nobody using the database, does not stop a restore:
+    // what it holds goes into the safety copy, and none of it into the restored database.
+    void crashLeftLogDoesNotBlock()
+    {
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const DbLocation loc = mainLocation();
+        addCard(QStringLiteral("金卡"));
+        const QString file = path(QStringLiteral("crash.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+        const QStringList backedUp = everything();
+        addCard(QStringLiteral("银卡"));
+        const QStringList changed = everything();
+        // The state a killed program leaves: the database file and its log, no one holding them.
+        QVERIFY(QFileInfo(loc.path + QStringLiteral("-wal")).size() > 0);
+        DbLocation crashed = loc;
+        crashed.path = path(QStringLiteral("crashed.sqlite3"));
+        QVERIFY(QFile::copy(loc.path, crashed.path));
+        QVERIFY(QFile::copy(loc.path + QStringLiteral("-wal"), crashed.path + QStringLiteral("-wal")));
+        TDataConnPool::instance().close();
+
+        const RestoreResult r = RestoreDatabase(crashed, file);
+        QVERIFY2(r.ok, qPrintable(r.detail));
+        QVERIFY(!QFileInfo::exists(crashed.path + QStringLiteral("-wal")));
+        reopen(crashed);
+        QCOMPARE(everything(), backedUp);
+        TDataConnPool::instance().close();
+        DbLocation safety = crashed;
+        safety.path = QDir::fromNativeSeparators(r.safetyCopy);
+        reopen(safety);
+        QCOMPARE(everything(), changed);
+        TDataConnPool::instance().close();
+    }
+
+    // A SQLite database another program has open is in use even when it writes nothing.
+    void restoreWhileAnotherProgramHoldsIt()
+    {
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const DbLocation loc = mainLocation();
+        const QString file = path(QStringLiteral("held.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+        TDataConnPool::instance().close();
+        // The exerciser works on the demo restaurant.
+        const CtlRun demo = qavoctl(loc, {QStringLiteral("demo")});
+        QVERIFY2(demo.code == 0, qPrintable(demo.err));
+        QProcess other;
+        other.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), loc.toUrl(), QStringLiteral("exercise"), QStringLiteral("--serve")});
+        QVERIFY(other.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += other.readAllStandardOutput()).contains("ready") || other.state() != QProcess::Running, 60000);
+        QCOMPARE(other.state(), QProcess::Running);
+
+        RestoreResult r = RestoreDatabase(loc, file);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.detail.contains(QStringLiteral("正在被其他程序使用")), qPrintable(r.detail));
+        other.write("quit\n");
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(60000));
+        r = RestoreDatabase(loc, file);
+        QVERIFY2(r.ok, qPrintable(r.detail));
+    }
+
+    // A restore killed in the middle of the swap leaves the old database whole and open to
+    // everyone; a workstation starting meanwhile waits and then works on it. qavoctl check
+    // reports the working copy left behind (and a database an earlier version locked out), and
+    // --repair undoes both; a restore afterwards succeeds.
+    void interruptedRestore_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("killed"); // else: as an earlier version's killed restore left it
+        QTest::newRow("postgresql killed during the swap") << int(Dialect::Postgres) << true;
+        QTest::newRow("postgresql locked out") << int(Dialect::Postgres) << false;
+    }
+    void interruptedRestore()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, killed);
+        const DbLocation loc = mainLocation();
+        addCard(QStringLiteral("金卡"));
+        const QString file = path(QStringLiteral("swap.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+        const QStringList backedUp = everything();
+        addCard(QStringLiteral("银卡"));
+        const QStringList changed = everything();
+        const QStringList changedCards = cards();
+        TDataConnPool::instance().close();
+        const QString working = loc.databaseName + QStringLiteral("_restoring");
+
+        if (killed) {
+            QProcess restore;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QAVO_RESTORE_STOP_AT"), QStringLiteral("swap"));
+            restore.setProcessEnvironment(env);
+            restore.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), loc.toUrl(), QStringLiteral("restore"), file});
+            QVERIFY(restore.waitForStarted());
+            QByteArray said;
+            QTRY_VERIFY_WITH_TIMEOUT((said += restore.readAllStandardError()).contains("restore stopped at swap")
+                                         || restore.state() != QProcess::Running,
+                                     60000);
+            QVERIFY2(said.contains("restore stopped at swap"), said.constData());
+            // A workstation starting now waits for the swap.
+            auto workstation = std::async(std::launch::async, [loc] {
+                QStringList names;
+                QString error;
+                auto c = DbConnection::open(loc, QStringLiteral("test_backup_during_swap"), &error);
+                if (!c)
+                    return QStringList{error};
+                QSqlQuery q(c->database());
+                q.exec(QStringLiteral("SELECT CARD_NAME FROM CARD ORDER BY CARD_NAME"));
+                while (q.next())
+                    names << q.value(0).toString();
+                return names;
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(serverList(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'object' AND NOT granted")),
+                                      QStringList{QStringLiteral("1")}, 30000);
+            restore.kill();
+            QVERIFY(restore.waitForFinished());
+            QCOMPARE(workstation.get(), changedCards);
+        } else {
+            serverList(QStringLiteral("CREATE DATABASE \"%1\"").arg(working));
+            serverList(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS false").arg(loc.databaseName));
+        }
+        QVERIFY(ownExtraDatabases().contains(working));
+
+        const CtlRun found = qavoctl(loc, {QStringLiteral("check")});
+        QCOMPARE(found.code, 1);
+        QVERIFY2(found.out.contains(working), qPrintable(found.out + found.err));
+        QCOMPARE(found.out.contains(QStringLiteral("不接受连接")), !killed);
+        const CtlRun repaired = qavoctl(loc, {QStringLiteral("check"), QStringLiteral("--repair")});
+        QVERIFY2(repaired.code == 0, qPrintable(repaired.out + repaired.err));
+        QCOMPARE(ownExtraDatabases(), QStringList());
+        reopen(loc);
+        QCOMPARE(everything(), changed);
+        TDataConnPool::instance().close();
+
+        const RestoreResult r = RestoreDatabase(loc, file);
+        QVERIFY2(r.ok, qPrintable(r.detail));
+        reopen(loc);
+        QCOMPARE(everything(), backedUp);
     }
 };
 

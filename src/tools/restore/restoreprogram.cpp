@@ -66,6 +66,21 @@ QString RestoreProgram::chooseFile()
                                         BackupText::FileFilter + QStringLiteral(";;所有文件 (*)"));
 }
 
+void RestoreProgram::offerRepair()
+{
+    const Leftovers found = CleanUpInterruptedWork(m_location, {}, false);
+    if (found.findings.isEmpty())
+        return;
+    const QString question = found.findings.join(QLatin1Char('\n')) + QStringLiteral("\n是否现在修复？");
+    if (!MessageBox::question(nullptr, Title, question))
+        return;
+    const Leftovers r = CleanUpInterruptedWork(m_location, {}, true);
+    if (r.findings.isEmpty())
+        MessageBox::information(nullptr, Title, r.repaired.join(QLatin1Char('\n')));
+    else
+        MessageBox::warning(nullptr, Title, QStringLiteral("修复失败！\n") + r.error);
+}
+
 RestoreProgram::RestoreProgram(const DbLocation& location, qint64 waitForPid)
     : m_location(location), m_pid(waitForPid), m_qavo(findQavo(QApplication::applicationDirPath())),
       m_start([](const QString& program, const QStringList& arguments) { return QProcess::startDetached(program, arguments); })
@@ -100,6 +115,7 @@ int RestoreProgram::run()
         MessageBox::information(nullptr, Title, NothingDone);
         return 1;
     }
+    offerRepair();
     for (;;) {
         const QString file = chooseFile();
         if (file.isEmpty()) {

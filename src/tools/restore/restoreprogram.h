@@ -29,6 +29,8 @@ private:
     QString chooseFile();
     // Qavo was closed for the restore: it comes back on every way out, restored or not.
     int startQavoAgain(int exitCode);
+    // What an interrupted restore left on the server, shown with the offer to undo it.
+    void offerRepair();
 
     DbLocation m_location;
     qint64 m_pid;
