@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 namespace {
 
 struct Run {
@@ -141,6 +143,47 @@ private slots:
         QCOMPARE(r.code, 1);
         QVERIFY(r.err.contains(QStringLiteral("数据备份失败！")));
         QCOMPARE(sorted(QDir(dir)), before);
+    }
+
+    // A killed qavoctl takes its pg_dump with it, and the next backup into the folder removes the
+    // half-written file it left.
+    void killedBackupEndsItsDump()
+    {
+        const QString bin = m_tmp.filePath(QStringLiteral("fakebin"));
+        const QString pidFile = m_tmp.filePath(QStringLiteral("dump.pid"));
+        QDir().mkpath(bin);
+        {
+            QFile dump(bin + QStringLiteral("/pg_dump"));
+            QVERIFY(dump.open(QIODevice::WriteOnly));
+            dump.write("#!/bin/sh\necho $$ > \"" + pidFile.toUtf8() + "\"\nexec sleep 300\n");
+            dump.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const QString dir = m_tmp.filePath(QStringLiteral("killed"));
+        QDir().mkpath(dir);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tmp.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        // Nothing listens there; the dump tool is the fake one.
+        p.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), QStringLiteral("postgresql://qavo@127.0.0.1:1/qavodatabase"),
+                                               QStringLiteral("backup"), dir + QStringLiteral("/b.dat")});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
+        QFile f(pidFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const pid_t dump = pid_t(f.readAll().trimmed().toLongLong());
+        QVERIFY(dump > 0);
+        p.kill();
+        QVERIFY(p.waitForFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(dump, 0) != 0, 30000);
+        const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left.first().startsWith(QStringLiteral(".b.dat.qavo-part-")), qPrintable(left.first()));
+
+        const Run r = qavoctl({QStringLiteral("backup"), dir + QStringLiteral("/b.dat")});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("b.dat")});
     }
 
     void refusesWrongCommandLines_data()
