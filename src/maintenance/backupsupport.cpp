@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -376,9 +377,12 @@ bool SqliteExclusive::copyTo(const QString& to, QString* error, const ProgressFn
     return copyFrom(static_cast<sqlite3*>(m_db), to, error, progress);
 }
 
-bool sqliteVerify(const QString& path, QString* error)
+bool sqliteVerify(const QString& path, QString* error, Open open)
 {
-    Sqlite db(path, SQLITE_OPEN_READWRITE);
+    const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded)
+                        + QStringLiteral("?immutable=1");
+    Sqlite db(open == Open::Untouched ? uri : path,
+              open == Open::Untouched ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE);
     if (!db.ok()) {
         *error = db.error();
         return false;

@@ -70,8 +70,10 @@ private:
     QString m_error;
 };
 
-// PRAGMA integrity_check passes and every table of the schema is there.
-bool sqliteVerify(const QString& path, QString* error);
+// PRAGMA integrity_check passes and every table of the schema is there. Untouched opens the file
+// as unchangeable: nothing is written beside it (a user's backup file, perhaps on a full disk).
+enum class Open { Normal, Untouched };
+bool sqliteVerify(const QString& path, QString* error, Open open = Open::Normal);
 
 // Runs pg_dump / pg_restore; the password goes through the environment only. The tool ends
 // with its parent: a killed program leaves no dump running on.

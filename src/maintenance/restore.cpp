@@ -63,7 +63,7 @@ bool sealHolds(const QString& file, const QString& copyTo, RestoreResult* refuse
 {
     const backup::SealCheck seal = backup::checkSeal(file, copyTo);
     if (!seal.error.isEmpty()) {
-        *refused = failed(QStringLiteral("无法读取备份文件: %1").arg(seal.error));
+        *refused = failed(QStringLiteral("无法读取或复制备份文件: %1").arg(seal.error));
         return false;
     }
     if (seal.seal == backup::Seal::Broken) {
@@ -77,17 +77,13 @@ bool sealHolds(const QString& file, const QString& copyTo, RestoreResult* refuse
 
 RestoreResult verifySqlite(const QString& file)
 {
-    // Checked on a copy: opening the user's file could leave a journal beside it.
-    backup::removeStaleTemporaries(QDir::tempPath());
-    const QString temp = backup::siblingTempName(QDir::temp().filePath(QFileInfo(file).fileName()), QStringLiteral("check"));
+    // Read where it lies, without a copy (the temporary folder may be full) and without a
+    // journal left beside it.
     RestoreResult refused;
-    const bool sealed = sealHolds(file, temp, &refused);
-    QString error;
-    const bool ok = sealed && backup::sqliteVerify(temp, &error);
-    QFile::remove(temp);
-    if (!sealed)
+    if (!sealHolds(file, QString(), &refused))
         return refused;
-    if (!ok)
+    QString error;
+    if (!backup::sqliteVerify(file, &error, backup::Open::Untouched))
         return failed(damaged(error));
     return {true, QString(), QString(), QString()};
 }

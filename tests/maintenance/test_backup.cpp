@@ -199,6 +199,10 @@ private slots:
         QCOMPARE(b.message, BackupText::Success);
         QCOMPARE(backup::fileKind(file), backup::kindFor(loc.dialect));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("全备份.dat")});
+        // The restore program's check reads the sealed file where it lies and leaves nothing beside it.
+        const RestoreResult check = VerifyBackupFile(loc, file);
+        QVERIFY2(check.ok, qPrintable(check.detail));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("全备份.dat")});
 
         QVERIFY(TPublic().ExecSql(QStringLiteral("DELETE FROM CARD WHERE CARD_NAME = ?"), {QStringLiteral("金卡")}));
         addCard(QStringLiteral("银卡"));
@@ -563,6 +567,13 @@ private slots:
         TDataConnPool::instance().close();
         const RestoreResult r = RestoreDatabase(loc, path(QStringLiteral("b.dat")));
         QVERIFY2(r.ok, qPrintable(r.detail));
+        QVERIFY(!QFileInfo::exists(restore));
+
+        // So does qavoctl check, saying what it removed.
+        writeFile(restore, "half a restore");
+        const CtlRun check = qavoctl(loc, {QStringLiteral("check")});
+        QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
+        QVERIFY2(check.out.contains(QFileInfo(restore).fileName()), qPrintable(check.out));
         QVERIFY(!QFileInfo::exists(restore));
     }
 
