@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <csignal>
 #include <cstdio>
 
 namespace qavo {
@@ -157,16 +158,16 @@ QString quoted(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
-// For the test of a killed restore: QAVO_RESTORE_STOP_AT=swap stops the restore in the middle of
-// the swap until it is killed.
+// For the tests of the swap: QAVO_RESTORE_STOP_AT=swap stops the process in the middle of the
+// swap, to be killed there or continued (SIGCONT).
 bool stopHereForTests(const char* where)
 {
     if (qgetenv("QAVO_RESTORE_STOP_AT") != where)
         return true;
     std::fprintf(stderr, "restore stopped at %s\n", where);
     std::fflush(stderr);
-    for (;;)
-        QThread::sleep(60);
+    std::raise(SIGSTOP);
+    return true;
 }
 
 // The working database and the safety copy are named after the target, within 63 characters.

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <csignal>
 #include <future>
 
 using namespace qavo;
@@ -640,33 +641,52 @@ private slots:
         QVERIFY2(r.ok, qPrintable(r.detail));
     }
 
-    // A restore killed in the middle of the swap leaves the old database whole and open to
-    // everyone; a workstation starting meanwhile waits and then works on it. qavoctl check
-    // reports the working copy left behind (and a database an earlier version locked out), and
-    // --repair undoes both; a restore afterwards succeeds.
-    void interruptedRestore_data()
+    // The PostgreSQL swap with a workstation starting in its middle: the workstation waits. A
+    // restore killed there leaves the old database whole and open to everyone, and the waiting
+    // workstation works on it; a restore let go on finishes, and the workstation's next
+    // connection finds the new database. qavoctl check reports the working copy a killed restore
+    // left (and a database an earlier version locked out) and --repair undoes both; a restore
+    // afterwards succeeds.
+    void restoreDuringSwap_data()
     {
         QTest::addColumn<int>("backend");
-        QTest::addColumn<bool>("killed"); // else: as an earlier version's killed restore left it
-        QTest::newRow("postgresql killed during the swap") << int(Dialect::Postgres) << true;
-        QTest::newRow("postgresql locked out") << int(Dialect::Postgres) << false;
+        QTest::addColumn<QString>("end"); // "kill", "continue", or "locked out" as an earlier version's killed restore left it
+        QTest::newRow("postgresql killed during the swap") << int(Dialect::Postgres) << QStringLiteral("kill");
+        QTest::newRow("postgresql swap goes on") << int(Dialect::Postgres) << QStringLiteral("continue");
+        QTest::newRow("postgresql locked out") << int(Dialect::Postgres) << QStringLiteral("locked out");
     }
-    void interruptedRestore()
+    void restoreDuringSwap()
     {
         QAVO_OPEN_FRESH_DB();
-        QFETCH(bool, killed);
+        QFETCH(QString, end);
         const DbLocation loc = mainLocation();
         addCard(QStringLiteral("金卡"));
         const QString file = path(QStringLiteral("swap.dat"));
         QVERIFY(BackupDatabase(loc, file).ok);
         const QStringList backedUp = everything();
+        const QStringList backedUpCards = cards();
         addCard(QStringLiteral("银卡"));
         const QStringList changed = everything();
         const QStringList changedCards = cards();
         TDataConnPool::instance().close();
         const QString working = loc.databaseName + QStringLiteral("_restoring");
+        const auto cardsVia = [](const DbLocation& at, const QString& name) {
+            QStringList names;
+            QString error;
+            auto c = DbConnection::open(at, name, &error);
+            if (!c)
+                return QStringList{error};
+            QSqlQuery q(c->database());
+            q.exec(QStringLiteral("SELECT CARD_NAME FROM CARD ORDER BY CARD_NAME"));
+            while (q.next())
+                names << q.value(0).toString();
+            return names;
+        };
 
-        if (killed) {
+        if (end == QLatin1String("locked out")) {
+            serverList(QStringLiteral("CREATE DATABASE \"%1\"").arg(working));
+            serverList(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS false").arg(loc.databaseName));
+        } else {
             QProcess restore;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QAVO_RESTORE_STOP_AT"), QStringLiteral("swap"));
@@ -678,34 +698,32 @@ private slots:
                                          || restore.state() != QProcess::Running,
                                      60000);
             QVERIFY2(said.contains("restore stopped at swap"), said.constData());
-            // A workstation starting now waits for the swap.
-            auto workstation = std::async(std::launch::async, [loc] {
-                QStringList names;
-                QString error;
-                auto c = DbConnection::open(loc, QStringLiteral("test_backup_during_swap"), &error);
-                if (!c)
-                    return QStringList{error};
-                QSqlQuery q(c->database());
-                q.exec(QStringLiteral("SELECT CARD_NAME FROM CARD ORDER BY CARD_NAME"));
-                while (q.next())
-                    names << q.value(0).toString();
-                return names;
-            });
+            auto workstation = std::async(std::launch::async, cardsVia, loc, QStringLiteral("test_backup_during_swap"));
+            // It waits for the swap's lock.
             QTRY_COMPARE_WITH_TIMEOUT(serverList(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'object' AND NOT granted")),
                                       QStringList{QStringLiteral("1")}, 30000);
-            restore.kill();
-            QVERIFY(restore.waitForFinished());
-            QCOMPARE(workstation.get(), changedCards);
-        } else {
-            serverList(QStringLiteral("CREATE DATABASE \"%1\"").arg(working));
-            serverList(QStringLiteral("ALTER DATABASE \"%1\" WITH ALLOW_CONNECTIONS false").arg(loc.databaseName));
+            if (end == QLatin1String("kill")) {
+                restore.kill();
+                QVERIFY(restore.waitForFinished());
+                QCOMPARE(workstation.get(), changedCards);
+            } else {
+                ::kill(pid_t(restore.processId()), SIGCONT);
+                QVERIFY(restore.waitForFinished(60000));
+                QVERIFY2(restore.exitCode() == 0, restore.readAllStandardError().constData());
+                // The database it waited for was renamed away: it is told so and connects again.
+                const QStringList first = workstation.get();
+                QVERIFY2(first == backedUpCards || first.join(QString()).contains(QStringLiteral("renamed")), qPrintable(first.join(';')));
+                QCOMPARE(cardsVia(loc, QStringLiteral("test_backup_after_swap")), backedUpCards);
+                QCOMPARE(ownExtraDatabases().filter(QStringLiteral("_restoring")), QStringList());
+                return;
+            }
         }
         QVERIFY(ownExtraDatabases().contains(working));
 
         const CtlRun found = qavoctl(loc, {QStringLiteral("check")});
         QCOMPARE(found.code, 1);
         QVERIFY2(found.out.contains(working), qPrintable(found.out + found.err));
-        QCOMPARE(found.out.contains(QStringLiteral("不接受连接")), !killed);
+        QCOMPARE(found.out.contains(QStringLiteral("不接受连接")), end == QLatin1String("locked out"));
         const CtlRun repaired = qavoctl(loc, {QStringLiteral("check"), QStringLiteral("--repair")});
         QVERIFY2(repaired.code == 0, qPrintable(repaired.out + repaired.err));
         QCOMPARE(ownExtraDatabases(), QStringList());
