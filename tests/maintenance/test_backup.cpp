@@ -736,6 +736,54 @@ private slots:
         reopen(loc);
         QCOMPARE(everything(), backedUp);
     }
+
+    // One restore of a PostgreSQL database at a time: while another holds it (here a third
+    // connection holding its lock), a restore is refused untouched and the repair leaves the
+    // other's working copy alone.
+    void oneRestoreAtATime_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::newRow("postgresql") << int(Dialect::Postgres);
+    }
+    void oneRestoreAtATime()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const DbLocation loc = mainLocation();
+        const QString file = path(QStringLiteral("one.dat"));
+        QVERIFY(BackupDatabase(loc, file).ok);
+        addCard(QStringLiteral("银卡"));
+        const QStringList changed = everything();
+        TDataConnPool::instance().close();
+        const QString working = loc.databaseName + QStringLiteral("_restoring");
+        serverList(QStringLiteral("CREATE DATABASE \"%1\"").arg(working));
+
+        DbLocation server = loc;
+        server.databaseName = QStringLiteral("postgres");
+        QString error;
+        auto other = DbConnection::open(server, QStringLiteral("test_backup_other_restore"), &error);
+        QVERIFY2(other, qPrintable(error));
+        QSqlQuery hold(other->database());
+        hold.prepare(QStringLiteral("SELECT pg_advisory_lock(hashtext(?))"));
+        hold.addBindValue(QStringLiteral("qavo restore ") + loc.databaseName);
+        QVERIFY(hold.exec());
+
+        const RestoreResult r = RestoreDatabase(loc, file);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.detail.contains(QStringLiteral("另一个数据全还原正在进行")), qPrintable(r.detail));
+        const CtlRun check = qavoctl(loc, {QStringLiteral("check"), QStringLiteral("--repair")});
+        QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
+        QCOMPARE(ownExtraDatabases(), QStringList{working});
+        reopen(loc);
+        QCOMPARE(everything(), changed);
+        TDataConnPool::instance().close();
+
+        // Once the other has ended, its working copy is a leftover.
+        hold.finish();
+        other.reset();
+        const RestoreResult again = RestoreDatabase(loc, file);
+        QVERIFY2(again.ok, qPrintable(again.detail));
+        QCOMPARE(ownExtraDatabases().filter(QStringLiteral("_restoring")), QStringList());
+    }
 };
 
 QTEST_MAIN(TestBackup)
