@@ -140,6 +140,18 @@ QByteArray sealDigest(const QByteArray& tail)
     return m.hasMatch() ? QByteArray::fromHex(m.captured(1).toLatin1()) : QByteArray();
 }
 
+// Writes on after a short write, so a full disk ends in a failed write that says why.
+bool writeAll(QFile& out, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 QString ioError(const QFile& f)
 {
     return QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(f.fileName()), f.errorString());
@@ -150,7 +162,7 @@ QString ioError(const QFile& f)
 bool appendSeal(const QString& path, QString* error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadWrite)) {
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         *error = ioError(f);
         return false;
     }
@@ -161,7 +173,7 @@ bool appendSeal(const QString& path, QString* error)
     }
     // A short write (a full disk) fails the backup rather than leaving half a seal.
     const QByteArray seal = sealFor(hash.result());
-    if (!f.seek(f.size()) || f.write(seal) != seal.size() || !f.flush()) {
+    if (!f.seek(f.size()) || !writeAll(f, seal)) {
         *error = ioError(f);
         return false;
     }
@@ -188,7 +200,8 @@ SealCheck checkSeal(const QString& path, const QString& copyTo)
     QFile out(copyTo);
     if (!copyTo.isEmpty() && !createPrivateFile(copyTo, &r.error))
         return r;
-    if (!copyTo.isEmpty() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: a full disk is reported by the write that meets it, with its reason.
+    if (!copyTo.isEmpty() && !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         r.error = ioError(out);
         return r;
     }
@@ -202,7 +215,7 @@ SealCheck checkSeal(const QString& path, const QString& copyTo)
         }
         left -= block.size();
         hash.addData(block);
-        if (out.isOpen() && out.write(block) != block.size()) {
+        if (out.isOpen() && !writeAll(out, block)) {
             r.error = ioError(out);
             return r;
         }

@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 
 #include <csignal>
 #include <cstdio>
@@ -170,6 +169,13 @@ bool stopHereForTests(const char* where)
     return true;
 }
 
+// Names go into database commands as identifiers (they cannot be bound): plain ones only.
+bool restorableName(const QString& name)
+{
+    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return safeName.match(name).hasMatch() && name != QLatin1String("postgres");
+}
+
 // The working database and the safety copy are named after the target, within 63 characters.
 QString derivedName(const QString& base, const QString& suffix)
 {
@@ -255,9 +261,8 @@ int tablesIn(const DbLocation& target, const QString& database, QString* error)
 
 RestoreResult restorePostgres(const DbLocation& target, const QString& file, const ProgressFn& progress)
 {
-    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     const QString name = target.databaseName;
-    if (!safeName.match(name).hasMatch() || name == QLatin1String("postgres"))
+    if (!restorableName(name))
         return failed(QStringLiteral("不能还原到数据库 %1").arg(name));
     if (progress)
         progress(QStringLiteral("正在检查备份文件"));
@@ -383,10 +388,10 @@ Leftovers CleanUpInterruptedWork(const DbLocation& target, const QStringList& fo
     for (const QString& folder : std::as_const(all))
         for (const QString& path : backup::removeStaleTemporaries(folder))
             l.repaired << QStringLiteral("已删除中断的备份或还原留下的临时文件 %1").arg(QDir::toNativeSeparators(path));
-    if (target.dialect != Dialect::Postgres)
+    const QString name = target.databaseName;
+    if (target.dialect != Dialect::Postgres || !restorableName(name))
         return l;
 
-    const QString name = target.databaseName;
     Server server(target);
     if (!server.ok()) {
         l.ok = false;
