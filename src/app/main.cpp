@@ -34,6 +34,7 @@
 #define QAVO_REGISTER_CUSTOMERS 1
 #endif
 #if defined(QAVO_HAVE_MAINTENANCE_UI) && __has_include("maintenance/ui/maintenancewindows.h")
+#include "maintenance/restore.h"
 #include "maintenance/ui/maintenancewindows.h"
 #define QAVO_REGISTER_MAINTENANCE 1
 #endif
@@ -194,6 +195,10 @@ int main(int argc, char** argv)
         MessageBox::warning(nullptr, ProvisionText::TitleWarning, ProvisionText::LoadFailed + QLatin1Char('\n') + error);
         return 1;
     }
+#ifdef QAVO_REGISTER_MAINTENANCE
+    // A restore an earlier release left half done may have locked every workstation out.
+    CleanUpInterruptedWork(location, {}, true);
+#endif
     const ProvisionResult provisioned = provisionDatabase(location);
     if (provisioned.outcome == ProvisionResult::Failed) {
         MessageBox::warning(nullptr, provisioned.title, provisioned.message + QLatin1Char('\n') + provisioned.reason);

@@ -11,10 +11,8 @@
 #include "core/ui/windowregistry.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTimer>
 
-#include <utility>
 
 namespace qavo {
 
@@ -53,52 +51,18 @@ void startProgramCallerId()
     service->start();
 }
 
-// Calls that came while a box or dialog was up over another window: opening the desk then would
-// delete that window under the modal loop running on its stack. They wait for the modal to end.
-QList<IncomingCall> g_waiting;
-
-void presentWaitingCalls()
-{
-    static QPointer<QTimer> watch;
-    if (watch)
-        return;
-    watch = new QTimer(QCoreApplication::instance());
-    watch->setInterval(100);
-    QObject::connect(watch, &QTimer::timeout, watch, [] {
-        if (QApplication::activeModalWidget())
-            return;
-        watch->deleteLater();
-        watch = nullptr;
-        const QList<IncomingCall> calls = std::exchange(g_waiting, {});
-        for (const IncomingCall& c : calls)
-            presentIncomingCall(c);
-    });
-    watch->start();
-}
-
 } // namespace
 
 bool presentIncomingCall(const IncomingCall& call)
 {
     if (call.line != 1 && call.line != 2)
         return false;
-    // Behind calls still waiting: in the order they rang.
-    if (!g_waiting.isEmpty()) {
-        g_waiting.append(call);
-        presentWaitingCalls();
-        return true;
-    }
     TfrmDestine* desk = shownDesk();
     if (!desk) {
         // Nobody is logged in yet: the call is not for this program to take.
         TfrmMain* main = mainWindow();
         if (!main || main->OperatorId.isEmpty())
             return false;
-        if (QApplication::activeModalWidget()) {
-            g_waiting.append(call);
-            presentWaitingCalls();
-            return true;
-        }
         main->OpenWindow(QStringLiteral("TfrmDestine"));
         desk = qobject_cast<TfrmDestine*>(main->CurrentWindow());
         if (!desk)
