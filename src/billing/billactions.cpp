@@ -10,10 +10,12 @@
 #include "core/connection.h"
 #include "core/sqlerror.h"
 #include "reservations/destineinfoobj.h"
-#include "reservations/roominfo.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace qavo {
 
@@ -65,18 +67,6 @@ BillActionResult result(BillMessage m, bool changed = false)
     r.title = billMessageTitle(m);
     r.changed = changed;
     return r;
-}
-
-// Room operations raise on failure; turn that into a plain false.
-template <typename F>
-bool roomCall(F&& f)
-{
-    try {
-        f();
-        return true;
-    } catch (const SqlException&) {
-        return false;
-    }
 }
 
 struct AccountOfDestine {
@@ -152,39 +142,100 @@ BillActionResult slotTaken(const BookingMessage& m, qint64 roomId)
     return r;
 }
 
-struct AccountBill {
+// A reservation's bill, the account it is on and every bill of that account, as read under the
+// locks of lockReservations.
+struct SeedBill {
     qint64 bill = 0;
-    TDestine destine;
+    qint64 account = 0;
+    QList<AccountMember> members;
 };
 
-// Every bill of the account with its reservation, each reservation locked and found in the given
-// state (the master's is locked already). Read again until no bill joined meanwhile: a merge that
-// committed while a lock was awaited adds one.
-bool lockAccount(qint64 account, const TDestine& master, const QString& state, QList<AccountBill>* out)
+struct LockedReservations {
+    QHash<qint64, TDestine> destines; // every reservation locked; one deleted meanwhile is missing
+    QHash<qint64, SeedBill> of;       // by the reservations asked for
+    const SeedBill& bill(qint64 destineId) const { return *of.find(destineId); }
+};
+
+bool readSeeds(const QList<qint64>& seeds, QHash<qint64, SeedBill>* out, QSet<qint64>* ids)
 {
     TBillInfoObj bills;
-    TDestineInfoObj destines;
-    QHash<qint64, TDestine> locked{{master.DestineId, master}};
-    for (;;) {
-        bool ok = false;
-        const QList<AccountMember> members = bills.AccountMembers(account, &ok);
-        if (!ok || members.isEmpty())
+    out->clear();
+    for (qint64 seed : seeds) {
+        ids->insert(seed);
+        SeedBill sb;
+        sb.bill = bills.GetBillOfDestine(seed);
+        if (!bills.lastOk())
             return false;
-        bool grew = false;
-        out->clear();
-        for (const AccountMember& m : members) {
-            if (!locked.contains(m.destine)) {
-                const std::optional<TDestine> x = destines.LockDestine(m.destine);
-                if (!x || x->PayState != state)
-                    return false;
-                locked.insert(m.destine, *x);
-                grew = true;
-            }
-            out->append({m.bill, locked.value(m.destine)});
+        if (sb.bill) {
+            sb.account = bills.GetBillAccount(sb.bill);
+            if (!bills.lastOk())
+                return false;
         }
-        if (!grew)
-            return true;
+        if (sb.account) {
+            bool ok = false;
+            sb.members = bills.AccountMembers(sb.account, &ok);
+            if (!ok)
+                return false;
+            for (const AccountMember& m : sb.members)
+                if (m.destine)
+                    ids->insert(m.destine);
+        }
+        out->insert(seed, sb);
     }
+    return true;
+}
+
+// Locks the reservations and every reservation on their bills' accounts, always in ascending id:
+// whatever two actions meet, neither holds a lock the other needs while waiting for one of its
+// own. Every action that changes an account locks all of it, so the accounts read again under
+// these locks stay as read until the transaction ends. When one gained a reservation while a
+// lock was awaited (a merge that committed meanwhile), the locks are given back and taken anew
+// in order with it. Must come before the transaction's first write.
+bool lockReservations(const QList<qint64>& seeds, LockedReservations* out)
+{
+    TDestineInfoObj destines;
+    TPublic q;
+    // SQLite's write transaction already keeps every account still; only PostgreSQL locks rows.
+    const bool rowLocks = q.dialect() == Dialect::Postgres;
+    if (rowLocks && !q.ExecSql(QStringLiteral("SAVEPOINT bill_locks")))
+        return false;
+    QSet<qint64> wanted;
+    if (!readSeeds(seeds, &out->of, &wanted))
+        return false;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QList<qint64> order(wanted.cbegin(), wanted.cend());
+        std::sort(order.begin(), order.end());
+        out->destines.clear();
+        for (qint64 id : order) {
+            const std::optional<TDestine> d = destines.LockDestine(id);
+            if (destines.runner().lastError().isValid())
+                return false;
+            if (d)
+                out->destines.insert(id, *d);
+        }
+        QSet<qint64> found;
+        if (!readSeeds(seeds, &out->of, &found))
+            return false;
+        if (wanted.contains(found))
+            return true;
+        wanted.unite(found);
+        if (rowLocks && !q.ExecSql(QStringLiteral("ROLLBACK TO SAVEPOINT bill_locks")))
+            return false;
+    }
+    return false;
+}
+
+// The account's reservations, each locked and found in the given state.
+bool accountInState(const LockedReservations& locks, qint64 destineId, const QString& state, QList<TDestine>* out)
+{
+    out->clear();
+    for (const AccountMember& m : locks.bill(destineId).members) {
+        const auto d = locks.destines.find(m.destine);
+        if (d == locks.destines.end() || d->PayState != state)
+            return false;
+        out->append(*d);
+    }
+    return !out->isEmpty();
 }
 
 } // namespace
@@ -239,8 +290,8 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
     a.GROUP_FLAG = GroupFlag::Own;
     if (!ok || !accounts.AddBillAccount(a))
         return result(BillMessage::OpenFailed);
-    TRoomInfo rooms;
-    if (!roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Occupied); }))
+    // The room last: its lock is the last one this transaction waits for.
+    if (!destines.SetRoomsFromReservations({d->RoomId}))
         return result(BillMessage::OpenFailed);
     if (!tx.commit())
         return result(BillMessage::OpenFailed);
@@ -258,45 +309,43 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::CancelFailed);
-    TDestineInfoObj destines;
+    // The whole account is locked: a partner cancelled or merged away at the same moment would
+    // otherwise leave the account without its own bill.
+    LockedReservations locks;
+    if (!lockReservations({destineId}, &locks))
+        return result(BillMessage::CancelFailed);
     // Decided on the state read here: a bill opened at another workstation since the list was
     // drawn is asked about (or kept), never deleted unasked.
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
-    if (!d)
+    const auto found = locks.destines.constFind(destineId);
+    if (found == locks.destines.cend())
         return result(BillMessage::CancelFailed);
-    if (d->PayState == PayState::Settled)
+    const TDestine d = *found;
+    if (d.PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    if (d->PayState == PayState::Open && !confirmedOpenBill)
+    if (d.PayState == PayState::Open && !confirmedOpenBill)
         return result(BillMessage::CancelAsk);
-    if (d->PayState == PayState::Open) {
-        TConsumeInfoObj consume;
-        const qint64 bill = consume.GetDestineBill(destineId);
-        if (!consume.lastOk())
-            return result(BillMessage::CancelFailed);
-        if (bill) {
-            TBillInfoObj bills;
-            const qint64 account = bills.GetBillAccount(bill);
+    TDestineInfoObj destines;
+    if (d.PayState == PayState::Open) {
+        const SeedBill& own = locks.bill(destineId);
+        if (own.bill) {
+            TConsumeInfoObj consume;
             // Bills merged into this one would be left on an account nobody can check out:
             // the oldest of them takes over as the account's own bill.
-            if (!bills.lastOk() || (account && !TBillAccountInfoObj().PromoteOldestMergedBill(account, bill)))
+            if (own.account && !TBillAccountInfoObj().PromoteOldestMergedBill(own.account, own.bill))
                 return result(BillMessage::CancelFailed);
-            if (!consume.DeleteBillAccountRows(bill) || !consume.DeleteBillLines(bill) || !consume.DeleteConsume(bill))
+            if (!consume.DeleteBillAccountRows(own.bill) || !consume.DeleteBillLines(own.bill) || !consume.DeleteConsume(own.bill))
                 return result(BillMessage::CancelFailed);
         }
         bool changed = false;
         if (!destines.ChangePayState(destineId, PayState::Open, PayState::Reserved, &changed) || !changed)
             return result(BillMessage::CancelFailed);
-    } else if (d->PayState != PayState::Reserved) {
+    } else if (d.PayState != PayState::Reserved) {
         return result(BillMessage::CancelFailed);
     }
-    bool ok = false;
-    const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok);
-    if (!ok)
-        return result(BillMessage::CancelFailed);
-    TRoomInfo rooms;
-    if (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); }))
-        return result(BillMessage::CancelFailed);
     if (!destines.DeleteDestine(destineId) || destines.runner().rowsAffected() != 1)
+        return result(BillMessage::CancelFailed);
+    // The room goes free unless another reservation still needs it.
+    if (!destines.SetRoomsFromReservations({d.RoomId}))
         return result(BillMessage::CancelFailed);
     if (!tx.commit())
         return result(BillMessage::CancelFailed);
@@ -309,53 +358,46 @@ BillActionResult MergeBill(qint64 destineId, qint64 targetBillId)
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::MergeFailed);
-    TBillInfoObj bills;
     TBillAccountInfoObj accounts;
-    TDestineInfoObj destines;
     const qint64 targetDestine = TConsumeInfoObj().GetBillDestine(targetBillId);
     if (targetDestine == 0 || targetDestine == destineId)
         return result(BillMessage::MergeFailed);
-    // Both sides are locked before anything is decided, so a settlement of either waits for the
-    // merge or the merge for it; always the lower id first, so two opposite merges cannot deadlock.
-    std::optional<TDestine> d;
-    std::optional<TDestine> target;
-    if (destineId < targetDestine) {
-        d = destines.LockDestine(destineId);
-        target = destines.LockDestine(targetDestine);
-    } else {
-        target = destines.LockDestine(targetDestine);
-        d = destines.LockDestine(destineId);
-    }
-    if (!d)
+    // Both accounts are locked whole before anything is decided, so a settlement, a cancel or
+    // another merge touching either waits for this merge or this merge for it.
+    LockedReservations locks;
+    if (!lockReservations({destineId, targetDestine}, &locks))
+        return result(BillMessage::MergeFailed);
+    const auto d = locks.destines.constFind(destineId);
+    if (d == locks.destines.cend())
         return result(BillMessage::MergeFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
     if (d->PayState != PayState::Open)
         return result(BillMessage::None);
-    const qint64 bill = bills.GetBillOfDestine(destineId);
-    const bool merged = bill != 0 && accounts.IsMergedBill(bill);
-    if (bill == 0 || !accounts.lastOk())
+    const SeedBill& own = locks.bill(destineId);
+    const bool merged = own.bill != 0 && accounts.IsMergedBill(own.bill);
+    if (own.bill == 0 || !accounts.lastOk())
         return result(BillMessage::MergeFailed);
     if (merged)
         return result(BillMessage::AlreadyMerged);
     // The target must still be an open bill: a settled account would never be paid again.
-    if (!target || target->PayState != PayState::Open)
+    const auto target = locks.destines.constFind(targetDestine);
+    const SeedBill& targetBill = locks.bill(targetDestine);
+    if (target == locks.destines.cend() || target->PayState != PayState::Open || targetBill.bill != targetBillId)
         return result(BillMessage::MergeFailed);
-    const qint64 own = bills.GetBillAccount(bill);
-    const qint64 targetAccount = bills.GetBillAccount(targetBillId);
-    if (own == 0 || targetAccount == 0 || targetAccount == own)
+    if (own.account == 0 || targetBill.account == 0 || targetBill.account == own.account)
         return result(BillMessage::MergeFailed);
-    if (!bills.MergeBillInto(bill, targetBillId))
+    if (!TBillInfoObj().MergeBillInto(own.bill, targetBillId))
         return result(BillMessage::MergeFailed);
     // Bills merged into this one earlier follow it, or their account would be left without its own bill.
-    if (!accounts.MoveAccount(own, targetAccount))
+    if (!accounts.MoveAccount(own.account, targetBill.account))
         return result(BillMessage::MergeFailed);
     if (!tx.commit())
         return result(BillMessage::MergeFailed);
     announceChange();
     BillActionResult r = result(BillMessage::MergeDone, true);
-    r.billId = bill;
-    r.account = targetAccount;
+    r.billId = own.bill;
+    r.account = targetBill.account;
     return r;
 }
 
@@ -380,27 +422,25 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
         return result(BillMessage::TransferFailed);
     if (!conflict.allowed())
         return slotTaken(conflict, newRoomId);
-    // The chooser offered a free room; another workstation may have taken it since.
-    TPublic q;
-    if (!q.OpenQuery(QStringLiteral("SELECT ROOM_ID FROM ROOM WHERE ROOM_ID = ? AND STATE = 'G0A' AND USE_STATE = '0'"), {newRoomId})
-        || q.RecordCount() == 0)
-        return result(BillMessage::TransferFailed);
-    // A room is held only by a reservation of the running day part, and occupied by an open bill.
-    const bool open = d->PayState == PayState::Open;
-    const bool holds = open || (d->PayState == PayState::Reserved && isInCurrentDayPart(d->PrepareTime, now));
-    TRoomInfo rooms;
-    if (holds && !roomCall([&] { rooms.SetUseState(newRoomId, open ? RoomUse::Occupied : RoomUse::Held); }))
-        return result(BillMessage::TransferFailed);
-    if (holds) {
-        const bool needed = destines.IsRoomNeededByOthers(d->RoomId, destineId, &ok, now);
-        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(d->RoomId, RoomUse::Free); })))
-            return result(BillMessage::TransferFailed);
-    }
+    // The reservation moves before the rooms are locked: a booking of the new slot under way at
+    // another workstation is waited for here, while it does not wait for a room this one holds.
     bool taken = false;
-    if (!TBillInfoObj().SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName, &taken))
+    if (!destines.SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName, &taken))
         return taken ? slotTaken(bookingMessage(takenVerdict(d->PrepareTime, now.date()), newRoomName), newRoomId)
                      : result(BillMessage::TransferFailed);
     if (!TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
+        return result(BillMessage::TransferFailed);
+    // The chooser offered a free room; another workstation may have taken it since. Read under
+    // its lock, a room two tables are moved into at once goes to one of them only.
+    QHash<qint64, LockedRoom> rooms;
+    if (!destines.LockRooms({d->RoomId, newRoomId}, &rooms))
+        return result(BillMessage::TransferFailed);
+    const LockedRoom target = rooms.value(newRoomId);
+    if (!rooms.contains(newRoomId) || target.state != QLatin1String("G0A") || target.use != RoomUse::Free)
+        return result(BillMessage::TransferFailed);
+    // The new room is occupied by an open bill and held by a reservation of the running day
+    // part; the old one is freed unless another reservation still needs it.
+    if (!destines.SetRoomsFromReservations({d->RoomId, newRoomId}, now, &rooms))
         return result(BillMessage::TransferFailed);
     if (!tx.commit())
         return result(BillMessage::TransferFailed);
@@ -485,16 +525,18 @@ BillActionResult SettleAccount(const SettleRequest& req)
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::SettleFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(req.destineId);
-    if (!d)
+    // Every reservation of the account locked, so that no bill joins or leaves it meanwhile; the
+    // figures are read after that, so the payment matches the lines it settles.
+    LockedReservations locks;
+    if (!lockReservations({req.destineId}, &locks))
+        return result(BillMessage::SettleFailed);
+    const auto d = locks.destines.constFind(req.destineId);
+    if (d == locks.destines.cend())
         return result(BillMessage::SettleFailed);
     if (d->PayState == PayState::Settled)
         return result(BillMessage::AlreadySettled);
-    const AccountOfDestine a = accountOf(req.destineId);
-    if (!a.ok)
-        return result(BillMessage::SettleFailed);
-    if (a.account == 0)
+    const SeedBill& a = locks.bill(req.destineId);
+    if (a.bill == 0 || a.account == 0)
         return result(BillMessage::NoConsumption);
     TBillAccountInfoObj accounts;
     const bool merged = accounts.IsMergedBill(a.bill);
@@ -504,10 +546,8 @@ BillActionResult SettleAccount(const SettleRequest& req)
         return result(BillMessage::MergedCheckout);
     if (d->PayState != PayState::Open)
         return result(BillMessage::SettleFailed);
-    // Every reservation of the account locked, so that no bill joins or leaves it meanwhile; the
-    // figures are read after that, so the payment matches the lines it settles.
-    QList<AccountBill> accountBills;
-    if (!lockAccount(a.account, *d, PayState::Open, &accountBills))
+    QList<TDestine> accountDestines;
+    if (!accountInState(locks, req.destineId, PayState::Open, &accountDestines))
         return result(BillMessage::SettleFailed);
     CheckoutInput in;
     bool hasLines = false;
@@ -517,17 +557,20 @@ BillActionResult SettleAccount(const SettleRequest& req)
         return result(BillMessage::NoConsumption);
     const CheckoutAmounts amounts = computeCheckout(in);
 
+    TDestineInfoObj destines;
     TBillInfoObj bills;
     TPayBillInfoObj pays;
-    TRoomInfo rooms;
     const QDateTime now = QDateTime::currentDateTime();
-    for (const AccountBill& ab : accountBills) {
+    QList<qint64> rooms;
+    for (int i = 0; i < a.members.size(); ++i) {
+        const qint64 bill = a.members[i].bill;
+        const TDestine& own = accountDestines[i];
         bool changed = false;
-        if (!bills.ApplyDiscountRate(ab.bill, req.fields.rate)
-            || !destines.ChangePayState(ab.destine.DestineId, PayState::Open, PayState::Settled, &changed) || !changed)
+        if (!bills.ApplyDiscountRate(bill, req.fields.rate)
+            || !destines.ChangePayState(own.DestineId, PayState::Open, PayState::Settled, &changed) || !changed)
             return result(BillMessage::SettleFailed);
         TPayBill p;
-        p.BILL_ID = ab.bill;
+        p.BILL_ID = bill;
         p.BILL_ACCOUNT = a.account;
         p.PAY_METHOD = req.payMethod;
         p.CARD_FEE_CHARGE = req.fields.card;
@@ -545,18 +588,12 @@ BillActionResult SettleAccount(const SettleRequest& req)
         p.SY_MAN_NAME = req.cashierName;
         if (!pays.AddPayBill(p))
             return result(BillMessage::SettleFailed);
+        rooms << own.RoomId;
     }
     // Rooms last, once every bill of the account is settled: a room goes free only when no other
     // reservation still needs it.
-    for (const AccountBill& ab : accountBills) {
-        qint64 room = 0;
-        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); }))
-            return result(BillMessage::SettleFailed);
-        bool ok = false;
-        const bool needed = destines.IsRoomNeededByOthers(room, ab.destine.DestineId, &ok, now);
-        if (!ok || (!needed && !roomCall([&] { rooms.SetUseState(room, RoomUse::Free); })))
-            return result(BillMessage::SettleFailed);
-    }
+    if (!destines.SetRoomsFromReservations(rooms, now))
+        return result(BillMessage::SettleFailed);
     if (!tx.commit())
         return result(BillMessage::SettleFailed);
     announceChange();
@@ -572,58 +609,62 @@ BillActionResult UndoSettlement(qint64 destineId)
     Transaction tx;
     if (!tx.started())
         return result(BillMessage::UndoFailed);
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
-    if (!d)
+    LockedReservations locks;
+    if (!lockReservations({destineId}, &locks))
+        return result(BillMessage::UndoFailed);
+    const auto d = locks.destines.constFind(destineId);
+    if (d == locks.destines.cend())
         return result(BillMessage::UndoFailed);
     if (d->PayState != PayState::Settled)
         return result(BillMessage::NotSettled);
-    const AccountOfDestine a = accountOf(destineId);
+    const SeedBill& a = locks.bill(destineId);
     if (a.account == 0)
         return result(BillMessage::UndoFailed);
-    QList<AccountBill> accountBills;
-    if (!lockAccount(a.account, *d, PayState::Settled, &accountBills))
+    QList<TDestine> accountDestines;
+    if (!accountInState(locks, destineId, PayState::Settled, &accountDestines))
         return result(BillMessage::UndoFailed);
 
-    TRoomInfo rooms;
-    QList<qint64> billRooms;
+    TDestineInfoObj destines;
     const QDateTime now = QDateTime::currentDateTime();
-    // Every room and slot is checked before anything changes: the account comes back whole or not at all.
-    for (const AccountBill& ab : accountBills) {
-        qint64 room = 0;
-        bool used = false;
-        if (!roomCall([&] { room = rooms.GetBillRoom(ab.bill); used = rooms.IsRoomUsed(room); }))
-            return result(BillMessage::UndoFailed);
-        if (used) {
-            BillActionResult r = result(BillMessage::UndoRoomTaken);
-            r.text = billMessageText(BillMessage::UndoRoomTaken, room);
-            r.roomId = room;
-            return r;
-        }
-        const TDestine& own = ab.destine;
+    // Every slot is checked before anything changes: the account comes back whole or not at all.
+    for (const TDestine& own : accountDestines) {
         bool ok = false;
         const BookingMessage conflict = destines.CheckSlotFree(own.RoomId, own.RoomName, own.PrepareTime, own.DestineId, &ok, now);
         if (!ok)
             return result(BillMessage::UndoFailed);
         if (!conflict.allowed())
             return slotTaken(conflict, own.RoomId);
-        billRooms << room;
     }
     TBillInfoObj bills;
     TPayBillInfoObj pays;
-    for (int i = 0; i < accountBills.size(); ++i) {
-        const qint64 b = accountBills[i].bill;
-        const TDestine& own = accountBills[i].destine;
+    QList<qint64> rooms;
+    for (int i = 0; i < a.members.size(); ++i) {
+        const qint64 b = a.members[i].bill;
+        const TDestine& own = accountDestines[i];
         bool changed = false;
         bool taken = false;
         // Another workstation may book the slot after the check above; the slot index then refuses.
         if (!destines.ChangePayState(own.DestineId, PayState::Settled, PayState::Open, &changed, &taken))
             return taken ? slotTaken(bookingMessage(takenVerdict(own.PrepareTime, now.date()), own.RoomName), own.RoomId)
                          : result(BillMessage::UndoFailed);
-        if (!changed || !bills.ApplyDiscountRate(b, 0.0) || !roomCall([&] { rooms.SetUseState(billRooms[i], RoomUse::Occupied); })
-            || !pays.DeletePayBill(b))
+        if (!changed || !bills.ApplyDiscountRate(b, 0.0) || !pays.DeletePayBill(b))
             return result(BillMessage::UndoFailed);
+        rooms << own.RoomId;
     }
+    // The rooms last, under their locks: one taken meanwhile leaves the whole account settled.
+    QHash<qint64, LockedRoom> locked;
+    if (!destines.LockRooms(rooms, &locked))
+        return result(BillMessage::UndoFailed);
+    for (qint64 room : rooms) {
+        if (locked.value(room).inUse()) {
+            BillActionResult r = result(BillMessage::UndoRoomTaken);
+            r.text = billMessageText(BillMessage::UndoRoomTaken, room);
+            r.roomId = room;
+            return r;
+        }
+    }
+    if (!destines.SetRoomsFromReservations(rooms, now, &locked))
+        return result(BillMessage::UndoFailed);
     if (!tx.commit())
         return result(BillMessage::UndoFailed);
     announceChange();

@@ -71,19 +71,24 @@ struct SettleRequest {
 // Every action decides on the reservation's state as it reads it inside its own transaction (the
 // row locked, so another workstation's action on it waits or is waited for), never on what the
 // window showed: a state that no longer holds gives the action's refusal or failure message.
+// Actions on a bill lock every reservation of its account, always in ascending id, so two
+// workstations never strand a merged bill nor wait for each other in a circle; a room's use code
+// is decided from its reservations under a lock on the room's row, taken last.
 
 // "点单": a reservation "JF0" gets its consumption header, an account numbered largest + 1, its
 // room occupied and state "JF1"; one already "JF1" just goes on to ordering.
 BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId);
-// "撤消预约": with an open bill, the bill rows go too once confirmed. A bill opened meanwhile is
-// asked about (CancelAsk) like any open bill. The room is freed unless another reservation needs it.
+// "撤消预约": with an open bill, the bill rows go too once confirmed, and the oldest bill merged
+// into it becomes its account's own bill. A bill opened meanwhile is asked about (CancelAsk) like
+// any open bill. The room is freed unless another reservation needs it.
 BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill);
 // "合并": the reservation's open bill (and whatever was merged into it) joins the target bill's
-// account. Both reservations are locked: a side settled meanwhile makes the merge fail.
+// account. Both accounts are locked whole: a side settled meanwhile makes the merge fail.
 BillActionResult MergeBill(qint64 destineId, qint64 targetBillId);
 // "转换": the reservation and its consumption header move to a free room, after the booking
-// conflict test on it (SlotTaken with its message). The new room is occupied for an open bill and
-// held only for a reservation of the running day part; the old one is freed unless still needed.
+// conflict test on it (SlotTaken with its message). The new room must still be free when read
+// under its lock. It is occupied for an open bill and held only for a reservation of the running
+// day part; the old one is freed unless still needed.
 BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString& newRoomName, int newRoomTypeId);
 
 // Pre-checks of the list, run before the checkout window or a chooser opens: proceed tells

@@ -2,6 +2,7 @@
 
 #include "core/dayparts.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -185,6 +186,20 @@ ConsistencyReport TConsistencyObj::Check(const QDateTime& now)
     }
     for (const RoomFix& f : rooms)
         report.findings.append(f.finding);
+    // Tables are moved only into a free room and undone only into one: two of today's open
+    // bills in one room are two tables moved there at once (or a bill opened in the wrong room).
+    const TimeRange day = dayRange(now.date());
+    if (!m_query.OpenQuery(QStringLiteral("SELECT r.ROOM_ID, r.ROOM_NAME, COUNT(*), MIN(d.DESTINE_ID), MAX(d.DESTINE_ID) FROM ROOM r "
+                                          "JOIN DESTINE d ON d.ROOM_ID = r.ROOM_ID WHERE d.PAY_STATE = 'JF1' AND d.PREPARE_TIME >= ? "
+                                          "AND d.PREPARE_TIME < ? GROUP BY r.ROOM_ID, r.ROOM_NAME HAVING COUNT(*) > 1 ORDER BY r.ROOM_ID"),
+                           {day.start, day.end})) {
+        report.error = QStringLiteral("room-open-twice: ") + m_query.lastError().text();
+        return report;
+    }
+    for (const Row& r : m_query.result().rows)
+        report.findings.append({QStringLiteral("room-open-twice"),
+                                QStringLiteral("房台里有 %3 张今天的未结帐单: ROOM_ID=%1 %2 DESTINE_ID=%4..%5")
+                                    .arg(n(r[0]), t(r[1]), n(r[2]), n(r[3]), n(r[4]))});
     report.ok = true;
     return report;
 }
@@ -202,7 +217,21 @@ RoomRepair TConsistencyObj::RepairRoomStates(const QDateTime& now)
         repair.error = m_query.lastError().text();
         return repair;
     }
-    // Each change repeats its reason, so a bill opened meanwhile at another workstation keeps its room.
+    // Each change repeats its reason under the room's lock, so a bill opened meanwhile at another
+    // workstation keeps its room: a waiting update would judge the room by reservations read
+    // before the wait. Ascending ids, as every other action takes room locks.
+    if (m_query.dialect() == Dialect::Postgres) {
+        QList<qint64> ids;
+        for (const RoomFix& f : rooms)
+            ids << f.roomId;
+        std::sort(ids.begin(), ids.end());
+        for (qint64 id : ids) {
+            if (!m_query.OpenQuery(QStringLiteral("SELECT ROOM_ID FROM ROOM WHERE ROOM_ID = ? FOR UPDATE"), {id})) {
+                repair.error = m_query.lastError().text();
+                return repair;
+            }
+        }
+    }
     const TimeRange hold = holdingRange(now);
     for (const RoomFix& f : rooms) {
         const bool freeing = f.to == QLatin1String("0");

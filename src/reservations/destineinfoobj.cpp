@@ -6,6 +6,8 @@
 #include "core/codes.h"
 #include "core/sqlerror.h"
 
+#include <algorithm>
+
 namespace qavo {
 namespace {
 
@@ -331,14 +333,86 @@ SqlResult TDestineInfoObj::QueryRoomState(const QString& roomTypeId, const QStri
 int TDestineInfoObj::MarkDueRooms(const QDateTime& now)
 {
     const TimeRange r = dayPartRange(now.date(), dayPartOf(now));
-    if (!m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = '1' WHERE USE_STATE = '0' AND ROOM_ID IN ("
-                                        "SELECT ROOM_ID FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? AND PAY_STATE = 'JF0')"),
-                         {r.start, r.end}))
+    const QString due = QStringLiteral("USE_STATE = '0' AND ROOM_ID IN ("
+                                       "SELECT ROOM_ID FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? AND PAY_STATE = 'JF0')");
+    Transaction tx(m_query.connection());
+    if (!tx.started())
+        return -1;
+    // A waiting lock hands over the room as the other workstation left it, but not the
+    // reservations it changed: the update below reads those afresh.
+    if (m_query.dialect() == Dialect::Postgres
+        && !m_query.OpenQuery(QStringLiteral("SELECT ROOM_ID FROM ROOM WHERE ") + due + QStringLiteral(" ORDER BY ROOM_ID FOR UPDATE"),
+                              {r.start, r.end}))
+        return -1;
+    if (!m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = '1' WHERE ") + due, {r.start, r.end}))
         return -1;
     const int held = m_query.rowsAffected();
+    if (!tx.commit())
+        return -1;
     if (held > 0)
         announceChange(DayChannel, m_query.connection());
     return held;
+}
+
+bool TDestineInfoObj::LockRooms(const QList<qint64>& roomIds, QHash<qint64, LockedRoom>* out)
+{
+    QList<qint64> ids = roomIds;
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    const QString lock = m_query.dialect() == Dialect::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+    out->clear();
+    // One row at a time, in order: a single statement's lock order is the server's choice.
+    for (qint64 id : ids) {
+        if (!m_query.OpenQuery(QStringLiteral("SELECT STATE, USE_STATE FROM ROOM WHERE ROOM_ID = ?") + lock, {id}))
+            return false;
+        if (m_query.RecordCount() > 0) {
+            const QVariantList& row = m_query.result().rows.first();
+            out->insert(id, {row.value(0).toString().trimmed(), row.value(1).toString().trimmed()});
+        }
+    }
+    return true;
+}
+
+QString TDestineInfoObj::RoomUseDue(qint64 roomId, const QDateTime& now)
+{
+    // Today's reservations hold the room from the start of the day to the end of the running day part.
+    const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
+    const QDateTime dayStart(now.date(), QTime(0, 0));
+    if (!m_query.OpenQuery(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM DESTINE WHERE ROOM_ID = ? AND ")
+                               + unsettled
+                               + QStringLiteral(" AND PAY_STATE = 'JF1') THEN '2' "
+                                                "WHEN EXISTS (SELECT 1 FROM DESTINE WHERE ROOM_ID = ? AND ")
+                               + unsettled
+                               + QStringLiteral(" AND PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?) THEN '1' "
+                                                "ELSE '0' END"),
+                           {roomId, roomId, dayStart, part.end})
+        || m_query.RecordCount() == 0)
+        return {};
+    return m_query.result().scalar().toString().trimmed();
+}
+
+bool TDestineInfoObj::SetRoomsFromReservations(const QList<qint64>& roomIds, const QDateTime& now,
+                                               const QHash<qint64, LockedRoom>* locked)
+{
+    QHash<qint64, LockedRoom> own;
+    if (!locked) {
+        if (!LockRooms(roomIds, &own))
+            return false;
+        locked = &own;
+    }
+    QList<qint64> ids = locked->keys();
+    std::sort(ids.begin(), ids.end());
+    for (qint64 id : ids) {
+        if (!roomIds.contains(id))
+            continue;
+        const QString use = RoomUseDue(id, now);
+        if (use.isEmpty())
+            return false;
+        if (use != locked->value(id).use
+            && !m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = ? WHERE ROOM_ID = ?"), {use, id}))
+            return false;
+    }
+    return true;
 }
 
 } // namespace qavo

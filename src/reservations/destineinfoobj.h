@@ -9,9 +9,17 @@
 
 #include "core/tpublic.h"
 
+#include <QHash>
 #include <optional>
 
 namespace qavo {
+
+// A room row as read under its lock.
+struct LockedRoom {
+    QString state; // STATE, trimmed
+    QString use;   // USE_STATE, trimmed
+    bool inUse() const { return state == QLatin1String("G0A") && (use == QLatin1String("1") || use == QLatin1String("2")); }
+};
 
 // What recording a reservation ended in, and the box the window shows.
 struct DestineRecordOutcome {
@@ -81,8 +89,23 @@ public:
     SqlResult QueryRoomState(const QString& roomTypeId, const QString& dayPart, const QDate& date, const QString& roomTypeSwitch,
                              QString* countLabel = nullptr);
     // Holds ("1") every free room with an unconsumed reservation in the current day part of
-    // today, in one statement. Gives the number of rooms held, -1 on failure.
+    // today. The rooms are locked first, so a reservation cancelled meanwhile at another
+    // workstation holds nothing. Gives the number of rooms held, -1 on failure.
     int MarkDueRooms(const QDateTime& now = QDateTime::currentDateTime());
+
+    // Locks the rooms' rows until the caller's transaction ends, always in ascending id so that
+    // two workstations never wait for each other in a circle (SQLite's write transaction already
+    // excludes other writers), and reads them. A missing room is left out. False on failure.
+    bool LockRooms(const QList<qint64>& roomIds, QHash<qint64, LockedRoom>* out);
+    // The use code the room's reservations call for, as they stand in the caller's transaction:
+    // "2" with an open bill, "1" with an unconsumed reservation of today up to the running day
+    // part, else "0". Empty when the look-up failed.
+    QString RoomUseDue(qint64 roomId, const QDateTime& now = QDateTime::currentDateTime());
+    // Sets each room's use code to RoomUseDue, deciding under the lock on the room's row: a bill
+    // another workstation opens in the room meanwhile is either seen here or sets its room
+    // afterwards, and is never overwritten with "free". locked: rows locked by the caller already.
+    bool SetRoomsFromReservations(const QList<qint64>& roomIds, const QDateTime& now = QDateTime::currentDateTime(),
+                                  const QHash<qint64, LockedRoom>* locked = nullptr);
 
     TPublic& runner() { return m_query; }
 

@@ -77,6 +77,8 @@ private slots:
             QStringList expected;
             QString key;
         };
+        const QString otherPartToday = QDateTime(QDate::currentDate(), QTime(QTime::currentTime().hour() > 15 ? 11 : 18, 0))
+                                           .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         const QList<Row> rows = {
             {"bill without account row", "DELETE FROM BILL_ACCOUNT WHERE BILL_ID = " + openBill, {"bill-without-account"}, "BILL_ID="},
             {"account row twice",
@@ -135,6 +137,14 @@ private slots:
              {"room-not-held"}, "ROOM_ID="},
             {"open bill in a free room", "UPDATE ROOM SET USE_STATE = '0' WHERE ROOM_ID = (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID = " + openBill + ")",
              {"open-bill-in-free-room"}, "ROOM_ID="},
+            // As two workstations once left it: another of today's tables, from the other day
+            // part, moved into an occupied room, its own room freed.
+            {"two of today's open tables in one room",
+             "UPDATE ROOM SET USE_STATE = '0' WHERE ROOM_ID = (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID = " + otherOpenBill + ");"
+             "UPDATE DESTINE SET PREPARE_TIME = '" + otherPartToday + "', ROOM_ID = (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID = " + openBill
+                 + ") WHERE DESTINE_ID = (SELECT DESTINE_ID FROM CONSUME WHERE BILL_ID = " + otherOpenBill + ");"
+             "UPDATE CONSUME SET ROOM_ID = (SELECT ROOM_ID FROM DESTINE WHERE DESTINE_ID = CONSUME.DESTINE_ID) WHERE BILL_ID = " + otherOpenBill,
+             {"room-open-twice"}, "ROOM_ID="},
         };
         for (const auto& [name, dialect] : test::backends())
             for (const Row& r : rows)
