@@ -162,25 +162,14 @@ bool readSeeds(const QList<qint64>& seeds, QHash<qint64, SeedBill>* out, QSet<qi
     out->clear();
     for (qint64 seed : seeds) {
         ids->insert(seed);
-        SeedBill sb;
-        sb.bill = bills.GetBillOfDestine(seed);
-        if (!bills.lastOk())
+        bool ok = false;
+        const TBillInfoObj::DestineAccount a = bills.AccountOfDestine(seed, &ok);
+        if (!ok)
             return false;
-        if (sb.bill) {
-            sb.account = bills.GetBillAccount(sb.bill);
-            if (!bills.lastOk())
-                return false;
-        }
-        if (sb.account) {
-            bool ok = false;
-            sb.members = bills.AccountMembers(sb.account, &ok);
-            if (!ok)
-                return false;
-            for (const AccountMember& m : sb.members)
-                if (m.destine)
-                    ids->insert(m.destine);
-        }
-        out->insert(seed, sb);
+        for (const AccountMember& m : a.members)
+            if (m.destine)
+                ids->insert(m.destine);
+        out->insert(seed, {a.bill, a.account, a.members});
     }
     return true;
 }
@@ -194,32 +183,25 @@ bool readSeeds(const QList<qint64>& seeds, QHash<qint64, SeedBill>* out, QSet<qi
 bool lockReservations(const QList<qint64>& seeds, LockedReservations* out)
 {
     TDestineInfoObj destines;
-    TPublic q;
-    // SQLite's write transaction already keeps every account still; only PostgreSQL locks rows.
-    const bool rowLocks = q.dialect() == Dialect::Postgres;
-    if (rowLocks && !q.ExecSql(QStringLiteral("SAVEPOINT bill_locks")))
-        return false;
     QSet<qint64> wanted;
     if (!readSeeds(seeds, &out->of, &wanted))
         return false;
+    TPublic q;
+    // SQLite's write transaction already keeps every account still: one reading is the truth.
+    if (q.dialect() != Dialect::Postgres)
+        return destines.LockDestines(wanted.values(), &out->destines);
+    if (!q.ExecSql(QStringLiteral("SAVEPOINT bill_locks")))
+        return false;
     for (int attempt = 0; attempt < 20; ++attempt) {
-        QList<qint64> order(wanted.cbegin(), wanted.cend());
-        std::sort(order.begin(), order.end());
-        out->destines.clear();
-        for (qint64 id : order) {
-            const std::optional<TDestine> d = destines.LockDestine(id);
-            if (destines.runner().lastError().isValid())
-                return false;
-            if (d)
-                out->destines.insert(id, *d);
-        }
+        if (!destines.LockDestines(wanted.values(), &out->destines))
+            return false;
         QSet<qint64> found;
         if (!readSeeds(seeds, &out->of, &found))
             return false;
         if (wanted.contains(found))
             return true;
         wanted.unite(found);
-        if (rowLocks && !q.ExecSql(QStringLiteral("ROLLBACK TO SAVEPOINT bill_locks")))
+        if (!q.ExecSql(QStringLiteral("ROLLBACK TO SAVEPOINT bill_locks")))
             return false;
     }
     return false;
@@ -290,8 +272,9 @@ BillActionResult OpenBillForOrdering(qint64 destineId, qint64 operatorId)
     a.GROUP_FLAG = GroupFlag::Own;
     if (!ok || !accounts.AddBillAccount(a))
         return result(BillMessage::OpenFailed);
-    // The room last: its lock is the last one this transaction waits for.
-    if (!destines.SetRoomsFromReservations({d->RoomId}))
+    // An open bill occupies its room whatever else the room holds, so nothing needs deciding
+    // here; the room comes last, its lock the last one this transaction waits for.
+    if (!destines.SetRoomUse(d->RoomId, RoomUse::Occupied))
         return result(BillMessage::OpenFailed);
     if (!tx.commit())
         return result(BillMessage::OpenFailed);

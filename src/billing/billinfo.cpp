@@ -122,6 +122,23 @@ void TBillInfoObj::GetAccountBills(qint64 account, QStringList& bills)
         bills << QString::number(b);
 }
 
+TBillInfoObj::DestineAccount TBillInfoObj::AccountOfDestine(qint64 destineId, bool* ok)
+{
+    DestineAccount out;
+    *ok = m_query.OpenQuery(QStringLiteral("SELECT C.BILL_ID, A.BILL_ACCOUNT, M.BILL_ID, MC.DESTINE_ID FROM CONSUME C "
+                                           "LEFT JOIN BILL_ACCOUNT A ON A.BILL_ID = C.BILL_ID "
+                                           "LEFT JOIN BILL_ACCOUNT M ON M.BILL_ACCOUNT = A.BILL_ACCOUNT "
+                                           "LEFT JOIN CONSUME MC ON MC.BILL_ID = M.BILL_ID WHERE C.DESTINE_ID = ? ORDER BY M.ROW_ID"),
+                            {destineId});
+    for (const QVariantList& row : m_query.result().rows) {
+        out.bill = row.value(0).toLongLong();
+        out.account = row.value(1).toLongLong();
+        if (!row.value(2).isNull())
+            out.members.append({row.value(2).toLongLong(), row.value(3).toLongLong()});
+    }
+    return out;
+}
+
 qint64 TBillInfoObj::GetBillOfDestine(qint64 destineId)
 {
     return lookup(QStringLiteral("SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?"), destineId);

@@ -26,6 +26,14 @@ public:
     // Every bill of the account with its reservation (0 when its header is gone), in account order.
     QList<AccountMember> AccountMembers(qint64 account, bool* ok);
     qint64 GetBillOfDestine(qint64 destineId);
+    // The reservation's bill, its account number and every bill of that account, in one look-up;
+    // zeros and no members when there is no bill or no account row. ok false: the look-up failed.
+    struct DestineAccount {
+        qint64 bill = 0;
+        qint64 account = 0;
+        QList<AccountMember> members;
+    };
+    DestineAccount AccountOfDestine(qint64 destineId, bool* ok);
     // "yyyy-MM" of every month with bill lines, newest first.
     QStringList ListMonths();
     // Re-points the bill's account row to the target bill's account, flagged merged.

@@ -119,16 +119,12 @@ bool TDestineInfoObj::execSlotGuarded(const QString& sql, const QVariantList& pa
     return false;
 }
 
-std::optional<TDestine> TDestineInfoObj::readDestine(qint64 destineId, bool lock)
+namespace {
+const QString destineFields = QStringLiteral("PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID, PREPARE_TIME");
+}
+
+TDestine TDestineInfoObj::fromRow(qint64 destineId, const QVariantList& row)
 {
-    QString sql = QStringLiteral("SELECT PAY_STATE, SERV_ID, SERV_NAME, ROOM_ID, ROOM_NAME, ROOM_TYPE_ID, PREPARE_TIME "
-                                 "FROM DESTINE WHERE DESTINE_ID = ?");
-    // SQLite's write transaction already excludes every other writer.
-    if (lock && m_query.dialect() == Dialect::Postgres)
-        sql += QStringLiteral(" FOR UPDATE");
-    if (!m_query.OpenQuery(sql, {destineId}) || m_query.RecordCount() == 0)
-        return std::nullopt;
-    const QVariantList& row = m_query.result().rows.first();
     TDestine d;
     d.DestineId = destineId;
     d.PayState = row.value(0).toString().trimmed();
@@ -139,6 +135,38 @@ std::optional<TDestine> TDestineInfoObj::readDestine(qint64 destineId, bool lock
     d.RoomTypeId = row.value(5).toLongLong();
     d.PrepareTime = parseSqlDateTime(row.value(6));
     return d;
+}
+
+std::optional<TDestine> TDestineInfoObj::readDestine(qint64 destineId, bool lock)
+{
+    QString sql = QStringLiteral("SELECT ") + destineFields + QStringLiteral(" FROM DESTINE WHERE DESTINE_ID = ?");
+    // SQLite's write transaction already excludes every other writer.
+    if (lock && m_query.dialect() == Dialect::Postgres)
+        sql += QStringLiteral(" FOR UPDATE");
+    if (!m_query.OpenQuery(sql, {destineId}) || m_query.RecordCount() == 0)
+        return std::nullopt;
+    return fromRow(destineId, m_query.result().rows.first());
+}
+
+bool TDestineInfoObj::LockDestines(const QList<qint64>& destineIds, QHash<qint64, TDestine>* out)
+{
+    out->clear();
+    if (destineIds.isEmpty())
+        return true;
+    QVariantList ids;
+    for (qint64 id : destineIds)
+        ids << id;
+    QStringList marks(ids.size(), QStringLiteral("?"));
+    // The rows are locked as the sorted result hands them over, that is in ascending id.
+    QString sql = QStringLiteral("SELECT ") + destineFields + QStringLiteral(", DESTINE_ID FROM DESTINE WHERE DESTINE_ID IN (")
+                  + marks.join(QLatin1Char(',')) + QStringLiteral(") ORDER BY DESTINE_ID");
+    if (m_query.dialect() == Dialect::Postgres)
+        sql += QStringLiteral(" FOR UPDATE");
+    if (!m_query.OpenQuery(sql, ids))
+        return false;
+    for (const QVariantList& row : m_query.result().rows)
+        out->insert(row.value(7).toLongLong(), fromRow(row.value(7).toLongLong(), row));
+    return true;
 }
 
 std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
@@ -391,6 +419,11 @@ QString TDestineInfoObj::RoomUseDue(qint64 roomId, const QDateTime& now)
     return m_query.result().scalar().toString().trimmed();
 }
 
+bool TDestineInfoObj::SetRoomUse(qint64 roomId, const QString& useState)
+{
+    return m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = ? WHERE ROOM_ID = ?"), {useState, roomId});
+}
+
 bool TDestineInfoObj::SetRoomsFromReservations(const QList<qint64>& roomIds, const QDateTime& now,
                                                const QHash<qint64, LockedRoom>* locked)
 {
@@ -408,8 +441,7 @@ bool TDestineInfoObj::SetRoomsFromReservations(const QList<qint64>& roomIds, con
         const QString use = RoomUseDue(id, now);
         if (use.isEmpty())
             return false;
-        if (use != locked->value(id).use
-            && !m_query.ExecSql(QStringLiteral("UPDATE ROOM SET USE_STATE = ? WHERE ROOM_ID = ?"), {use, id}))
+        if (use != locked->value(id).use && !SetRoomUse(id, use))
             return false;
     }
     return true;

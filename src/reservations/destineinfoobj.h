@@ -56,6 +56,10 @@ public:
     // row is locked on PostgreSQL; SQLite's write transaction already excludes other writers).
     // Actions decide on this reading, never on one taken before their transaction.
     std::optional<TDestine> LockDestine(qint64 destineId);
+    // The same for several reservations in one statement, locked in ascending id so that two
+    // workstations never wait for each other in a circle. A missing one is left out; false when
+    // the statement failed.
+    bool LockDestines(const QList<qint64>& destineIds, QHash<qint64, TDestine>* out);
     // Another reservation still has the room: any open bill (a party may sit past midnight), or a
     // reservation whose day part is running. Freeing the room then would show it free while
     // guests sit in it. ok is false when the look-up failed.
@@ -101,6 +105,8 @@ public:
     // "2" with an open bill, "1" with an unconsumed reservation of today up to the running day
     // part, else "0". Empty when the look-up failed.
     QString RoomUseDue(qint64 roomId, const QDateTime& now = QDateTime::currentDateTime());
+    // Sets the room's use code outright (an open bill occupies its room whatever else it holds).
+    bool SetRoomUse(qint64 roomId, const QString& useState);
     // Sets each room's use code to RoomUseDue, deciding under the lock on the room's row: a bill
     // another workstation opens in the room meanwhile is either seen here or sets its room
     // afterwards, and is never overwritten with "free". locked: rows locked by the caller already.
@@ -111,6 +117,7 @@ public:
 
 private:
     std::optional<TDestine> readDestine(qint64 destineId, bool lock);
+    static TDestine fromRow(qint64 destineId, const QVariantList& row);
     bool execSlotGuarded(const QString& sql, const QVariantList& params, bool* slotTaken);
     TPublic m_query;
 };
