@@ -35,10 +35,32 @@ struct Outcome {
     QStringList errors; // SQL errors reported on either workstation (a deadlock shows here)
 };
 
+// Waits until n sessions of the database wait for a lock (PostgreSQL), at most a few seconds;
+// on SQLite a moment, since its waits cannot be seen.
+void awaitLockWaits(int n)
+{
+    if (TDataConnPool::instance().main()->dialect() != Dialect::Postgres) {
+        QThread::msleep(150);
+        return;
+    }
+    // Watched from outside the holder's transaction, which would see the activity of its start only.
+    TPublic watch;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        watch.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                       "AND wait_event_type = 'Lock'"));
+        if (watch.result().scalar().toInt() >= n)
+            return;
+        QThread::msleep(10);
+    }
+}
+
 // Runs a and b on two connections of their own while a third holds the given rows locked;
 // the rows are given back once both actions wait (or after a few seconds, when one of them
-// needs none of the rows).
-Outcome race(const QList<QPair<QString, qint64>>& heldRows, const Action& a, const Action& b)
+// needs none of the rows). Staged: b starts only once a waits, so on PostgreSQL a gets the
+// rows first.
+Outcome race(const QList<QPair<QString, qint64>>& heldRows, const Action& a, const Action& b, bool staged = false)
 {
     const DbLocation location = TDataConnPool::instance().main()->location();
     QString error;
@@ -81,23 +103,10 @@ Outcome race(const QList<QPair<QString, qint64>>& heldRows, const Action& a, con
     QThread* ta = station(a, &out.a, QStringLiteral("stationA"));
     QThread* tb = station(b, &out.b, QStringLiteral("stationB"));
     ta->start();
+    if (staged)
+        awaitLockWaits(1);
     tb->start();
-    QElapsedTimer waited;
-    waited.start();
-    if (pg) {
-        // Both stations wait on a lock: on the held rows, or one on the other. Watched from
-        // outside the holder's transaction, which would see the activity of its start only.
-        TPublic watch;
-        while (waited.elapsed() < 5000) {
-            watch.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
-                                           "AND wait_event_type = 'Lock'"));
-            if (watch.result().scalar().toInt() >= 2)
-                break;
-            QThread::msleep(10);
-        }
-    } else {
-        QThread::msleep(150);
-    }
+    awaitLockWaits(2);
     held->rollback();
     ta->wait();
     tb->wait();
@@ -194,16 +203,27 @@ private slots:
 
     // X merged into T; W merged into X's bill at one workstation while T is merged into U's at
     // the other. Whichever goes first, all four end on U's account with U as its own bill.
-    void mergeIntoAccountBeingMoved_data() { test::addBackendColumn(); }
+    void mergeIntoAccountBeingMoved_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("movedFirst");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s joined first", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s moved first", name.constData()) << int(dialect) << true;
+        }
+    }
     void mergeIntoAccountBeingMoved()
     {
         QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, movedFirst);
         Tables t;
         QVERIFY(t.build(4));
         const qint64 T = t.dests[0], X = t.dests[1], W = t.dests[2], U = t.dests[3];
         QVERIFY(MergeBill(X, t.bills[0]).changed);
-        const Outcome o = race({{QStringLiteral("DESTINE"), T}, {QStringLiteral("DESTINE"), X}},
-                               [&] { return MergeBill(W, t.bills[1]); }, [&] { return MergeBill(T, t.bills[3]); });
+        const Action join = [&] { return MergeBill(W, t.bills[1]); };
+        const Action move = [&] { return MergeBill(T, t.bills[3]); };
+        const QList<QPair<QString, qint64>> held = {{QStringLiteral("DESTINE"), T}, {QStringLiteral("DESTINE"), X}};
+        const Outcome o = movedFirst ? race(held, move, join, true) : race(held, join, move, true);
         QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
         QCOMPARE(o.a.text, QStringLiteral("合并成功！"));
         QCOMPARE(o.b.text, QStringLiteral("合并成功！"));
@@ -220,26 +240,43 @@ private slots:
             QCOMPARE(t.fx.payState(d), QStringLiteral("JF4"));
     }
 
-    // X merged into T, X older than T; T settled at one workstation while W is merged into X's
-    // bill at the other. No deadlock: either the payment covers W too, or the merge is refused
-    // and W stays open on its own.
-    void settleWhileMergingIntoPartner_data() { test::addBackendColumn(); }
+    // X merged into T; T settled at one workstation while W, older than both, is merged into
+    // X's bill at the other. No deadlock, whichever order: either the payment covers W too, or
+    // the merge is refused and W stays open on its own. With the merge first, the settlement
+    // finds a reservation below the ones it locked and takes its locks anew in order.
+    void settleWhileMergingIntoPartner_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("mergeFirst");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s settle first", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s merge first", name.constData()) << int(dialect) << true;
+        }
+    }
     void settleWhileMergingIntoPartner()
     {
         QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, mergeFirst);
         Tables t;
         QVERIFY(t.build(3));
-        const qint64 X = t.dests[0], T = t.dests[1], W = t.dests[2];
-        QVERIFY(MergeBill(X, t.bills[1]).changed);
-        const Outcome o = race({{QStringLiteral("DESTINE"), X}}, [&] { return SettleAccount(settle(T)); },
-                               [&] { return MergeBill(W, t.bills[0]); });
+        const qint64 W = t.dests[0], X = t.dests[1], T = t.dests[2];
+        QVERIFY(MergeBill(X, t.bills[2]).changed);
+        const Action settleT = [&] { return SettleAccount(settle(T)); };
+        const Action mergeW = [&] { return MergeBill(W, t.bills[1]); };
+        const Outcome o = mergeFirst ? race({{QStringLiteral("DESTINE"), X}}, mergeW, settleT, true)
+                                     : race({{QStringLiteral("DESTINE"), X}}, settleT, mergeW, true);
         QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
-        QCOMPARE(o.a.text, QStringLiteral("结账成功！"));
-        const bool merged = o.b.changed;
+        const BillActionResult& paid = mergeFirst ? o.b : o.a;
+        const BillActionResult& merge = mergeFirst ? o.a : o.b;
+        QCOMPARE(paid.text, QStringLiteral("结账成功！"));
+        const bool merged = merge.changed;
         if (!merged)
-            QCOMPARE(o.b.text, QStringLiteral("合并失败！"));
+            QCOMPARE(merge.text, QStringLiteral("合并失败！"));
+        // The other workstation got the rows first on PostgreSQL, where waiting is in turn.
+        if (TDataConnPool::instance().main()->dialect() == Dialect::Postgres)
+            QCOMPARE(merged, mergeFirst);
         QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), merged ? 3 : 2);
-        QCOMPARE(o.a.amounts.due, merged ? 110.0 : 80.0);
+        QCOMPARE(paid.amounts.due, merged ? 110.0 : 80.0);
         QCOMPARE(t.fx.payState(W), merged ? QStringLiteral("JF4") : QStringLiteral("JF1"));
         const QString found = findings();
         QVERIFY2(found.isEmpty(), qPrintable(found));
