@@ -1,7 +1,8 @@
 // Two workstations for real: two qavoctl processes on one PostgreSQL database, handed the same
 // action at the same moment, round after round: booking one slot, opening one bill and two
 // bills, new archive numbers, settling one account, undoing it, cancelling while the other
-// opens, merging while the other settles. Each round must end with one winner where one is due,
+// opens, merging while the other settles, cancelling two bills of one account, merging into an
+// account while it is merged away. Each round must end with one winner where one is due,
 // distinct numbers, no double payment and no orphan; the consistency check stays clean.
 // QAVO_WORKSTATION_ROUNDS sets the number of rounds (default 100).
 #include "support/testdb.h"
@@ -97,6 +98,25 @@ class TestWorkstations : public QObject {
     {
         const Answer r = a.run(QStringLiteral("book %1 %2 %3").arg(rooms.at(i)).arg(slot(round, i)).arg(customer));
         return r.changed ? r.id : 0;
+    }
+    // A table of the round's second day, far from the first, with its bill open and one line:
+    // the reservation and its bill.
+    QPair<qint64, qint64> openTable(int round, int i)
+    {
+        const QDateTime start(QDate::currentDate().addDays(200 + round), QTime(11, 30 + i));
+        const Answer r = a.run(QStringLiteral("book %1 %2 %3").arg(rooms.at(i)).arg(start.toString(Qt::ISODate)).arg(customer));
+        if (!r.changed)
+            return {};
+        const Answer o = a.run(QStringLiteral("open %1").arg(r.id));
+        if (!o.changed || !a.run(QStringLiteral("lines %1 1").arg(r.id)).changed)
+            return {};
+        return {r.id, o.id};
+    }
+    qint64 ownBills(qint64 bill)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM BILL_ACCOUNT WHERE GROUP_FLAG = '0' AND BILL_ACCOUNT = "
+                                    "(SELECT BILL_ACCOUNT FROM BILL_ACCOUNT WHERE BILL_ID = ?)"),
+                     {bill});
     }
 
 private slots:
@@ -197,6 +217,35 @@ private slots:
             if (!ma.changed)
                 QVERIFY2(a.run(QStringLiteral("settle %1").arg(d2)).changed, qPrintable(at));
             QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE WHERE PAY_STATE = 'JF1' AND DESTINE_ID IN (?, ?, ?)"), {d1, d2, d3}), 0);
+
+            // X and Y merged into T; T cancelled at one workstation while X is at the other: Y
+            // becomes the own bill of its account and is paid at its own checkout.
+            const auto [t, tBill] = openTable(round, 0);
+            const auto [x, xBill] = openTable(round, 1);
+            const auto [y, yBill] = openTable(round, 2);
+            QVERIFY2(tBill && xBill && yBill, qPrintable(at));
+            QVERIFY(a.run(QStringLiteral("merge %1 %2").arg(x).arg(tBill)).changed);
+            QVERIFY(a.run(QStringLiteral("merge %1 %2").arg(y).arg(tBill)).changed);
+            const auto [cx, ct] = both(QStringLiteral("cancel %1").arg(x), QStringLiteral("cancel %1").arg(t));
+            QVERIFY2(cx.changed && ct.changed, qPrintable(at + cx.text + ct.text));
+            QCOMPARE(ownBills(yBill), 1);
+            QVERIFY2(a.run(QStringLiteral("settle %1").arg(y)).changed, qPrintable(at));
+
+            // X merged into T; W merged into X's bill at one workstation while T is merged into
+            // U's at the other: all four on one account with one own bill, paid together.
+            const auto [t2, t2Bill] = openTable(round, 0);
+            const auto [x2, x2Bill] = openTable(round, 1);
+            const auto [w2, w2Bill] = openTable(round, 2);
+            const auto [u2, u2Bill] = openTable(round, 3);
+            QVERIFY2(t2Bill && x2Bill && w2Bill && u2Bill, qPrintable(at));
+            QVERIFY(a.run(QStringLiteral("merge %1 %2").arg(x2).arg(t2Bill)).changed);
+            const auto [mw, mt] = both(QStringLiteral("merge %1 %2").arg(w2).arg(x2Bill), QStringLiteral("merge %1 %2").arg(t2).arg(u2Bill));
+            QVERIFY2(mw.changed && mt.changed, qPrintable(at + mw.text + mt.text));
+            QCOMPARE(ownBills(u2Bill), 1);
+            QVERIFY2(a.run(QStringLiteral("settle %1").arg(u2)).changed, qPrintable(at));
+            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE WHERE PAY_STATE = 'JF4' AND DESTINE_ID IN (?, ?, ?, ?)"),
+                           {t2, x2, w2, u2}),
+                     4);
 
             if (round % 10 == 9 || round == n - 1) {
                 const ConsistencyReport r = TConsistencyObj().Check();
