@@ -77,7 +77,7 @@ qint64 count(const QString& sql, const QVariantList& params = {}) { return test:
 class TestWorkstations : public QObject {
     Q_OBJECT
 
-    Workstation a, b;
+    Workstation a, b, c; // c only holds rows while a and b race
     QList<qint64> rooms;
     qint64 customer = 0;
 
@@ -101,9 +101,28 @@ class TestWorkstations : public QObject {
     }
     // A table of the round's second day, far from the first, with its bill open and one line:
     // the reservation and its bill.
-    QPair<qint64, qint64> openTable(int round, int i)
+    // Both get their command at once while c holds the row; c lets go once both wait for a lock.
+    QPair<Answer, Answer> bothAgainstHeld(const QString& heldRow, const QString& forA, const QString& forB)
     {
-        const QDateTime start(QDate::currentDate().addDays(200 + round), QTime(11, 30 + i));
+        const Answer h = c.run(QStringLiteral("hold ") + heldRow);
+        a.send(forA);
+        b.send(forB);
+        TPublic watch;
+        for (int i = 0; i < 500; ++i) {
+            watch.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                           "AND wait_event_type = 'Lock'"));
+            if (watch.result().scalar().toInt() >= 2)
+                break;
+            QTest::qWait(10);
+        }
+        c.run(QStringLiteral("release"));
+        if (!h.changed)
+            qWarning("hold %s: %s", qPrintable(heldRow), qPrintable(h.text));
+        return {a.answer(), b.answer()};
+    }
+    QPair<qint64, qint64> openTable(int round, int i, bool evening = false)
+    {
+        const QDateTime start(QDate::currentDate().addDays(200 + round), QTime(evening ? 18 : 11, 30 + i));
         const Answer r = a.run(QStringLiteral("book %1 %2 %3").arg(rooms.at(i)).arg(start.toString(Qt::ISODate)).arg(customer));
         if (!r.changed)
             return {};
@@ -141,11 +160,13 @@ private slots:
         const QString location = TDataConnPool::instance().main()->location().toUrl();
         QVERIFY(a.start(location));
         QVERIFY(b.start(location));
+        QVERIFY(c.start(location));
     }
     void cleanupTestCase()
     {
         a.stop();
         b.stop();
+        c.stop();
     }
 
     void rounds()
@@ -246,6 +267,40 @@ private slots:
             QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE WHERE PAY_STATE = 'JF4' AND DESTINE_ID IN (?, ?, ?, ?)"),
                            {t2, x2, w2, u2}),
                      4);
+
+            // T's bill is open in room R and U is booked there for the evening; T is settled at
+            // one workstation while U's bill is opened at the other, a third holding R's row
+            // until both wait: R ends occupied.
+            const auto [t3, t3Bill] = openTable(round, 0);
+            const Answer u3 = a.run(QStringLiteral("book %1 %2 %3")
+                                        .arg(rooms.at(0))
+                                        .arg(QDateTime(QDate::currentDate().addDays(200 + round), QTime(18, 45)).toString(Qt::ISODate))
+                                        .arg(customer));
+            QVERIFY2(t3Bill && u3.changed, qPrintable(at));
+            const auto [st, ou] = bothAgainstHeld(QStringLiteral("ROOM %1").arg(rooms.at(0)), QStringLiteral("settle %1").arg(t3),
+                                                  QStringLiteral("open %1").arg(u3.id));
+            QVERIFY2(st.changed && ou.changed, qPrintable(at + st.text + ou.text));
+            QCOMPARE(test::scalar(QStringLiteral("SELECT USE_STATE FROM ROOM WHERE ROOM_ID = ?"), {rooms.at(0)}).toString(),
+                     QStringLiteral("2"));
+            QVERIFY(a.run(QStringLiteral("lines %1 1").arg(u3.id)).changed);
+            QVERIFY2(a.run(QStringLiteral("settle %1").arg(u3.id)).changed, qPrintable(at));
+
+            // Two tables of one day, noon and evening, moved into the same free room at once
+            // while a third holds its row: one moves, the other stays where it was.
+            if (rooms.size() > 4) {
+                const auto [p4, p4Bill] = openTable(round, 1);
+                const auto [q4, q4Bill] = openTable(round, 2, true);
+                QVERIFY2(p4Bill && q4Bill, qPrintable(at));
+                const auto [tp, tq] = bothAgainstHeld(QStringLiteral("ROOM %1").arg(rooms.at(4)),
+                                                      QStringLiteral("transfer %1 %2").arg(p4).arg(rooms.at(4)),
+                                                      QStringLiteral("transfer %1 %2").arg(q4).arg(rooms.at(4)));
+                QVERIFY2(tp.changed != tq.changed, qPrintable(at + tp.text + tq.text));
+                QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID IN (?, ?)"),
+                               {rooms.at(4), p4, q4}),
+                         1);
+                QVERIFY2(a.run(QStringLiteral("settle %1").arg(p4)).changed, qPrintable(at));
+                QVERIFY2(a.run(QStringLiteral("settle %1").arg(q4)).changed, qPrintable(at));
+            }
 
             if (round % 10 == 9 || round == n - 1) {
                 const ConsistencyReport r = TConsistencyObj().Check();

@@ -1,7 +1,8 @@
 // exercise: the writing actions of the front desk run as a workstation would run them, for the
 // crash, workstation and soak trials. A random mix (until killed, or for a number of actions or
-// minutes), one action per line read from standard input (--serve), or a check of the workbook
-// imports it did (--verify).
+// minutes), one action per line read from standard input (--serve; "hold TABLE ID" and "release"
+// let a third process hold a row while two others race), or a check of the workbook imports it
+// did (--verify).
 #include "ctl.h"
 
 #include "billing/billactions.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QMap>
 #include <QRandomGenerator>
 
@@ -152,6 +154,28 @@ public:
     {
         const Ref room = find(m_rooms, roomId);
         return from(TransferBill(destineId, room.id, room.name, int(room.group)));
+    }
+
+    // A third workstation's transaction holding one row (PostgreSQL: locked; SQLite: the write
+    // lock), so that two others meet on it in a known order; "release" ends it.
+    Outcome hold(const QString& table, qint64 id, std::unique_ptr<Transaction>* held)
+    {
+        static const QHash<QString, QString> keys = {{QStringLiteral("ROOM"), QStringLiteral("ROOM_ID")},
+                                                     {QStringLiteral("DESTINE"), QStringLiteral("DESTINE_ID")},
+                                                     {QStringLiteral("BILL_ACCOUNT"), QStringLiteral("BILL_ID")}};
+        Outcome o;
+        if (!keys.contains(table) || *held) {
+            o.text = QStringLiteral("unknown: hold");
+            return o;
+        }
+        auto tx = std::make_unique<Transaction>();
+        const QString lock = m_q.dialect() == Dialect::Postgres ? QStringLiteral(" FOR UPDATE") : QString();
+        if (!tx->started() || !m_q.OpenQuery(QStringLiteral("SELECT 1 FROM ") + table + QStringLiteral(" WHERE ") + keys.value(table)
+                                                  + QStringLiteral(" = ?") + lock,
+                                              {id}))
+            return o;
+        *held = std::move(tx);
+        return {true, id, 0, {}};
     }
 
     Outcome customer()
@@ -327,6 +351,7 @@ int serve(Context& c, Exerciser& x)
     QFile in;
     if (!in.open(stdin, QIODevice::ReadOnly))
         return 1;
+    std::unique_ptr<Transaction> held;
     c.out << "ready\n";
     c.out.flush();
     for (;;) {
@@ -341,7 +366,16 @@ int serve(Context& c, Exerciser& x)
         Outcome o;
         if (cmd == QLatin1String("quit"))
             return 0;
-        if (cmd == QLatin1String("book") && a.size() == 4)
+        const auto release = [&held] {
+            const bool committed = held && held->commit();
+            held.reset();
+            return committed;
+        };
+        if (cmd == QLatin1String("hold") && a.size() == 3)
+            o = x.hold(a[1], arg(2), &held);
+        else if (cmd == QLatin1String("release") && a.size() == 1)
+            o.changed = release();
+        else if (cmd == QLatin1String("book") && a.size() == 4)
             o = x.book(arg(1), QDateTime::fromString(a[2], Qt::ISODate), arg(3));
         else if (cmd == QLatin1String("open") && a.size() == 2)
             o = x.open(arg(1));
@@ -480,7 +514,7 @@ int exercise(Context& c)
 const Registrar registrar{{"exercise", "[--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]",
                            "试验用: 随机执行前台的写操作（预定、点单、加菜、结帐、还原、合并、转台、撤消、新客户、导入客户），"
                            "不给次数和时间时一直执行；--prepare 准备演示数据和导入用的工作簿；--serve 每读一行执行一个动作；"
-                           "--verify 检查导入是否完整",
+                           "hold 表 编号 / release 保持一行的锁; --verify 检查导入是否完整",
                            exercise}};
 
 } // namespace
