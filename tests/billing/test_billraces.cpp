@@ -7,7 +7,9 @@
 
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
+#include "core/dayparts.h"
 #include "maintenance/consistency.h"
+#include "reservations/destineinfoobj.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
@@ -340,6 +342,41 @@ private slots:
         QCOMPARE(t.fx.roomUse(t.rooms[stayed]), QStringLiteral("2"));
         QCOMPARE(t.fx.roomUse(t.rooms[1 - stayed]), QStringLiteral("0"));
         QCOMPARE(t.fx.roomUse(t.roomF), QStringLiteral("2"));
+        const QString found = findings();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A reservation of the running day part cancelled at one workstation while another holds
+    // the day's due rooms: in either order the room ends free, not held for nobody.
+    void dueRoomsMeetCancel_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("cancelFirst");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s cancel first", name.constData()) << int(dialect) << true;
+            QTest::addRow("%s holding first", name.constData()) << int(dialect) << false;
+        }
+    }
+    void dueRoomsMeetCancel()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, cancelFirst);
+        test::BillFixture fx;
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 R = fx.room(QStringLiteral("牡丹厅"));
+        const qint64 D = fx.destine(R, dayPartRange(now.date(), dayPartOf(now)).start.addSecs(1800));
+        const Action cancel = [&] { return CancelReservation(D, false); };
+        const Action markDue = [] {
+            BillActionResult r;
+            r.changed = TDestineInfoObj().MarkDueRooms() >= 0;
+            return r;
+        };
+        const Outcome o = cancelFirst ? race({{QStringLiteral("ROOM"), R}}, cancel, markDue, true)
+                                      : race({{QStringLiteral("ROOM"), R}}, markDue, cancel, true);
+        QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
+        QVERIFY(o.a.changed && o.b.changed);
+        QCOMPARE(fx.count(QStringLiteral("DESTINE")), 0);
+        QCOMPARE(fx.roomUse(R), QStringLiteral("0"));
         const QString found = findings();
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
