@@ -43,6 +43,7 @@ QString billMessageText(BillMessage m, qint64 roomId)
         return QStringLiteral("还原失败！请检查客房编号:") + QString::number(roomId) + QStringLiteral("是否已被占用!");
     case BillMessage::MergedCheckout: return QStringLiteral("该客户已被合并买单，不必单独买单！");
     case BillMessage::SlotTaken: return {}; // the booking rule's message, carried in the result
+    case BillMessage::NegativeDue: return QStringLiteral("应收金额不能为负数！");
     }
     return {};
 }
@@ -539,6 +540,9 @@ BillActionResult SettleAccount(const SettleRequest& req)
     if (!hasLines)
         return result(BillMessage::NoConsumption);
     const CheckoutAmounts amounts = computeCheckout(in);
+    // Checked here too, on the lines as they are now: the window's check may have seen fewer.
+    if (amounts.due < 0)
+        return result(BillMessage::NegativeDue);
 
     TDestineInfoObj destines;
     TBillInfoObj bills;

@@ -29,6 +29,7 @@ enum class BillMessage {
     UndoRoomTaken,   // "还原失败！请检查客房编号:" {room} "是否已被占用!"
     MergedCheckout,  // "该客户已被合并买单，不必单独买单！"
     SlotTaken,       // the booking rule's message naming the room (text in the result)
+    NegativeDue,     // "应收金额不能为负数！": a discount larger than the bill
 };
 
 struct BillActionResult {

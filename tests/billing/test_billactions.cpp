@@ -310,6 +310,13 @@ private slots:
         QCOMPARE(computed.amounts.due, 214.0);
         QCOMPARE(computed.amounts.change, 86.0);
 
+        // A whole-bill discount above the bill is refused and writes nothing.
+        SettleRequest tooMuch = req;
+        tooMuch.fields.wholeDiscount = 2000;
+        QCOMPARE(SettleAccount(tooMuch).text, QStringLiteral("应收金额不能为负数！"));
+        QCOMPARE(fx.count(QStringLiteral("PAY_BILL")), 0);
+        QCOMPARE(fx.payState(d), QStringLiteral("JF1"));
+
         const BillActionResult r = SettleAccount(req);
         QCOMPARE(r.text, QStringLiteral("结账成功！"));
         QCOMPARE(r.amounts.due, 214.0);
