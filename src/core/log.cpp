@@ -37,6 +37,7 @@ QString kindName(Kind k)
     case Kind::Login: return QStringLiteral("登录");
     case Kind::Permission: return QStringLiteral("权限");
     case Kind::Settings: return QStringLiteral("设置");
+    case Kind::Upgrade: return QStringLiteral("升级");
     }
     return QString();
 }

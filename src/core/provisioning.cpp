@@ -2,6 +2,7 @@
 
 #include "cipher.h"
 #include "codes.h"
+#include "migrations.h"
 #include "pfunctioninfoobj.h"
 #include "schema.h"
 
@@ -41,6 +42,15 @@ int TDataBaseObj::CountSchemaTables()
 bool TDataBaseObj::CreateTables()
 {
     for (const QString& sql : schemaStatements(m_runner.dialect()))
+        if (!m_runner.ExecSql(sql))
+            return false;
+    return true;
+}
+
+bool TDataBaseObj::StampVersion()
+{
+    // A new database has every index already: it starts at the newest version, with no steps to run.
+    for (const QString& sql : stampStatements(m_runner.dialect(), programSchemaVersion()))
         if (!m_runner.ExecSql(sql))
             return false;
     return true;
@@ -127,6 +137,18 @@ bool createPostgresDatabase(const DbLocation& location, QString* error)
     return true;
 }
 
+// A database in use is brought to the program's schema version; a newer one is refused.
+ProvisionResult upgraded(const UpgradeResult& u)
+{
+    if (u.outcome == UpgradeResult::Refused || u.outcome == UpgradeResult::Failed)
+        return failed(ProvisionText::TitleWarning, u.message, u.reason);
+    ProvisionResult r;
+    r.outcome = ProvisionResult::AlreadyProvisioned;
+    if (u.outcome == UpgradeResult::Upgraded)
+        r.upgraded = u.summary();
+    return r;
+}
+
 } // namespace
 
 ProvisionResult provisionSchema(DbConnection* connection)
@@ -135,11 +157,8 @@ ProvisionResult provisionSchema(DbConnection* connection)
     const int found = probe.CountSchemaTables();
     if (found < 0)
         return failed(ProvisionText::TitleWarning, ProvisionText::LoadFailed, probe.lastError());
-    if (found == TDataBaseObj::schemaTableCount()) {
-        ProvisionResult r;
-        r.outcome = ProvisionResult::AlreadyProvisioned;
-        return r;
-    }
+    if (found == TDataBaseObj::schemaTableCount())
+        return upgraded(upgradeSchema(connection));
 
     Transaction tx(connection);
     if (!tx.started())
@@ -165,7 +184,7 @@ ProvisionResult provisionSchema(DbConnection* connection)
                           .arg(inside)
                           .arg(TDataBaseObj::schemaTableCount()));
     }
-    if (!db.CreateTables())
+    if (!db.CreateTables() || !db.StampVersion())
         return failed(ProvisionText::TitleReminder, ProvisionText::TablesFailed, db.lastError());
     // A failed look-up of the administrator's number must not hand his grants to number 0.
     const qint64 admin = db.AddAdministrator() ? db.GetFirstManagerId() : 0;

@@ -14,6 +14,7 @@ public:
     int CountSchemaTables();
     bool DatabaseExists() { return CountSchemaTables() == int(schemaTableCount()); }
     bool CreateTables();
+    bool StampVersion();
     bool AddAdministrator();
     qint64 GetFirstManagerId();
     bool GrantAllFunctions(qint64 operatorId);
@@ -32,6 +33,7 @@ struct ProvisionResult {
     QString title;   // box title when it failed
     QString message; // the fixed failure text
     QString reason;  // what went wrong, for the details
+    QString upgraded; // what bringing an earlier release's database up to date did, empty when nothing
 };
 
 // Creates the PostgreSQL database when it is missing, opens the main connection and provisions it.

@@ -32,5 +32,7 @@ struct Registrar {
 
 // Opens the database, provisioning it when needed; prints the failure and returns false.
 bool openProvisioned(Context& c);
+// Backs a database up with the full backup before an upgrade and prints each step.
+void installUpgradeHooks(Context& c);
 
 } // namespace qavo::ctl

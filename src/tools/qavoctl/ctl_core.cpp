@@ -3,6 +3,7 @@
 
 #include "core/cipher.h"
 #include "core/gbk.h"
+#include "core/migrations.h"
 #include "core/provisioning.h"
 #include "core/schema.h"
 
@@ -17,6 +18,8 @@ bool openProvisioned(Context& c)
         c.err << r.message << ' ' << c.location.describe() << '\n' << r.reason << '\n';
         return false;
     }
+    if (!r.upgraded.isEmpty())
+        c.out << r.upgraded << '\n';
     return true;
 }
 
@@ -30,6 +33,8 @@ int init(Context& c)
         c.err << r.message << ' ' << c.location.describe() << '\n' << r.reason << '\n';
         return 1;
     case ProvisionResult::AlreadyProvisioned:
+        if (!r.upgraded.isEmpty())
+            c.out << r.upgraded << '\n';
         c.out << "数据库已就绪，无需初始化: " << c.location.describe() << '\n';
         return 0;
     case ProvisionResult::Provisioned:
@@ -46,11 +51,13 @@ int info(Context& c)
     if (!openProvisioned(c))
         return 1;
     TDataBaseObj db;
+    QString version;
     TPublic q;
     if (!q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB")))
         return 1;
     c.out << "数据库: " << (c.location.dialect == Dialect::Sqlite ? "SQLite" : "PostgreSQL") << '\n'
           << "位置: " << c.location.describe() << '\n'
+          << "表结构版本: " << readSchemaVersion(TDataConnPool::instance().main(), &version) << '\n'
           << "表: " << db.CountSchemaTables() << " / " << TDataBaseObj::schemaTableCount() << '\n'
           << "操作员: " << q.result().scalar().toLongLong() << '\n';
     return 0;

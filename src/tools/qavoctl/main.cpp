@@ -93,6 +93,7 @@ int main(int argc, char** argv)
         // Failed statements go to standard error rather than a box.
         setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n'; err.flush(); });
         ctl::Context ctx{DbLocation(), args, out, err};
+        ctl::installUpgradeHooks(ctx);
         QString error;
         // config must work to mend a bad location in the settings.
         if (!DbLocation::resolve(database, &ctx.location, &error) && name != QLatin1String("config")) {

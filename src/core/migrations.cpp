@@ -1,0 +1,297 @@
+#include "migrations.h"
+
+#include "log.h"
+#include "schema.h"
+#include "settings.h"
+#include "tpublic.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+
+namespace qavo {
+
+namespace {
+
+// The same key provisioning takes, so a new database and an upgrade never overlap.
+constexpr int SchemaLock = 724641;
+
+UpgradeHooks& hooks()
+{
+    static UpgradeHooks h;
+    return h;
+}
+
+void tell(const QString& step)
+{
+    if (hooks().progress)
+        hooks().progress(step);
+}
+
+bool versionTableExists(TPublic& q, bool* exists)
+{
+    if (!q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                                    "AND lower(table_name) = ?"),
+                     {QStringLiteral("qavo_schema_version")}))
+        return false;
+    *exists = q.result().scalar().toInt() > 0;
+    return true;
+}
+
+// Core's own backup of a SQLite file, on a second connection: a reader, so it sees the database
+// as it was before the upgrade's transaction, which holds only the write lock yet.
+bool vacuumInto(const DbLocation& location, const QString& file, QString* error)
+{
+    const QString name = QStringLiteral("qavo_upgrade_backup");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(location.path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=30000"));
+        if (!db.open()) {
+            *error = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            ok = q.prepare(QStringLiteral("VACUUM INTO ?"));
+            if (ok) {
+                q.addBindValue(file);
+                ok = q.exec();
+            }
+            if (!ok)
+                *error = q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+UpgradeResult result(UpgradeResult::Outcome outcome, int from, int to, const QString& message = QString(),
+                     const QString& reason = QString())
+{
+    UpgradeResult r;
+    r.outcome = outcome;
+    r.from = from;
+    r.to = to;
+    r.message = message;
+    r.reason = reason;
+    return r;
+}
+
+} // namespace
+
+QString UpgradeText::newerDatabase(int database, int program)
+{
+    return QStringLiteral("数据库版本(%1)比程序新(%2)，请升级程序。").arg(database).arg(program);
+}
+
+const std::vector<Migration>& migrations()
+{
+    // Version 1 is the first release's schema; each later step only adds to it.
+    static const std::vector<Migration> list = {
+        {1, QStringLiteral("第一版的表结构"), {}, {}},
+        {2,
+         QStringLiteral("为账单明细和消费单的开单时间建索引（月份统计、消费记录）"),
+         // IF NOT EXISTS: earlier notes told administrators to create them by hand.
+         {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")},
+         {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
+          QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")}},
+    };
+    return list;
+}
+
+int programSchemaVersion()
+{
+    return migrations().back().version;
+}
+
+std::vector<const Migration*> stepsBetween(int from, int to)
+{
+    std::vector<const Migration*> out;
+    for (const Migration& m : migrations())
+        if (m.version > from && m.version <= to)
+            out.push_back(&m);
+    return out;
+}
+
+QStringList stampStatements(Dialect dialect, int version)
+{
+    // The version is the program's own number, never a user's value; PRAGMA takes no parameters.
+    if (dialect == Dialect::Sqlite)
+        return {QStringLiteral("PRAGMA user_version = %1").arg(version)};
+    return {QStringLiteral("CREATE TABLE IF NOT EXISTS QAVO_SCHEMA_VERSION (VERSION INTEGER NOT NULL)"),
+            QStringLiteral("DELETE FROM QAVO_SCHEMA_VERSION"),
+            QStringLiteral("INSERT INTO QAVO_SCHEMA_VERSION (VERSION) VALUES (%1)").arg(version)};
+}
+
+int readSchemaVersion(DbConnection* connection, QString* error)
+{
+    TPublic q(connection);
+    q.setQuiet(true);
+    if (connection->dialect() == Dialect::Sqlite) {
+        if (!q.OpenQuery(QStringLiteral("PRAGMA user_version"))) {
+            *error = q.lastError().text();
+            return -1;
+        }
+        return q.result().scalar().toInt();
+    }
+    bool exists = false;
+    if (!versionTableExists(q, &exists)) {
+        *error = q.lastError().text();
+        return -1;
+    }
+    if (!exists)
+        return 0;
+    if (!q.OpenQuery(QStringLiteral("SELECT MAX(VERSION) FROM QAVO_SCHEMA_VERSION"))) {
+        *error = q.lastError().text();
+        return -1;
+    }
+    return q.result().scalar().toInt();
+}
+
+QStringList missingSchemaColumns(DbConnection* connection, QString* error)
+{
+    TPublic q(connection);
+    q.setQuiet(true);
+    const QString sql = connection->dialect() == Dialect::Sqlite
+                            ? QStringLiteral("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p "
+                                             "WHERE m.type = 'table'")
+                            : QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                                             "WHERE table_schema = current_schema()");
+    if (!q.OpenQuery(sql)) {
+        *error = q.lastError().text();
+        return {};
+    }
+    QSet<QString> found;
+    const SqlResult& rows = q.result();
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        found.insert((rows.value(i, 0).toString() + QLatin1Char('.') + rows.value(i, 1).toString()).toUpper());
+    QStringList missing;
+    for (const TableDef& t : schemaTables())
+        for (const ColumnDef& c : t.columns) {
+            const QString name = QString::fromLatin1(t.name) + QLatin1Char('.') + QString::fromLatin1(c.name);
+            if (!found.contains(name.toUpper()))
+                missing << name;
+        }
+    return missing;
+}
+
+QString upgradeBackupPath(const DbLocation& location, int from, int to, const QDateTime& when)
+{
+    const QString tail = QStringLiteral("-before-upgrade-v%1-to-v%2-%3.dat").arg(from).arg(to).arg(when.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    if (location.dialect == Dialect::Sqlite) {
+        const QFileInfo db(location.path);
+        return db.absoluteDir().filePath(db.completeBaseName() + tail);
+    }
+    QString folder = resolveSetting(SettingKey::BackupFolder).value;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/qavo/backups");
+    return QDir(folder).filePath(location.databaseName + tail);
+}
+
+void setUpgradeHooks(const UpgradeHooks& h)
+{
+    hooks() = h;
+}
+
+QString UpgradeResult::summary() const
+{
+    return QStringLiteral("从版本 %1 升级到版本 %2：%3").arg(from).arg(to).arg(steps.join(QStringLiteral("；")));
+}
+
+UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& options)
+{
+    const int program = programSchemaVersion();
+    QString error;
+    // A first look outside any transaction: a newer database must not even be locked for writing.
+    int version = readSchemaVersion(connection, &error);
+    if (version < 0)
+        return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
+    if (version > program)
+        return result(UpgradeResult::Refused, version, program, UpgradeText::newerDatabase(version, program));
+    if (version == program)
+        return result(UpgradeResult::UpToDate, version, program);
+
+    Transaction tx(connection);
+    if (!tx.started())
+        return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, tx.error());
+    if (connection->dialect() == Dialect::Postgres) {
+        // Of the workstations starting at once one upgrades; the others wait here, then find it done.
+        TPublic lock(connection);
+        lock.setQuiet(true);
+        if (!lock.OpenQuery(QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaLock}))
+            return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, lock.lastError().text());
+    }
+    version = readSchemaVersion(connection, &error);
+    if (version < 0)
+        return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
+    if (version > program)
+        return result(UpgradeResult::Refused, version, program, UpgradeText::newerDatabase(version, program));
+    if (version == program)
+        return result(UpgradeResult::UpToDate, version, program);
+    if (version == 0) {
+        const QStringList missing = missingSchemaColumns(connection, &error);
+        if (!error.isEmpty())
+            return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
+        if (!missing.isEmpty())
+            return result(UpgradeResult::Failed, 0, program, UpgradeText::ShapeUnknown,
+                          QStringLiteral("缺少的列：%1").arg(missing.join(QStringLiteral(", "))));
+        version = 1;
+    }
+
+    UpgradeResult r = result(UpgradeResult::Upgraded, version, program);
+    const DbLocation& location = connection->location();
+    if (options.backup) {
+        r.backupFile = upgradeBackupPath(location, version, program, QDateTime::currentDateTime());
+        tell(QStringLiteral("正在备份数据库：%1").arg(QDir::toNativeSeparators(r.backupFile)));
+        bool written = false;
+        if (!QDir().mkpath(QFileInfo(r.backupFile).absolutePath()))
+            error = QStringLiteral("无法创建文件夹: %1").arg(QFileInfo(r.backupFile).absolutePath());
+        else if (hooks().backup)
+            written = hooks().backup(location, r.backupFile, &error);
+        else if (location.dialect == Dialect::Sqlite)
+            written = vacuumInto(location, r.backupFile, &error);
+        else
+            error = QStringLiteral("没有可用的 PostgreSQL 备份程序");
+        if (!written) {
+            Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::BackupFailed, error));
+            return result(UpgradeResult::Failed, version, program, UpgradeText::BackupFailed,
+                          QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(r.backupFile), error));
+        }
+    }
+
+    TPublic run(connection);
+    run.setQuiet(true);
+    for (const Migration* step : stepsBetween(version, program)) {
+        tell(QStringLiteral("正在升级数据库到版本 %1：%2").arg(step->version).arg(step->description));
+        for (const QString& sql : step->statements(connection->dialect())) {
+            if (!run.ExecSql(sql)) {
+                const QString reason = QStringLiteral("升级到版本 %1 的步骤“%2”出错：\n%3\n%4")
+                                           .arg(step->version)
+                                           .arg(step->description, sql, run.lastError().text());
+                tx.rollback();
+                Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::Failed, reason));
+                return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, reason);
+            }
+        }
+        r.steps << step->description;
+    }
+    for (const QString& sql : stampStatements(connection->dialect(), program)) {
+        if (!run.ExecSql(sql)) {
+            tx.rollback();
+            return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, run.lastError().text());
+        }
+    }
+    if (!tx.commit())
+        return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, tx.error());
+    connection->forgetPrepared();
+    Log::write(Log::Kind::Upgrade, r.summary() + (r.backupFile.isEmpty() ? QStringLiteral("（未备份）")
+                                                                       : QStringLiteral("（备份：%1）").arg(r.backupFile)));
+    return r;
+}
+
+} // namespace qavo

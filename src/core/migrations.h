@@ -1,0 +1,79 @@
+#pragma once
+// Schema versions and the steps between them. A database made by an earlier release is brought
+// to the program's version in place, after a backup, in one transaction: all steps or none.
+//
+// The version lives in the database itself: SQLite's PRAGMA user_version; on PostgreSQL the
+// one-row table QAVO_SCHEMA_VERSION, which travels with pg_dump and changes inside the upgrade's
+// transaction (a comment on the database would do neither). A database holding every table but
+// no version is the first release's, once its tables and columns are found as the schema has them.
+#include "connection.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace qavo {
+
+struct Migration {
+    int version;         // the version this step brings the database to
+    QString description; // one line, for the please-wait window, qavoctl and the log
+    QStringList sqlite;
+    QStringList postgres;
+    const QStringList& statements(Dialect d) const { return d == Dialect::Sqlite ? sqlite : postgres; }
+};
+
+// In order; the last one's version is the program's.
+const std::vector<Migration>& migrations();
+int programSchemaVersion();
+// The steps that take a database from version `from` to `to`.
+std::vector<const Migration*> stepsBetween(int from, int to);
+
+// What marks a database as being at `version`; provisioning runs these on a new database.
+QStringList stampStatements(Dialect dialect, int version);
+
+// The version stamped in the database, 0 when there is none; -1 with *error when it cannot be read.
+int readSchemaVersion(DbConnection* connection, QString* error);
+// Columns of the schema the database lacks, as TABLE.COLUMN; *error when they cannot be read.
+QStringList missingSchemaColumns(DbConnection* connection, QString* error);
+
+// Where the backup before an upgrade goes: beside the SQLite file, or into the backup folder of
+// the settings for PostgreSQL.
+QString upgradeBackupPath(const DbLocation& location, int from, int to, const QDateTime& when);
+
+// Installed by the program, qavoctl and the restore program, which have the full backup; core
+// alone backs SQLite up with VACUUM INTO and cannot back PostgreSQL up.
+struct UpgradeHooks {
+    std::function<bool(const DbLocation& location, const QString& file, QString* error)> backup;
+    std::function<void(const QString& step)> progress; // each step, as it starts
+};
+void setUpgradeHooks(const UpgradeHooks& hooks);
+
+struct UpgradeOptions {
+    bool backup = true; // false: the administrator has just made one
+};
+
+struct UpgradeResult {
+    enum Outcome { UpToDate, Upgraded, Refused, Failed } outcome = Failed;
+    int from = 0;
+    int to = 0;
+    QStringList steps;  // descriptions of the steps run
+    QString backupFile; // written before the steps
+    QString message;    // the fixed text
+    QString reason;     // the failing step and the SQL error, or why the backup failed
+    // "从版本 1 升级到版本 2：…"
+    QString summary() const;
+};
+
+// Brings the database to the program's version. Refuses a newer one without writing anything.
+UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& options = {});
+
+namespace UpgradeText {
+inline const QString Failed = QStringLiteral("数据库升级失败！");
+inline const QString BackupFailed = QStringLiteral("升级前备份数据库失败，数据库没有升级。");
+inline const QString ShapeUnknown = QStringLiteral("数据库的表结构与本系统不符，无法升级。");
+QString newerDatabase(int database, int program); // "数据库版本(N)比程序新(M)，请升级程序。"
+}
+
+} // namespace qavo

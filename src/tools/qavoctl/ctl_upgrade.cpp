@@ -1,0 +1,81 @@
+// upgrade: brings a database made by an earlier release to this program's schema version. Every
+// command also does it when it opens the database; this one says what it did and can skip the backup.
+#include "ctl.h"
+
+#include "core/connection.h"
+#include "core/migrations.h"
+#include "core/provisioning.h"
+#include "maintenance/backup.h"
+
+namespace qavo::ctl {
+
+void installUpgradeHooks(Context& c)
+{
+    UpgradeHooks h;
+    h.backup = [](const DbLocation& location, const QString& file, QString* error) {
+        const BackupResult r = BackupDatabase(location, file);
+        if (!r.ok)
+            *error = r.message + QLatin1Char(' ') + r.detail;
+        return r.ok;
+    };
+    QTextStream* out = &c.out;
+    h.progress = [out](const QString& step) {
+        *out << step << '\n';
+        out->flush();
+    };
+    setUpgradeHooks(h);
+}
+
+namespace {
+
+int upgrade(Context& c)
+{
+    UpgradeOptions options;
+    for (const QString& a : c.args) {
+        if (a == QLatin1String("--without-backup")) {
+            options.backup = false;
+        } else {
+            c.err << "用法: qavoctl upgrade [--without-backup]\n";
+            return 2;
+        }
+    }
+    auto& pool = TDataConnPool::instance();
+    QString error;
+    if (!pool.open(c.location, &error)) {
+        c.err << ProvisionText::LoadFailed << ' ' << c.location.describe() << '\n' << error << '\n';
+        return 1;
+    }
+    TDataBaseObj db(pool.main());
+    const int tables = db.CountSchemaTables();
+    if (tables != TDataBaseObj::schemaTableCount()) {
+        c.err << "数据库中有 " << tables << " 张本系统的表（应有 " << TDataBaseObj::schemaTableCount()
+              << " 张），没有可升级的数据库；新数据库用 qavoctl init 创建: " << c.location.describe() << '\n';
+        return 1;
+    }
+    const UpgradeResult r = upgradeSchema(pool.main(), options);
+    switch (r.outcome) {
+    case UpgradeResult::UpToDate:
+        c.out << "数据库已是版本 " << r.to << "，无需升级: " << c.location.describe() << '\n';
+        return 0;
+    case UpgradeResult::Upgraded:
+        c.out << r.summary() << '\n';
+        c.out << (r.backupFile.isEmpty() ? QStringLiteral("未做升级前的备份") : QStringLiteral("升级前的备份: ") + r.backupFile)
+              << '\n';
+        return 0;
+    case UpgradeResult::Refused:
+    case UpgradeResult::Failed:
+        c.err << r.message << '\n';
+        if (!r.reason.isEmpty())
+            c.err << r.reason << '\n';
+        return 1;
+    }
+    return 1;
+}
+
+const Registrar registrar{
+    {"upgrade", "[--without-backup]",
+     "把早先版本建的数据库升级到本程序的版本（先在旁边写一份完整备份；--without-backup: 刚备份过，不再备份）", upgrade},
+};
+
+} // namespace
+} // namespace qavo::ctl

@@ -1,0 +1,413 @@
+// A database made by an earlier release: brought to the program's version in place, after a
+// backup, all or nothing; a newer one refused untouched.
+#include "core/migrations.h"
+#include "core/provisioning.h"
+#include "core/schema.h"
+#include "maintenance/backup.h"
+#include "support/faultsweep.h"
+#include "support/testdb.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace qavo;
+using namespace qavo::test;
+
+namespace {
+
+const QString Release1Sqlite = QStringLiteral(QAVO_TEST_DATA "/release1.sqlite3");
+const QString Release1Dump = QStringLiteral(QAVO_TEST_DATA "/release1.sql");
+
+QString stepsText()
+{
+    return QStringLiteral("从版本 1 升级到版本 2：") + migrations().back().description;
+}
+
+QStringList rows(const QString& sql)
+{
+    QSqlQuery q(TDataConnPool::instance().main()->database());
+    QStringList out;
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList fields;
+        for (int i = 0; i < q.record().count(); ++i)
+            fields << q.value(i).toString();
+        out << fields.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void exec(const QString& sql)
+{
+    QSqlQuery q(TDataConnPool::instance().main()->database());
+    QVERIFY2(q.exec(sql), qPrintable(sql + QLatin1Char('\n') + q.lastError().text()));
+}
+
+// Read past the SQL runner, so that the fault sweep's count of statements is left alone.
+int version()
+{
+    if (TDataConnPool::instance().main()->dialect() == Dialect::Sqlite)
+        return rows(QStringLiteral("PRAGMA user_version")).value(0).toInt();
+    if (rows(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = current_schema() "
+                            "AND table_name = 'qavo_schema_version'")).value(0) == QLatin1String("0"))
+        return 0;
+    return rows(QStringLiteral("SELECT MAX(VERSION) FROM QAVO_SCHEMA_VERSION")).value(0).toInt();
+}
+
+bool hasIndex(const QString& name)
+{
+    const QString sql = TDataConnPool::instance().main()->dialect() == Dialect::Sqlite
+                            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name = '%1'")
+                            : QStringLiteral("SELECT COUNT(*) FROM pg_indexes WHERE schemaname = current_schema() AND upper(indexname) = '%1'");
+    return rows(sql.arg(name)).value(0) != QLatin1String("0");
+}
+
+// Tables, columns, types, keys, checks and indexes as the database's own catalogue has them.
+QStringList catalogue()
+{
+    QStringList out{QStringLiteral("version %1").arg(version())};
+    if (TDataConnPool::instance().main()->dialect() == Dialect::Sqlite)
+        return out + rows(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+    return out
+           + rows(QStringLiteral("SELECT table_name, column_name, data_type, character_maximum_length, numeric_precision, "
+                                 "numeric_scale, is_nullable, column_default, is_identity FROM information_schema.columns "
+                                 "WHERE table_schema = current_schema() ORDER BY table_name, column_name"))
+           + rows(QStringLiteral("SELECT conrelid::regclass::text, conname, pg_get_constraintdef(oid) FROM pg_constraint "
+                                 "WHERE connamespace = current_schema()::regnamespace ORDER BY 1, 2"))
+           + rows(QStringLiteral("SELECT indexname, indexdef FROM pg_indexes WHERE schemaname = current_schema() ORDER BY 1"));
+}
+
+
+QString backupFolder(const DbLocation& loc)
+{
+    return QFileInfo(upgradeBackupPath(loc, 1, 2, QDateTime::currentDateTime())).absolutePath();
+}
+
+QStringList upgradeBackups(const DbLocation& loc)
+{
+    const QString prefix = loc.dialect == Dialect::Sqlite ? QFileInfo(loc.path).completeBaseName() : loc.databaseName;
+    const QRegularExpression re(QStringLiteral("^%1-before-upgrade-v1-to-v2-\\d{8}-\\d{6}\\.dat$").arg(QRegularExpression::escape(prefix)));
+    QStringList found;
+    for (const QString& name : QDir(backupFolder(loc)).entryList(QDir::Files))
+        if (re.match(name).hasMatch())
+            found << name;
+    return found;
+}
+
+struct Run {
+    int code;
+    QString out, err;
+};
+
+QStringList ctlArgs(const DbLocation& loc, const QStringList& args)
+{
+    return QStringList{QStringLiteral("--database"), loc.toUrl()} + args;
+}
+
+Run qavoctl(const DbLocation& loc, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral(QAVOCTL_PATH), ctlArgs(loc, args));
+    p.waitForFinished(120000);
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void installBackup(std::function<bool(const DbLocation&, const QString&, QString*)> backup = {})
+{
+    UpgradeHooks h;
+    h.backup = backup ? backup : [](const DbLocation& location, const QString& file, QString* error) {
+        const BackupResult r = BackupDatabase(location, file);
+        *error = r.detail;
+        return r.ok;
+    };
+    setUpgradeHooks(h);
+}
+
+} // namespace
+
+class TestMigrations : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+
+    // A fresh location holding the first release's database, not opened.
+    bool release1(Dialect dialect, DbLocation* loc)
+    {
+        if (dialect == Dialect::Postgres && !postgresAvailable()) {
+            if (postgresRequired())
+                qFatal("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");
+            return false;
+        }
+        *loc = freshLocation(dialect);
+        // PostgreSQL's test database keeps its name, so its backups are counted from none.
+        for (const QString& name : upgradeBackups(*loc))
+            QFile::remove(QDir(backupFolder(*loc)).filePath(name));
+        if (dialect == Dialect::Sqlite)
+            return QFile::copy(Release1Sqlite, loc->path);
+        QProcess psql;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, value] : loc->clientEnvironment())
+            env.insert(name, value);
+        psql.setProcessEnvironment(env);
+        QStringList args{QStringLiteral("-q"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-d"),
+                         loc->databaseName, QStringLiteral("-f"), Release1Dump};
+        if (!loc->host.isEmpty())
+            args << QStringLiteral("-h") << loc->host;
+        if (loc->port)
+            args << QStringLiteral("-p") << QString::number(loc->port);
+        if (!loc->user.isEmpty())
+            args << QStringLiteral("-U") << loc->user;
+        psql.start(QStringLiteral("psql"), args);
+        psql.waitForFinished(120000);
+        if (psql.exitCode() != 0)
+            qWarning("%s", psql.readAllStandardError().constData());
+        return psql.exitStatus() == QProcess::NormalExit && psql.exitCode() == 0;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Backups of PostgreSQL go to the default backup folder of a settings-free home.
+        qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    }
+
+    void init() { setUpgradeHooks({}); }
+
+    void stepsRunInOrder()
+    {
+        int expected = 1;
+        for (const Migration& m : migrations()) {
+            QCOMPARE(m.version, expected++);
+            QVERIFY(!m.description.isEmpty());
+            QCOMPARE(m.sqlite.isEmpty(), m.postgres.isEmpty());
+        }
+        QCOMPARE(programSchemaVersion(), 2);
+        QCOMPARE(stepsBetween(0, 2).size(), size_t(2));
+        QCOMPARE(stepsBetween(1, 2).size(), size_t(1));
+        QCOMPARE(stepsBetween(1, 2).front()->version, 2);
+        QVERIFY(stepsBetween(2, 2).empty());
+        QCOMPARE(UpgradeText::newerDatabase(3, 2), QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。"));
+    }
+
+    // Upgrading gives the schema of a new database, keeps every row, and writes the backup first.
+    void release1MatchesNewDatabase_data() { addBackendColumn(); }
+    void release1MatchesNewDatabase()
+    {
+        QFETCH(int, backend);
+        const auto dialect = static_cast<Dialect>(backend);
+        if (dialect == Dialect::Postgres && !postgresAvailable() && !postgresRequired())
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        QString error;
+        QVERIFY2(openFresh(dialect, &error), qPrintable(error));
+        const QStringList fresh = catalogue();
+        QCOMPARE(fresh.first(), QStringLiteral("version 2"));
+        QCOMPARE(upgradeSchema(TDataConnPool::instance().main()).outcome, UpgradeResult::UpToDate);
+
+        DbLocation loc;
+        QVERIFY(release1(dialect, &loc));
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        const QStringList tables = tableNames();
+        const QStringList before = snapshotTables(tables);
+        QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toInt() > 0);
+        QCOMPARE(version(), 0);
+        QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
+        QVERIFY(!hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
+
+        installBackup();
+        const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
+        QVERIFY2(r.outcome == ProvisionResult::AlreadyProvisioned, qPrintable(r.message + r.reason));
+        QCOMPARE(r.upgraded, stepsText());
+        QCOMPARE(catalogue(), fresh);
+        QCOMPARE(snapshotTables(tables), before);
+        QCOMPARE(upgradeBackups(loc).size(), 1);
+
+        const ProvisionResult again = provisionSchema(TDataConnPool::instance().main());
+        QCOMPARE(again.outcome, ProvisionResult::AlreadyProvisioned);
+        QVERIFY(again.upgraded.isEmpty());
+        QCOMPARE(upgradeBackups(loc).size(), 1);
+
+        const Run check = qavoctl(loc, {QStringLiteral("check")});
+        QVERIFY2(check.code == 0, qPrintable(check.out + check.err));
+        QVERIFY2(check.out.contains(QStringLiteral("发现问题: 0")), qPrintable(check.out));
+        TDataConnPool::instance().close();
+    }
+
+    // Each statement of the upgrade failing in turn leaves the first release's database as it was.
+    void upgradeIsAllOrNothing_data() { addBackendColumn(); }
+    void upgradeIsAllOrNothing()
+    {
+        QFETCH(int, backend);
+        DbLocation loc;
+        if (!release1(static_cast<Dialect>(backend), &loc))
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        QString error;
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        QStringList findings;
+        bool stepFailed = false;
+        const auto upgrade = [&] {
+            const UpgradeResult r = upgradeSchema(TDataConnPool::instance().main(), UpgradeOptions{false});
+            if (r.outcome != UpgradeResult::Upgraded) {
+                if (r.outcome != UpgradeResult::Failed || r.message != UpgradeText::Failed)
+                    findings << QStringLiteral("outcome %1: %2").arg(r.outcome).arg(r.message);
+                if (version() != 0 || hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")) || hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")))
+                    findings << QStringLiteral("changed after: ") + r.reason;
+                stepFailed = stepFailed
+                             || (r.reason.contains(migrations().back().description) && r.reason.contains(QLatin1String("CREATE INDEX")));
+            }
+            return ActionOutcome{r.outcome == UpgradeResult::Upgraded, r.outcome == UpgradeResult::Upgraded ? r.summary() : r.message};
+        };
+        QAVO_FAULT_SWEEP(tableNames(), upgrade);
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+        QVERIFY2(stepFailed, "no failure named the failing step and its statement");
+        QCOMPARE(version(), 2);
+        QVERIFY(hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
+        QVERIFY(hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
+        TDataConnPool::instance().close();
+    }
+
+    // A backup that cannot be written stops the upgrade before it starts; an administrator who
+    // has just made one upgrades without.
+    void backupFirst_data() { addBackendColumn(); }
+    void backupFirst()
+    {
+        QFETCH(int, backend);
+        DbLocation loc;
+        if (!release1(static_cast<Dialect>(backend), &loc))
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        QString error;
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        installBackup([](const DbLocation&, const QString&, QString* error) {
+            *error = QStringLiteral("磁盘已满");
+            return false;
+        });
+        const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
+        QCOMPARE(r.outcome, ProvisionResult::Failed);
+        QCOMPARE(r.message, UpgradeText::BackupFailed);
+        QVERIFY2(r.reason.contains(QStringLiteral("磁盘已满")) && r.reason.contains(QStringLiteral("-before-upgrade-v1-to-v2-")),
+                 qPrintable(r.reason));
+        QCOMPARE(version(), 0);
+        QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
+        TDataConnPool::instance().close();
+
+        const Run upgrade = qavoctl(loc, {QStringLiteral("upgrade"), QStringLiteral("--without-backup")});
+        QVERIFY2(upgrade.code == 0, qPrintable(upgrade.out + upgrade.err));
+        QVERIFY2(upgrade.out.contains(stepsText()), qPrintable(upgrade.out));
+        QVERIFY(upgradeBackups(loc).isEmpty());
+        const Run info = qavoctl(loc, {QStringLiteral("info")});
+        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 2\n")), qPrintable(info.out + info.err));
+        const Run twice = qavoctl(loc, {QStringLiteral("upgrade")});
+        QVERIFY2(twice.code == 0 && twice.out.contains(QStringLiteral("无需升级")), qPrintable(twice.out + twice.err));
+        QVERIFY(upgradeBackups(loc).isEmpty());
+    }
+
+    // A database without a version whose tables lack a column is not the first release's: it is
+    // neither changed nor backed up.
+    void unknownShapeLeftAlone_data() { addBackendColumn(); }
+    void unknownShapeLeftAlone()
+    {
+        QAVO_OPEN_FRESH_DB();
+        for (const QString& name : upgradeBackups(TDataConnPool::instance().main()->location()))
+            QFile::remove(QDir(backupFolder(TDataConnPool::instance().main()->location())).filePath(name));
+        const bool sqlite = TDataConnPool::instance().main()->dialect() == Dialect::Sqlite;
+        exec(sqlite ? QStringLiteral("PRAGMA user_version = 0") : QStringLiteral("DROP TABLE QAVO_SCHEMA_VERSION"));
+        exec(QStringLiteral("ALTER TABLE ROOM DROP COLUMN COMPACITY"));
+        exec(QStringLiteral("DROP INDEX IX_BILL_CREATE_DATE"));
+        installBackup();
+        const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
+        QCOMPARE(r.outcome, ProvisionResult::Failed);
+        QCOMPARE(r.message, UpgradeText::ShapeUnknown);
+        QVERIFY2(r.reason.contains(QStringLiteral("ROOM.COMPACITY")), qPrintable(r.reason));
+        QCOMPARE(version(), 0);
+        QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
+        QVERIFY(upgradeBackups(TDataConnPool::instance().main()->location()).isEmpty());
+        TDataConnPool::instance().close();
+    }
+
+    // A program older than its database writes nothing to it.
+    void newerDatabaseRefused_data() { addBackendColumn(); }
+    void newerDatabaseRefused()
+    {
+        QFETCH(int, backend);
+        const auto dialect = static_cast<Dialect>(backend);
+        DbLocation loc;
+        if (!release1(dialect, &loc))
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        QString error;
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        for (const QString& sql : stampStatements(dialect, 3))
+            exec(sql);
+        const QStringList before = catalogue();
+        TDataConnPool::instance().close();
+        QByteArray bytes;
+        QStringList files;
+        if (dialect == Dialect::Sqlite) {
+            QFile f(loc.path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+            files = QDir(backupFolder(loc)).entryList(QDir::Files);
+        }
+
+        for (const QString& command : {QStringLiteral("init"), QStringLiteral("upgrade")}) {
+            const Run run = qavoctl(loc, {command});
+            QCOMPARE(run.code, 1);
+            QVERIFY2(run.err.contains(QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。")), qPrintable(run.err));
+        }
+        QVERIFY(upgradeBackups(loc).isEmpty());
+        if (dialect == Dialect::Sqlite) {
+            QFile f(loc.path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY2(f.readAll() == bytes, "the newer database was written to");
+            QCOMPARE(QDir(backupFolder(loc)).entryList(QDir::Files), files);
+        }
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        QCOMPARE(catalogue(), before);
+        TDataConnPool::instance().close();
+    }
+
+    // Ten workstations starting at once on a first-release database: one upgrades and backs up,
+    // the others wait and find it done.
+    void tenStartsUpgradeOnce_data() { addBackendColumn(); }
+    void tenStartsUpgradeOnce()
+    {
+        QFETCH(int, backend);
+        DbLocation loc;
+        if (!release1(static_cast<Dialect>(backend), &loc))
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 10; ++i) {
+            starts.push_back(std::make_unique<QProcess>());
+            starts.back()->start(QStringLiteral(QAVOCTL_PATH), ctlArgs(loc, {QStringLiteral("init")}));
+        }
+        int upgraded = 0;
+        for (auto& p : starts) {
+            QVERIFY(p->waitForFinished(120000));
+            const QString out = QString::fromUtf8(p->readAllStandardOutput());
+            QVERIFY2(p->exitCode() == 0, qPrintable(out + QString::fromUtf8(p->readAllStandardError())));
+            QVERIFY2(out.contains(QStringLiteral("数据库已就绪")), qPrintable(out));
+            upgraded += out.contains(stepsText());
+        }
+        QCOMPARE(upgraded, 1);
+        QCOMPARE(upgradeBackups(loc).size(), 1);
+        QString error;
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        QCOMPARE(version(), 2);
+        QVERIFY(hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
+        TDataConnPool::instance().close();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMigrations)
+#include "test_migrations.moc"
