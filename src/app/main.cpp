@@ -36,6 +36,7 @@
 #if defined(QAVO_HAVE_MAINTENANCE_UI) && __has_include("maintenance/ui/maintenancewindows.h")
 #include "maintenance/restore.h"
 #include "maintenance/ui/maintenancewindows.h"
+#include "maintenance/upgradebackup.h"
 #define QAVO_REGISTER_MAINTENANCE 1
 #endif
 
@@ -198,8 +199,11 @@ int main(int argc, char** argv)
 #ifdef QAVO_REGISTER_MAINTENANCE
     // A restore an earlier release left half done may have locked every workstation out.
     CleanUpInterruptedWork(location, {}, true);
+    // A database of an earlier release is backed up in full before it is upgraded.
+    installUpgradeBackup([](const QString& step) { Tfrmwait::instance().ShowWait(step); });
 #endif
     const ProvisionResult provisioned = provisionDatabase(location);
+    Tfrmwait::instance().hide();
     if (provisioned.outcome == ProvisionResult::Failed) {
         MessageBox::warning(nullptr, provisioned.title, provisioned.message + QLatin1Char('\n') + provisioned.reason);
         return 1;

@@ -3,7 +3,7 @@
 #include "core/migrations.h"
 #include "core/provisioning.h"
 #include "core/schema.h"
-#include "maintenance/backup.h"
+#include "maintenance/upgradebackup.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 
@@ -126,13 +126,12 @@ Run qavoctl(const DbLocation& loc, const QStringList& args)
 
 void installBackup(std::function<bool(const DbLocation&, const QString&, QString*)> backup = {})
 {
-    UpgradeHooks h;
-    h.backup = backup ? backup : [](const DbLocation& location, const QString& file, QString* error) {
-        const BackupResult r = BackupDatabase(location, file);
-        *error = r.detail;
-        return r.ok;
-    };
-    setUpgradeHooks(h);
+    installUpgradeBackup();
+    if (backup) {
+        UpgradeHooks h;
+        h.backup = backup;
+        setUpgradeHooks(h);
+    }
 }
 
 } // namespace
@@ -203,10 +202,18 @@ private slots:
     }
 
     // Upgrading gives the schema of a new database, keeps every row, and writes the backup first.
-    void release1MatchesNewDatabase_data() { addBackendColumn(); }
+    void release1MatchesNewDatabase_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("fullBackup"); // false: core's own copy of a SQLite file
+        QTest::newRow("sqlite") << int(Dialect::Sqlite) << true;
+        QTest::newRow("sqlite, core's copy") << int(Dialect::Sqlite) << false;
+        QTest::newRow("postgresql") << int(Dialect::Postgres) << true;
+    }
     void release1MatchesNewDatabase()
     {
         QFETCH(int, backend);
+        QFETCH(bool, fullBackup);
         const auto dialect = static_cast<Dialect>(backend);
         if (dialect == Dialect::Postgres && !postgresAvailable() && !postgresRequired())
             QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
@@ -226,13 +233,26 @@ private slots:
         QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
         QVERIFY(!hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
 
-        installBackup();
+        if (fullBackup)
+            installBackup();
+        const QString bills = scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toString();
         const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
         QVERIFY2(r.outcome == ProvisionResult::AlreadyProvisioned, qPrintable(r.message + r.reason));
         QCOMPARE(r.upgraded, stepsText());
         QCOMPARE(catalogue(), fresh);
         QCOMPARE(snapshotTables(tables), before);
         QCOMPARE(upgradeBackups(loc).size(), 1);
+        if (dialect == Dialect::Sqlite) {
+            // The backup is the database as it was before the upgrade.
+            DbLocation copy;
+            copy.path = QDir(backupFolder(loc)).filePath(upgradeBackups(loc).first());
+            auto c = DbConnection::open(copy, QStringLiteral("qavo_test_backup"), &error);
+            QVERIFY2(c, qPrintable(error));
+            QCOMPARE(readSchemaVersion(c.get(), &error), 0);
+            QSqlQuery q(c->database());
+            QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM BILL")) && q.next());
+            QCOMPARE(q.value(0).toString(), bills);
+        }
 
         const ProvisionResult again = provisionSchema(TDataConnPool::instance().main());
         QCOMPARE(again.outcome, ProvisionResult::AlreadyProvisioned);

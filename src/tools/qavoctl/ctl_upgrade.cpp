@@ -5,25 +5,17 @@
 #include "core/connection.h"
 #include "core/migrations.h"
 #include "core/provisioning.h"
-#include "maintenance/backup.h"
+#include "maintenance/upgradebackup.h"
 
 namespace qavo::ctl {
 
 void installUpgradeHooks(Context& c)
 {
-    UpgradeHooks h;
-    h.backup = [](const DbLocation& location, const QString& file, QString* error) {
-        const BackupResult r = BackupDatabase(location, file);
-        if (!r.ok)
-            *error = r.message + QLatin1Char(' ') + r.detail;
-        return r.ok;
-    };
     QTextStream* out = &c.out;
-    h.progress = [out](const QString& step) {
+    installUpgradeBackup([out](const QString& step) {
         *out << step << '\n';
         out->flush();
-    };
-    setUpgradeHooks(h);
+    });
 }
 
 namespace {
