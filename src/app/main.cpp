@@ -222,6 +222,8 @@ int main(int argc, char** argv)
         rc = takeScreenshots(request);
     } else {
         Log::start();
+        if (!provisioned.upgraded.isEmpty()) // the log was not open yet while it ran
+            Log::write(Log::Kind::Upgrade, provisioned.upgraded);
         TfrmMain main;
         Tfrmwait::instance(); // created hidden, ready for long operations
         TFormLogin login;
