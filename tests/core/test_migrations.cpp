@@ -233,8 +233,12 @@ private slots:
         QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
         QVERIFY(!hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
 
+        QStringList shown; // what the please-wait window would show
+        const auto show = [&shown](const QString& step) { shown << step; };
         if (fullBackup)
-            installBackup();
+            installUpgradeBackup(show);
+        else
+            setUpgradeHooks({{}, show});
         const QString bills = scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toString();
         const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
         QVERIFY2(r.outcome == ProvisionResult::AlreadyProvisioned, qPrintable(r.message + r.reason));
@@ -242,6 +246,9 @@ private slots:
         QCOMPARE(catalogue(), fresh);
         QCOMPARE(snapshotTables(tables), before);
         QCOMPARE(upgradeBackups(loc).size(), 1);
+        QCOMPARE(shown.size(), 2);
+        QVERIFY2(shown[0].startsWith(QStringLiteral("正在备份数据库：")) && shown[0].contains(upgradeBackups(loc).first()), qPrintable(shown[0]));
+        QCOMPARE(shown[1], QStringLiteral("正在升级数据库到版本 2：") + migrations().back().description);
         if (dialect == Dialect::Sqlite) {
             // The backup is the database as it was before the upgrade.
             DbLocation copy;
