@@ -247,7 +247,8 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
     const DbLocation& location = connection->location();
     if (options.backup) {
         r.backupFile = upgradeBackupPath(location, version, program, QDateTime::currentDateTime());
-        tell(QStringLiteral("正在备份数据库：%1").arg(QDir::toNativeSeparators(r.backupFile)));
+        // The name only: a whole path would stretch the please-wait window across the screen.
+        tell(QStringLiteral("正在备份数据库：%1").arg(QFileInfo(r.backupFile).fileName()));
         bool written = false;
         if (!QDir().mkpath(QFileInfo(r.backupFile).absolutePath()))
             error = QStringLiteral("无法创建文件夹: %1").arg(QFileInfo(r.backupFile).absolutePath());
