@@ -12,6 +12,10 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace qavo {
 
 namespace {
@@ -41,10 +45,23 @@ bool versionTableExists(TPublic& q, bool* exists)
     return true;
 }
 
+bool syncToDisk(QFile& f)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(f.handle()) == 0;
+#else
+    return f.flush();
+#endif
+}
+
 // Core's own backup of a SQLite file, on a second connection: a reader, so it sees the database
-// as it was before the upgrade's transaction, which holds only the write lock yet.
+// as it was before the upgrade's transaction, which holds only the write lock yet. VACUUM INTO
+// wants a new file and does not sync it: it goes to a temporary name, is checked, synced and
+// only then given its name.
 bool vacuumInto(const DbLocation& location, const QString& file, QString* error)
 {
+    const QString temp = file + QStringLiteral(".part");
+    QFile::remove(temp);
     const QString name = QStringLiteral("qavo_upgrade_backup");
     bool ok = false;
     {
@@ -57,15 +74,36 @@ bool vacuumInto(const DbLocation& location, const QString& file, QString* error)
             QSqlQuery q(db);
             ok = q.prepare(QStringLiteral("VACUUM INTO ?"));
             if (ok) {
-                q.addBindValue(file);
+                q.addBindValue(temp);
                 ok = q.exec();
             }
             if (!ok)
                 *error = q.lastError().text();
         }
         db.close();
+        if (ok) {
+            QSqlDatabase copy = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name + QStringLiteral("_check"));
+            copy.setDatabaseName(temp);
+            copy.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+            QSqlQuery check(copy);
+            ok = copy.open() && check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next()
+                 && check.value(0).toString() == QLatin1String("ok");
+            if (!ok)
+                *error = QStringLiteral("备份文件检查未通过: %1").arg(check.lastError().text());
+            check.finish();
+            copy.close();
+        }
     }
+    QSqlDatabase::removeDatabase(name + QStringLiteral("_check"));
     QSqlDatabase::removeDatabase(name);
+    if (ok) {
+        QFile f(temp);
+        ok = f.open(QIODevice::ReadWrite) && syncToDisk(f) && QFile::rename(temp, file);
+        if (!ok)
+            *error = QStringLiteral("无法写入 %1").arg(QDir::toNativeSeparators(file));
+    }
+    if (!ok)
+        QFile::remove(temp);
     return ok;
 }
 

@@ -250,7 +250,8 @@ private slots:
         QVERIFY2(shown[0].startsWith(QStringLiteral("正在备份数据库：")) && shown[0].contains(upgradeBackups(loc).first()), qPrintable(shown[0]));
         QCOMPARE(shown[1], QStringLiteral("正在升级数据库到版本 2：") + migrations().back().description);
         if (dialect == Dialect::Sqlite) {
-            // The backup is the database as it was before the upgrade.
+            // The backup is the database as it was before the upgrade, under its own name only.
+            QCOMPARE(QDir(backupFolder(loc)).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
             DbLocation copy;
             copy.path = QDir(backupFolder(loc)).filePath(upgradeBackups(loc).first());
             auto c = DbConnection::open(copy, QStringLiteral("qavo_test_backup"), &error);
