@@ -341,6 +341,17 @@ private slots:
         QVERIFY(upgradeBackups(loc).isEmpty());
     }
 
+    // qavoctl upgrade works on an existing database only; it makes no file where there was none.
+    void upgradeNeedsADatabase()
+    {
+        DbLocation loc;
+        loc.path = m_home.filePath(QStringLiteral("missing.sqlite3"));
+        const Run run = qavoctl(loc, {QStringLiteral("upgrade")});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(loc.describe()), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(loc.path));
+    }
+
     // A database without a version whose tables lack a column is not the first release's: it is
     // neither changed nor backed up.
     void unknownShapeLeftAlone_data() { addBackendColumn(); }

@@ -7,6 +7,8 @@
 #include "core/provisioning.h"
 #include "maintenance/upgradebackup.h"
 
+#include <QFileInfo>
+
 namespace qavo::ctl {
 
 void installUpgradeHooks(Context& c)
@@ -30,6 +32,11 @@ int upgrade(Context& c)
             c.err << "用法: qavoctl upgrade [--without-backup]\n";
             return 2;
         }
+    }
+    // Opening a SQLite file that is not there would leave an empty one behind.
+    if (c.location.dialect == Dialect::Sqlite && !QFileInfo::exists(c.location.path)) {
+        c.err << "没有这个数据库文件: " << c.location.describe() << '\n';
+        return 1;
     }
     auto& pool = TDataConnPool::instance();
     QString error;
