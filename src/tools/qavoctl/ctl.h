@@ -32,7 +32,7 @@ struct Registrar {
 
 // Opens the database, provisioning it when needed; prints the failure and returns false.
 bool openProvisioned(Context& c);
-// Backs a database up with the full backup before an upgrade and prints each step.
+// Backs a database up with the full backup before an upgrade and prints each step on standard error.
 void installUpgradeHooks(Context& c);
 
 } // namespace qavo::ctl

@@ -19,7 +19,7 @@ bool openProvisioned(Context& c)
         return false;
     }
     if (!r.upgraded.isEmpty())
-        c.out << r.upgraded << '\n';
+        c.err << r.upgraded << '\n'; // the command's own output stays as it was
     return true;
 }
 

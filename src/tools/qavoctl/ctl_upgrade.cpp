@@ -13,10 +13,11 @@ namespace qavo::ctl {
 
 void installUpgradeHooks(Context& c)
 {
-    QTextStream* out = &c.out;
-    installUpgradeBackup([out](const QString& step) {
-        *out << step << '\n';
-        out->flush();
+    // Standard error: some commands' standard output is their data.
+    QTextStream* err = &c.err;
+    installUpgradeBackup([err](const QString& step) {
+        *err << step << '\n';
+        err->flush();
     });
 }
 
