@@ -231,6 +231,23 @@ QString upgradeBackupPath(const DbLocation& location, int from, int to, const QD
     return QDir(folder).filePath(location.databaseName + tail);
 }
 
+QString refuseNewerSqliteFile(const DbLocation& location)
+{
+    if (location.dialect != Dialect::Sqlite)
+        return {};
+    // The header's user_version: four bytes, big-endian, at offset 60. A file in use may hold a
+    // newer one in its write-ahead log only; upgradeSchema looks again once it is open.
+    QFile f(location.path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray header = f.read(64);
+    if (header.size() < 64 || !header.startsWith(QByteArrayLiteral("SQLite format 3")))
+        return {};
+    const auto* b = reinterpret_cast<const uchar*>(header.constData()) + 60;
+    const qint32 version = qint32((quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]));
+    return version > programSchemaVersion() ? UpgradeText::newerDatabase(version, programSchemaVersion()) : QString();
+}
+
 void setUpgradeHooks(const UpgradeHooks& h)
 {
     hooks() = h;

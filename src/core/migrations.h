@@ -66,6 +66,10 @@ struct UpgradeResult {
     QString summary() const;
 };
 
+// Before a SQLite file is opened (opening may switch its journal mode, a write): the refusal
+// when the version in its header is newer than the program's, else empty.
+QString refuseNewerSqliteFile(const DbLocation& location);
+
 // Brings the database to the program's version. Refuses a newer one without writing anything.
 UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& options = {});
 

@@ -199,6 +199,9 @@ ProvisionResult provisionSchema(DbConnection* connection)
 
 ProvisionResult provisionDatabase(const DbLocation& location)
 {
+    const QString newer = refuseNewerSqliteFile(location);
+    if (!newer.isEmpty())
+        return failed(ProvisionText::TitleWarning, newer, QString());
     auto& pool = TDataConnPool::instance();
     QString error;
     if (!pool.open(location, &error)) {

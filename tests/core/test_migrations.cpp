@@ -393,6 +393,18 @@ private slots:
         QByteArray bytes;
         QStringList files;
         if (dialect == Dialect::Sqlite) {
+            // Without write-ahead logging, so that even switching to it would show as a write.
+            {
+                QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("qavo_test_raw"));
+                raw.setDatabaseName(loc.path);
+                QVERIFY(raw.open());
+                QSqlQuery q(raw);
+                QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode=DELETE")) && q.next());
+                QCOMPARE(q.value(0).toString(), QStringLiteral("delete"));
+                q.finish();
+                raw.close();
+            }
+            QSqlDatabase::removeDatabase(QStringLiteral("qavo_test_raw"));
             QFile f(loc.path);
             QVERIFY(f.open(QIODevice::ReadOnly));
             bytes = f.readAll();

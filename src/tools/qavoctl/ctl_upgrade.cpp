@@ -39,6 +39,11 @@ int upgrade(Context& c)
         c.err << "没有这个数据库文件: " << c.location.describe() << '\n';
         return 1;
     }
+    const QString newer = refuseNewerSqliteFile(c.location);
+    if (!newer.isEmpty()) {
+        c.err << newer << '\n';
+        return 1;
+    }
     auto& pool = TDataConnPool::instance();
     QString error;
     if (!pool.open(c.location, &error)) {
