@@ -136,6 +136,16 @@ void installBackup(std::function<bool(const DbLocation&, const QString&, QString
 
 } // namespace
 
+// Skips a PostgreSQL row when no server was given, fails it when one was to be.
+#define SKIP_WITHOUT_SERVER(dialect)                                                                                    \
+    do {                                                                                                                \
+        if ((dialect) == Dialect::Postgres && !postgresAvailable()) {                                                   \
+            if (postgresRequired())                                                                                     \
+                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");            \
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");                                                            \
+        }                                                                                                               \
+    } while (0)
+
 class TestMigrations : public QObject {
     Q_OBJECT
 
@@ -144,11 +154,6 @@ class TestMigrations : public QObject {
     // A fresh location holding the first release's database, not opened.
     bool release1(Dialect dialect, DbLocation* loc)
     {
-        if (dialect == Dialect::Postgres && !postgresAvailable()) {
-            if (postgresRequired())
-                qFatal("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");
-            return false;
-        }
         *loc = freshLocation(dialect);
         // PostgreSQL's test database keeps its name, so its backups are counted from none.
         for (const QString& name : upgradeBackups(*loc))
@@ -215,8 +220,7 @@ private slots:
         QFETCH(int, backend);
         QFETCH(bool, fullBackup);
         const auto dialect = static_cast<Dialect>(backend);
-        if (dialect == Dialect::Postgres && !postgresAvailable() && !postgresRequired())
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        SKIP_WITHOUT_SERVER(dialect);
         QString error;
         QVERIFY2(openFresh(dialect, &error), qPrintable(error));
         const QStringList fresh = catalogue();
@@ -279,8 +283,8 @@ private slots:
     {
         QFETCH(int, backend);
         DbLocation loc;
-        if (!release1(static_cast<Dialect>(backend), &loc))
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        SKIP_WITHOUT_SERVER(static_cast<Dialect>(backend));
+        QVERIFY(release1(static_cast<Dialect>(backend), &loc));
         QString error;
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
         QStringList findings;
@@ -313,8 +317,8 @@ private slots:
     {
         QFETCH(int, backend);
         DbLocation loc;
-        if (!release1(static_cast<Dialect>(backend), &loc))
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        SKIP_WITHOUT_SERVER(static_cast<Dialect>(backend));
+        QVERIFY(release1(static_cast<Dialect>(backend), &loc));
         QString error;
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
         installBackup([](const DbLocation&, const QString&, QString* error) {
@@ -382,8 +386,8 @@ private slots:
         QFETCH(int, backend);
         const auto dialect = static_cast<Dialect>(backend);
         DbLocation loc;
-        if (!release1(dialect, &loc))
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        SKIP_WITHOUT_SERVER(dialect);
+        QVERIFY(release1(dialect, &loc));
         QString error;
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
         for (const QString& sql : stampStatements(dialect, 3))
@@ -435,8 +439,8 @@ private slots:
     {
         QFETCH(int, backend);
         DbLocation loc;
-        if (!release1(static_cast<Dialect>(backend), &loc))
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        SKIP_WITHOUT_SERVER(static_cast<Dialect>(backend));
+        QVERIFY(release1(static_cast<Dialect>(backend), &loc));
         std::vector<std::unique_ptr<QProcess>> starts;
         for (int i = 0; i < 10; ++i) {
             starts.push_back(std::make_unique<QProcess>());
