@@ -3,6 +3,7 @@
 #include "core/migrations.h"
 #include "core/provisioning.h"
 #include "core/schema.h"
+#include "maintenance/backup.h"
 #include "maintenance/upgradebackup.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
@@ -429,6 +430,27 @@ private slots:
         }
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
         QCOMPARE(catalogue(), before);
+        TDataConnPool::instance().close();
+    }
+
+    // The restore program turns away a full backup of a newer release, and takes this one's.
+    void newerBackupRefused_data() { addBackendColumn(); }
+    void newerBackupRefused()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const DbLocation loc = TDataConnPool::instance().main()->location();
+        const QString current = m_home.filePath(QStringLiteral("current.dat"));
+        const QString newer = m_home.filePath(QStringLiteral("newer.dat"));
+        QFile::remove(current);
+        QFile::remove(newer);
+        BackupResult b = BackupDatabase(loc, current);
+        QVERIFY2(b.ok, qPrintable(b.detail));
+        for (const QString& sql : stampStatements(loc.dialect, 3))
+            exec(sql);
+        b = BackupDatabase(loc, newer);
+        QVERIFY2(b.ok, qPrintable(b.detail));
+        QCOMPARE(refuseNewerBackup(loc, current), QString());
+        QCOMPARE(refuseNewerBackup(loc, newer), QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。"));
         TDataConnPool::instance().close();
     }
 

@@ -3,6 +3,7 @@
 #include "core/ui/messagebox.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
+#include "maintenance/upgradebackup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,6 +129,11 @@ int RestoreProgram::run()
         if (!check.ok) {
             // Another file may be the right one.
             MessageBox::warning(nullptr, Title, check.message + QLatin1Char('\n') + check.detail);
+            continue;
+        }
+        // A newer release's backup would leave a database this program refuses to start on.
+        if (const QString newer = refuseNewerBackup(m_location, file); !newer.isEmpty()) {
+            QMessageBox::warning(nullptr, Title, newer);
             continue;
         }
         const QString question = QStringLiteral("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
