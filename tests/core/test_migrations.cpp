@@ -433,7 +433,7 @@ private slots:
         TDataConnPool::instance().close();
     }
 
-    // The restore program turns away a full backup of a newer release, and takes this one's.
+    // The restore program and qavoctl turn away a full backup of a newer release, and take this one's.
     void newerBackupRefused_data() { addBackendColumn(); }
     void newerBackupRefused()
     {
@@ -452,6 +452,10 @@ private slots:
         QCOMPARE(refuseNewerBackup(loc, current), QString());
         QCOMPARE(refuseNewerBackup(loc, newer), QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。"));
         TDataConnPool::instance().close();
+        // qavoctl restore turns it away too, before touching the database.
+        const Run run = qavoctl(loc, {QStringLiteral("restore"), newer});
+        QCOMPARE(run.code, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。")), qPrintable(run.err));
     }
 
     // Ten workstations starting at once on a first-release database: one upgrades and backs up,

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
+#include "maintenance/upgradebackup.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -138,6 +139,11 @@ int restoreCommand(Context& c)
         return 2;
     }
     cleanUp(c, {});
+    // A newer release's backup would leave a database this release refuses to open.
+    if (const QString newer = refuseNewerBackup(c.location, c.args.first()); !newer.isEmpty()) {
+        c.err << newer << '\n';
+        return 1;
+    }
     const RestoreResult r = RestoreDatabase(c.location, c.args.first());
     if (!r.ok) {
         c.err << r.message << '\n' << r.detail << '\n';

@@ -133,7 +133,7 @@ int RestoreProgram::run()
         }
         // A newer release's backup would leave a database this program refuses to start on.
         if (const QString newer = refuseNewerBackup(m_location, file); !newer.isEmpty()) {
-            QMessageBox::warning(nullptr, Title, newer);
+            MessageBox::warning(nullptr, Title, newer);
             continue;
         }
         const QString question = QStringLiteral("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
