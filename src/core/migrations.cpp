@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 
+#include <optional>
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -262,14 +264,20 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
 {
     const int program = programSchemaVersion();
     QString error;
+    // What the version read decides on its own: failed, refused or nothing to do.
+    const auto decided = [&](int v) -> std::optional<UpgradeResult> {
+        if (v < 0)
+            return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
+        if (v > program)
+            return result(UpgradeResult::Refused, v, program, UpgradeText::newerDatabase(v, program));
+        if (v == program)
+            return result(UpgradeResult::UpToDate, v, program);
+        return std::nullopt;
+    };
     // A first look outside any transaction: a newer database must not even be locked for writing.
     int version = readSchemaVersion(connection, &error);
-    if (version < 0)
-        return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
-    if (version > program)
-        return result(UpgradeResult::Refused, version, program, UpgradeText::newerDatabase(version, program));
-    if (version == program)
-        return result(UpgradeResult::UpToDate, version, program);
+    if (auto r = decided(version))
+        return *r;
 
     Transaction tx(connection);
     if (!tx.started())
@@ -282,12 +290,8 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
             return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, lock.lastError().text());
     }
     version = readSchemaVersion(connection, &error);
-    if (version < 0)
-        return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
-    if (version > program)
-        return result(UpgradeResult::Refused, version, program, UpgradeText::newerDatabase(version, program));
-    if (version == program)
-        return result(UpgradeResult::UpToDate, version, program);
+    if (auto r = decided(version))
+        return *r;
     if (version == 0) {
         const QStringList missing = missingSchemaColumns(connection, &error);
         if (!error.isEmpty())

@@ -6,6 +6,7 @@
 #include "core/ui/waitwindow.h"
 #include "reports/gridexport.h"
 #include "reports/ui/exportbutton.h"
+#include "support/xlsxsheet.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,68 +16,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
-#include <unzip.h>
 
 using namespace qavo;
 
 namespace {
 
-using Sheet = QMap<int, QMap<int, QPair<QString, QString>>>; // row → column → (type, value)
-
-QByteArray unzipEntry(const QString& path, const char* entry)
-{
-    unzFile zip = unzOpen(QFile::encodeName(path).constData());
-    if (!zip)
-        return {};
-    QByteArray out;
-    if (unzLocateFile(zip, entry, 0) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
-        char buf[8192];
-        int n = 0;
-        while ((n = unzReadCurrentFile(zip, buf, sizeof buf)) > 0)
-            out.append(buf, n);
-        unzCloseCurrentFile(zip);
-    }
-    unzClose(zip);
-    return out;
-}
-
-Sheet readSheet(const QString& path)
-{
-    QStringList shared;
-    QXmlStreamReader s(unzipEntry(path, "xl/sharedStrings.xml"));
-    while (!s.atEnd()) {
-        s.readNext();
-        if (s.isStartElement() && s.name() == QLatin1String("si"))
-            shared << QString();
-        else if (s.isStartElement() && s.name() == QLatin1String("t") && !shared.isEmpty())
-            shared.last() += s.readElementText();
-    }
-    Sheet sheet;
-    QXmlStreamReader x(unzipEntry(path, "xl/worksheets/sheet1.xml"));
-    int row = -1, col = -1;
-    QString type;
-    while (!x.atEnd()) {
-        x.readNext();
-        if (!x.isStartElement())
-            continue;
-        if (x.name() == QLatin1String("c")) {
-            const QString ref = x.attributes().value(QLatin1String("r")).toString();
-            col = 0;
-            int i = 0;
-            for (; i < ref.size() && ref[i].isLetter(); ++i)
-                col = col * 26 + (ref[i].unicode() - 'A' + 1);
-            col -= 1;
-            row = ref.mid(i).toInt() - 1;
-            type = x.attributes().value(QLatin1String("t")).toString();
-        } else if (x.name() == QLatin1String("v") || x.name() == QLatin1String("t")) {
-            const QString v = x.readElementText();
-            sheet[row][col] = {type.isEmpty() ? QStringLiteral("n") : type, type == QLatin1String("s") ? shared.value(v.toInt()) : v};
-        }
-    }
-    return sheet;
-}
+using test::Sheet;
 
 // A grid of lines: a code that reads as a number but is text (消费项目 "1982"), amounts, a totals row.
 constexpr int Lines = 2500;
@@ -162,33 +108,34 @@ private slots:
         // Nothing of the rows waits in the folder beside the workbook.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("day.xlsx")});
 
-        const Sheet sheet = readSheet(path);
-        QCOMPARE(sheet.value(0).value(0).second, QStringLiteral("每日营业明细"));
-        QCOMPARE(sheet.value(2).value(1), qMakePair(QStringLiteral("n"), QStringLiteral("4620")));
+        const Sheet sheet = test::readXlsxSheet(path);
+        QCOMPARE(sheet.value(0).value(0).value, QStringLiteral("每日营业明细"));
+        QCOMPARE(sheet.value(2).value(1).type, QStringLiteral("n"));
+        QCOMPARE(sheet.value(2).value(1).value, QStringLiteral("4620"));
         QVERIFY(w.grid->IsTextColumn(2));
         const int header = 4;
-        QCOMPARE(sheet.value(header).value(1).second, QStringLiteral("消费项目"));
+        QCOMPARE(sheet.value(header).value(1).value, QStringLiteral("消费项目"));
         QCOMPARE(sheet.lastKey(), header + total);
         for (int r = 1; r <= total; ++r) {
             for (int c = 1; c < w.grid->ColCount(); ++c) {
                 const auto cell = sheet.value(header + r).value(c - 1);
                 const QString shown = w.grid->Cells(c, r);
                 if (shown.trimmed().isEmpty()) {
-                    QVERIFY(cell.second.isEmpty());
+                    QVERIFY(cell.value.isEmpty());
                     continue;
                 }
                 // "1982" in a column of names stays a name; amounts are numbers.
                 double number = 0;
                 if (!w.grid->IsTextColumn(c) && exportNumber(shown, &number)) {
-                    QCOMPARE(cell.first, QStringLiteral("n"));
-                    QCOMPARE(cell.second.toDouble(), number);
+                    QCOMPARE(cell.type, QStringLiteral("n"));
+                    QCOMPARE(cell.value.toDouble(), number);
                 } else {
-                    QVERIFY(cell.first != QLatin1String("n"));
-                    QCOMPARE(cell.second, shown);
+                    QVERIFY(cell.type != QLatin1String("n"));
+                    QCOMPARE(cell.value, shown);
                 }
             }
         }
-        QCOMPARE(sheet.value(header + total).value(0).second, TSumGrid::TotalsCaption);
+        QCOMPARE(sheet.value(header + total).value(0).value, TSumGrid::TotalsCaption);
     }
 
     // A folder that is not there: the operator is told, no file is left, input is free again.
