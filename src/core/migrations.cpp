@@ -128,6 +128,36 @@ QString UpgradeText::newerDatabase(int database, int program)
     return QStringLiteral("数据库版本(%1)比程序新(%2)，请升级程序。").arg(database).arg(program);
 }
 
+namespace {
+
+// Two customers could be given one archive number while an import raced a new customer. The
+// oldest row keeps it; each later one gets a number above every number ever issued, as a new
+// customer would. Then the database itself refuses a second customer with the same number.
+QStringList uniqueArchiveNumber(Dialect d)
+{
+    const QString everIssued = d == Dialect::Postgres
+                                   ? QStringLiteral("SELECT MAX(last_value) FROM pg_sequences WHERE schemaname || '.' || sequencename = "
+                                                    "pg_get_serial_sequence('service', 'row_id')")
+                                   : QStringLiteral("SELECT MAX(seq) FROM sqlite_sequence WHERE name = 'SERVICE'");
+    const QString highest =
+        QStringLiteral("SELECT COALESCE(MAX(N), 0) FROM (SELECT MAX(SERV_ID) AS N FROM SERVICE UNION ALL SELECT MAX(SERV_ID) FROM DESTINE "
+                       "UNION ALL SELECT MAX(SERV_ID) FROM CONSUME UNION ALL SELECT MAX(SERV_ID) FROM SERV_COMMENT "
+                       "UNION ALL SELECT MAX(SERV_ID) FROM SERV_PHOTO UNION ALL SELECT MAX(SERV_ID) FROM SERV_RECOMMEND "
+                       "UNION ALL ")
+        + everIssued + QStringLiteral(") T");
+    return {QStringLiteral("CREATE TEMP TABLE QAVO_RENUMBER AS SELECT s.ROW_ID AS ROW_ID, ROW_NUMBER() OVER (ORDER BY s.ROW_ID) + (")
+                + highest
+                + QStringLiteral(") AS NEW_ID FROM SERVICE s WHERE EXISTS (SELECT 1 FROM SERVICE o WHERE o.SERV_ID = s.SERV_ID "
+                                 "AND o.ROW_ID < s.ROW_ID)"),
+            QStringLiteral("UPDATE SERVICE SET SERV_ID = (SELECT r.NEW_ID FROM QAVO_RENUMBER r WHERE r.ROW_ID = SERVICE.ROW_ID) "
+                           "WHERE ROW_ID IN (SELECT ROW_ID FROM QAVO_RENUMBER)"),
+            QStringLiteral("DROP TABLE QAVO_RENUMBER"),
+            QStringLiteral("DROP INDEX IF EXISTS IX_SERVICE_SERV_ID"),
+            QStringLiteral("CREATE UNIQUE INDEX UX_SERVICE_SERV_ID ON SERVICE (SERV_ID)")};
+}
+
+} // namespace
+
 const std::vector<Migration>& migrations()
 {
     // Version 1 is the first release's schema; each later step only adds to it.
@@ -140,6 +170,8 @@ const std::vector<Migration>& migrations()
           QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")},
          {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
           QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")}},
+        {3, QStringLiteral("档案编号唯一（重复的编号改为新的编号）"), uniqueArchiveNumber(Dialect::Sqlite),
+         uniqueArchiveNumber(Dialect::Postgres)},
     };
     return list;
 }

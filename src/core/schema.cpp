@@ -162,6 +162,7 @@ std::vector<TableDef> buildTables()
 struct IndexDef {
     const char* table;
     QStringList columns;
+    bool unique = false;
 };
 
 // Columns that the windows and reports join and filter on.
@@ -192,7 +193,7 @@ const std::vector<IndexDef>& indexes()
         {"RESOURCE_INPUT", {"RESOURCE_ID"}},
         {"RESOURCE_INPUT", {"INPUT_DATE"}},
         {"ROOM", {"ROOM_TYPE_ID"}},
-        {"SERVICE", {"SERV_ID"}},
+        {"SERVICE", {"SERV_ID"}, true}, // one customer per archive number, whatever races
         {"SERVICE", {"SERV_NBR"}},
         {"SERVICE", {"SERV_NBR2"}},
         {"SERVICE", {"SERV_NBR3"}},
@@ -325,8 +326,9 @@ QStringList schemaStatements(Dialect d)
         out << createTable(t, d);
     for (const auto& i : indexes()) {
         const QString table = QString::fromLatin1(i.table);
-        out << QStringLiteral("CREATE INDEX IX_%1_%2 ON %1 (%3)")
-                   .arg(table, i.columns.join(QLatin1Char('_')), i.columns.join(QStringLiteral(", ")));
+        out << QStringLiteral("CREATE %1INDEX %2_%3_%4 ON %3 (%5)")
+                   .arg(i.unique ? QStringLiteral("UNIQUE ") : QString(), i.unique ? QStringLiteral("UX") : QStringLiteral("IX"), table,
+                        i.columns.join(QLatin1Char('_')), i.columns.join(QStringLiteral(", ")));
     }
     if (d == Dialect::Postgres) {
         // Tables without a primary key are still joined on their numbering column.

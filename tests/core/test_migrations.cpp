@@ -31,8 +31,14 @@ const QString Release1Dump = QStringLiteral(QAVO_TEST_DATA "/release1.sql");
 
 QString stepsText()
 {
-    return QStringLiteral("从版本 1 升级到版本 2：") + migrations().back().description;
+    QStringList done;
+    for (const Migration* m : stepsBetween(1, programSchemaVersion()))
+        done << m->description;
+    return QStringLiteral("从版本 1 升级到版本 %1：%2").arg(programSchemaVersion()).arg(done.join(QStringLiteral("；")));
 }
+
+// A program this much newer than the database's version: one past ours.
+int newerVersion() { return programSchemaVersion() + 1; }
 
 QStringList rows(const QString& sql)
 {
@@ -98,7 +104,9 @@ QString backupFolder(const DbLocation& loc)
 QStringList upgradeBackups(const DbLocation& loc)
 {
     const QString prefix = loc.dialect == Dialect::Sqlite ? QFileInfo(loc.path).completeBaseName() : loc.databaseName;
-    const QRegularExpression re(QStringLiteral("^%1-before-upgrade-v1-to-v2-\\d{8}-\\d{6}\\.dat$").arg(QRegularExpression::escape(prefix)));
+    const QRegularExpression re(QStringLiteral("^%1-before-upgrade-v1-to-v%2-\\d{8}-\\d{6}\\.dat$")
+                                    .arg(QRegularExpression::escape(prefix))
+                                    .arg(programSchemaVersion()));
     QStringList found;
     for (const QString& name : QDir(backupFolder(loc)).entryList(QDir::Files))
         if (re.match(name).hasMatch())
@@ -199,12 +207,13 @@ private slots:
             QVERIFY(!m.description.isEmpty());
             QCOMPARE(m.sqlite.isEmpty(), m.postgres.isEmpty());
         }
-        QCOMPARE(programSchemaVersion(), 2);
-        QCOMPARE(stepsBetween(0, 2).size(), size_t(2));
-        QCOMPARE(stepsBetween(1, 2).size(), size_t(1));
-        QCOMPARE(stepsBetween(1, 2).front()->version, 2);
-        QVERIFY(stepsBetween(2, 2).empty());
-        QCOMPARE(UpgradeText::newerDatabase(3, 2), QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。"));
+        QCOMPARE(programSchemaVersion(), 3);
+        QCOMPARE(stepsBetween(0, 3).size(), size_t(3));
+        QCOMPARE(stepsBetween(1, 3).size(), size_t(2));
+        QCOMPARE(stepsBetween(1, 3).front()->version, 2);
+        QCOMPARE(stepsBetween(2, 3).front()->version, 3);
+        QVERIFY(stepsBetween(3, 3).empty());
+        QCOMPARE(UpgradeText::newerDatabase(4, 3), QStringLiteral("数据库版本(4)比程序新(3)，请升级程序。"));
     }
 
     // Upgrading gives the schema of a new database, keeps every row, and writes the backup first.
@@ -225,7 +234,7 @@ private slots:
         QString error;
         QVERIFY2(openFresh(dialect, &error), qPrintable(error));
         const QStringList fresh = catalogue();
-        QCOMPARE(fresh.first(), QStringLiteral("version 2"));
+        QCOMPARE(fresh.first(), QStringLiteral("version %1").arg(programSchemaVersion()));
         QCOMPARE(upgradeSchema(TDataConnPool::instance().main()).outcome, UpgradeResult::UpToDate);
 
         DbLocation loc;
@@ -251,9 +260,10 @@ private slots:
         QCOMPARE(catalogue(), fresh);
         QCOMPARE(snapshotTables(tables), before);
         QCOMPARE(upgradeBackups(loc).size(), 1);
-        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.size(), 1 + int(stepsBetween(1, programSchemaVersion()).size())); // the backup, then each step
         QVERIFY2(shown[0].startsWith(QStringLiteral("正在备份数据库：")) && shown[0].contains(upgradeBackups(loc).first()), qPrintable(shown[0]));
-        QCOMPARE(shown[1], QStringLiteral("正在升级数据库到版本 2：") + migrations().back().description);
+        for (int v = 2; v <= programSchemaVersion(); ++v)
+            QCOMPARE(shown[v - 1], QStringLiteral("正在升级数据库到版本 %1：").arg(v) + migrations()[size_t(v - 1)].description);
         if (dialect == Dialect::Sqlite) {
             // The backup is the database as it was before the upgrade, under its own name only.
             QCOMPARE(QDir(backupFolder(loc)).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
@@ -278,6 +288,42 @@ private slots:
         TDataConnPool::instance().close();
     }
 
+    // Two customers holding one archive number (an import that raced a new customer): the older
+    // keeps it, the newer gets one above every number issued, and from then on the database
+    // itself refuses a second customer with a number already held.
+    void duplicateArchiveNumbersRenumbered_data() { addBackendColumn(); }
+    void duplicateArchiveNumbersRenumbered()
+    {
+        QFETCH(int, backend);
+        const auto dialect = static_cast<Dialect>(backend);
+        SKIP_WITHOUT_SERVER(dialect);
+        DbLocation loc;
+        QVERIFY(release1(dialect, &loc));
+        QString error;
+        QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
+        const QString copy = QStringLiteral(
+            "INSERT INTO SERVICE (SERV_ID, SERV_NAME, SEX, MANAGER_ID, CREATE_DATE, STATE_TIME, STATE) "
+            "SELECT SERV_ID, '重号客户', SEX, MANAGER_ID, CREATE_DATE, STATE_TIME, STATE FROM SERVICE WHERE ROW_ID = %1");
+        const qint64 oldest = scalar(QStringLiteral("SELECT MIN(ROW_ID) FROM SERVICE")).toLongLong();
+        const qint64 number = scalar(QStringLiteral("SELECT SERV_ID FROM SERVICE WHERE ROW_ID = ?"), {oldest}).toLongLong();
+        const qint64 highest = scalar(QStringLiteral("SELECT MAX(SERV_ID) FROM SERVICE")).toLongLong();
+        exec(copy.arg(oldest));
+        exec(copy.arg(oldest));
+        const qint64 rowCounter = scalar(QStringLiteral("SELECT MAX(ROW_ID) FROM SERVICE")).toLongLong();
+
+        const UpgradeResult r = upgradeSchema(TDataConnPool::instance().main(), UpgradeOptions{false});
+        QVERIFY2(r.outcome == UpgradeResult::Upgraded, qPrintable(r.message + r.reason));
+        QCOMPARE(scalar(QStringLiteral("SELECT SERV_ID FROM SERVICE WHERE ROW_ID = ?"), {oldest}).toLongLong(), number);
+        const qint64 above = qMax(highest, rowCounter);
+        QCOMPARE(rows(QStringLiteral("SELECT SERV_ID FROM SERVICE WHERE SERV_NAME = '重号客户' ORDER BY ROW_ID")),
+                 (QStringList{QString::number(above + 1), QString::number(above + 2)}));
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM (SELECT SERV_ID FROM SERVICE GROUP BY SERV_ID HAVING COUNT(*) > 1) T")).toInt(), 0);
+
+        QSqlQuery again(TDataConnPool::instance().main()->database());
+        QVERIFY(!again.exec(copy.arg(oldest)));
+        TDataConnPool::instance().close();
+    }
+
     // Each statement of the upgrade failing in turn leaves the first release's database as it was.
     void upgradeIsAllOrNothing_data() { addBackendColumn(); }
     void upgradeIsAllOrNothing()
@@ -295,17 +341,19 @@ private slots:
             if (r.outcome != UpgradeResult::Upgraded) {
                 if (r.outcome != UpgradeResult::Failed || r.message != UpgradeText::Failed)
                     findings << QStringLiteral("outcome %1: %2").arg(r.outcome).arg(r.message);
-                if (version() != 0 || hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")) || hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")))
+                if (version() != 0 || hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")) || hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE"))
+                    || hasIndex(QStringLiteral("UX_SERVICE_SERV_ID")) || !hasIndex(QStringLiteral("IX_SERVICE_SERV_ID")))
                     findings << QStringLiteral("changed after: ") + r.reason;
-                stepFailed = stepFailed
-                             || (r.reason.contains(migrations().back().description) && r.reason.contains(QLatin1String("CREATE INDEX")));
+                for (const Migration* m : stepsBetween(1, programSchemaVersion()))
+                    stepFailed = stepFailed
+                                 || (r.reason.contains(m->description) && r.reason.contains(m->statements(loc.dialect).first().left(20)));
             }
             return ActionOutcome{r.outcome == UpgradeResult::Upgraded, r.outcome == UpgradeResult::Upgraded ? r.summary() : r.message};
         };
         QAVO_FAULT_SWEEP(tableNames(), upgrade);
         QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
         QVERIFY2(stepFailed, "no failure named the failing step and its statement");
-        QCOMPARE(version(), 2);
+        QCOMPARE(version(), programSchemaVersion());
         QVERIFY(hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
         QVERIFY(hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
         TDataConnPool::instance().close();
@@ -329,7 +377,7 @@ private slots:
         const ProvisionResult r = provisionSchema(TDataConnPool::instance().main());
         QCOMPARE(r.outcome, ProvisionResult::Failed);
         QCOMPARE(r.message, UpgradeText::BackupFailed);
-        QVERIFY2(r.reason.contains(QStringLiteral("磁盘已满")) && r.reason.contains(QStringLiteral("-before-upgrade-v1-to-v2-")),
+        QVERIFY2(r.reason.contains(QStringLiteral("磁盘已满")) && r.reason.contains(QStringLiteral("-before-upgrade-v1-to-v%1-").arg(programSchemaVersion())),
                  qPrintable(r.reason));
         QCOMPARE(version(), 0);
         QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
@@ -340,7 +388,7 @@ private slots:
         QVERIFY2(upgrade.out.contains(stepsText()), qPrintable(upgrade.out));
         QVERIFY(upgradeBackups(loc).isEmpty());
         const Run info = qavoctl(loc, {QStringLiteral("info")});
-        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 2\n")), qPrintable(info.out + info.err));
+        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 3\n")), qPrintable(info.out + info.err));
         const Run twice = qavoctl(loc, {QStringLiteral("upgrade")});
         QVERIFY2(twice.code == 0 && twice.out.contains(QStringLiteral("无需升级")), qPrintable(twice.out + twice.err));
         QVERIFY(upgradeBackups(loc).isEmpty());
@@ -391,7 +439,7 @@ private slots:
         QVERIFY(release1(dialect, &loc));
         QString error;
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
-        for (const QString& sql : stampStatements(dialect, 3))
+        for (const QString& sql : stampStatements(dialect, newerVersion()))
             exec(sql);
         const QStringList before = catalogue();
         TDataConnPool::instance().close();
@@ -419,7 +467,7 @@ private slots:
         for (const QString& command : {QStringLiteral("init"), QStringLiteral("upgrade")}) {
             const Run run = qavoctl(loc, {command});
             QCOMPARE(run.code, 1);
-            QVERIFY2(run.err.contains(QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。")), qPrintable(run.err));
+            QVERIFY2(run.err.contains(UpgradeText::newerDatabase(newerVersion(), programSchemaVersion())), qPrintable(run.err));
         }
         QVERIFY(upgradeBackups(loc).isEmpty());
         if (dialect == Dialect::Sqlite) {
@@ -445,17 +493,17 @@ private slots:
         QFile::remove(newer);
         BackupResult b = BackupDatabase(loc, current);
         QVERIFY2(b.ok, qPrintable(b.detail));
-        for (const QString& sql : stampStatements(loc.dialect, 3))
+        for (const QString& sql : stampStatements(loc.dialect, newerVersion()))
             exec(sql);
         b = BackupDatabase(loc, newer);
         QVERIFY2(b.ok, qPrintable(b.detail));
         QCOMPARE(refuseNewerBackup(loc, current), QString());
-        QCOMPARE(refuseNewerBackup(loc, newer), QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。"));
+        QCOMPARE(refuseNewerBackup(loc, newer), UpgradeText::newerDatabase(newerVersion(), programSchemaVersion()));
         TDataConnPool::instance().close();
         // qavoctl restore turns it away too, before touching the database.
         const Run run = qavoctl(loc, {QStringLiteral("restore"), newer});
         QCOMPARE(run.code, 1);
-        QVERIFY2(run.err.contains(QStringLiteral("数据库版本(3)比程序新(2)，请升级程序。")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(UpgradeText::newerDatabase(newerVersion(), programSchemaVersion())), qPrintable(run.err));
     }
 
     // Ten workstations starting at once on a first-release database: one upgrades and backs up,
@@ -484,7 +532,7 @@ private slots:
         QCOMPARE(upgradeBackups(loc).size(), 1);
         QString error;
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
-        QCOMPARE(version(), 2);
+        QCOMPARE(version(), programSchemaVersion());
         QVERIFY(hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE")));
         TDataConnPool::instance().close();
     }

@@ -36,11 +36,12 @@ QString describe(const ConsistencyReport& r)
     return lines.join(QLatin1Char('\n'));
 }
 
-void openDemo()
-{
-    QAVO_OPEN_FRESH_DB();
-    QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
-}
+// A macro, so that a skip or failure ends the test itself, not a helper it called.
+#define OPEN_DEMO()                                                      \
+    do {                                                                 \
+        QAVO_OPEN_FRESH_DB();                                            \
+        QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);      \
+    } while (0)
 
 const QString openBill = QStringLiteral("(SELECT MAX(c.BILL_ID) FROM CONSUME c JOIN DESTINE d ON d.DESTINE_ID = c.DESTINE_ID WHERE d.PAY_STATE = 'JF1')");
 const QString otherOpenBill = QStringLiteral("(SELECT MIN(c.BILL_ID) FROM CONSUME c JOIN DESTINE d ON d.DESTINE_ID = c.DESTINE_ID WHERE d.PAY_STATE = 'JF1')");
@@ -60,7 +61,7 @@ private slots:
     void cleanAfterActions_data() { test::addBackendColumn(); }
     void cleanAfterActions()
     {
-        openDemo();
+        OPEN_DEMO();
         const ConsistencyReport r = TConsistencyObj().Check();
         QVERIFY2(r.ok && r.findings.isEmpty(), qPrintable(describe(r)));
     }
@@ -126,7 +127,8 @@ private slots:
              "(SELECT MAX(DESTINE_ID) FROM DESTINE WHERE PAY_STATE = 'JF0')",
              {"slot-twice"}, "ROOM_ID="},
             {"archive number twice",
-             "INSERT INTO SERVICE (SERV_ID, SERV_NAME, SEX, MANAGER_ID, CREATE_DATE, STATE_TIME, STATE) SELECT SERV_ID, SERV_NAME, SEX, "
+             "DROP INDEX UX_SERVICE_SERV_ID; INSERT INTO SERVICE (SERV_ID, SERV_NAME, SEX, MANAGER_ID, CREATE_DATE, STATE_TIME, STATE) "
+             "SELECT SERV_ID, SERV_NAME, SEX, "
              "MANAGER_ID, CREATE_DATE, STATE_TIME, STATE FROM SERVICE WHERE ROW_ID = (SELECT MIN(ROW_ID) FROM SERVICE)",
              {"archive-number-twice"}, "SERV_ID="},
             {"room occupied by nothing", "UPDATE ROOM SET USE_STATE = '2' WHERE ROOM_ID = " + unusedRoom, {"room-not-held"}, "ROOM_ID="},
@@ -155,7 +157,7 @@ private slots:
         QFETCH(QString, damage);
         QFETCH(QStringList, expected);
         QFETCH(QString, key);
-        openDemo();
+        OPEN_DEMO();
         exec(damage);
         const ConsistencyReport r = TConsistencyObj().Check();
         QVERIFY2(r.ok, qPrintable(r.error));
@@ -170,7 +172,7 @@ private slots:
     void repairRooms_data() { test::addBackendColumn(); }
     void repairRooms()
     {
-        openDemo();
+        OPEN_DEMO();
         exec("UPDATE ROOM SET USE_STATE = '2' WHERE ROOM_ID = " + unusedRoom);
         exec("UPDATE ROOM SET USE_STATE = '0' WHERE ROOM_ID = (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID = " + openBill + ")");
         exec("DELETE FROM PAY_BILL WHERE BILL_ID = " + settledSingle);
