@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QFont>
 
 #include <cstdio>
@@ -196,6 +197,13 @@ int main(int argc, char** argv)
         MessageBox::warning(nullptr, ProvisionText::TitleWarning, ProvisionText::LoadFailed + QLatin1Char('\n') + error);
         return 1;
     }
+    // The default file is made on the first start; any other only when the user says so, since a
+    // mistyped location would otherwise open a new, empty database.
+    if (sqliteFileMissing(location) && QFileInfo(location.path).absoluteFilePath() != DbLocation::defaultSqlitePath()
+        && !parser.isSet(options.shots)
+        && !MessageBox::question(nullptr, ProvisionText::TitleReminder,
+                                 ProvisionText::FileMissing + QLatin1Char('\n') + QFileInfo(location.path).absoluteFilePath()))
+        return 1;
 #ifdef QAVO_REGISTER_MAINTENANCE
     // A restore an earlier release left half done may have locked every workstation out.
     CleanUpInterruptedWork(location, {}, true);

@@ -26,10 +26,19 @@ DbConnection* connectionOr(DbConnection* connection)
 
 } // namespace
 
+void renewSubscriptions(QSqlDriver* driver)
+{
+    if (!driver || !driver->hasFeature(QSqlDriver::EventNotifications))
+        return;
+    for (auto it = subscriptions().cbegin(); it != subscriptions().cend(); ++it)
+        if (it.key().first == driver && !driver->subscribedToNotifications().contains(it.key().second))
+            driver->subscribeToNotification(it.key().second);
+}
+
 void announceChange(const QString& channel, DbConnection* connection)
 {
     DbConnection* c = connectionOr(connection);
-    if (!c || c->dialect() != Dialect::Postgres)
+    if (!c || c->dialect() != Dialect::Postgres || c->isLost())
         return;
     // Straight to the driver, past the runner: the hint is neither reported nor counted as a
     // statement of the action, and the channel is a fixed identifier, not a value.

@@ -16,6 +16,10 @@ class DbConnection;
 // The channel of the day screens: bookings, bill actions, settlements, transfers, rooms held.
 extern const QString DayChannel; // "qavo_day"
 
+// Subscribes the driver again to every channel its listeners follow (after the connection was
+// opened anew: a new session listens to nothing).
+void renewSubscriptions(QSqlDriver* driver);
+
 // Sends a notification on the channel; call it once the transaction has committed. A hint only:
 // it is never reported and never fails the caller (a lost one costs the timer's delay).
 void announceChange(const QString& channel = DayChannel, DbConnection* connection = nullptr);

@@ -1,16 +1,71 @@
 #include "connection.h"
 
+#include "changenotice.h"
 #include "filemodes.h"
+#include "log.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTimer>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <unordered_map>
 
 namespace qavo {
+
+const QString DbConnection::LostText = QStringLiteral("与数据库服务器的连接已断开，正在重新连接…");
+
+namespace {
+
+// libpq's PQstatus, looked up in the driver plugin's own library (no build dependency on libpq).
+using PqStatus = int (*)(const void*);
+PqStatus pqStatus(const QSqlDriver* driver)
+{
+    static const PqStatus fn = [driver]() -> PqStatus {
+        Dl_info info{};
+        const void* vtable = *reinterpret_cast<void* const*>(driver);
+        if (!dladdr(vtable, &info) || !info.dli_fname)
+            return nullptr;
+        void* lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD); // kept: the plugin stays loaded anyway
+        return lib ? reinterpret_cast<PqStatus>(dlsym(lib, "PQstatus")) : nullptr;
+    }();
+    return fn;
+}
+
+// Error classes of a connection that is gone: connection exceptions, and the server ending the
+// session (shutdown, crash, still starting up).
+bool lostConnectionCode(const QString& code)
+{
+    return code.startsWith(QLatin1String("08")) || code == QLatin1String("57P01") || code == QLatin1String("57P02")
+           || code == QLatin1String("57P03");
+}
+
+// A database left read-only once (copied from a backup, a read-only mount) keeps its shared
+// memory file at mode 0400 after it is writable again, and every later write fails. The owner
+// may always give write permission back.
+void repairSqliteSideFiles(const QString& path)
+{
+    // Permission bits, not access(): the file is wrong for its owner even when root looks at it.
+    const QFileInfo db(path);
+    if (!db.exists() || !(db.permissions() & QFile::WriteOwner) || db.ownerId() != ::geteuid())
+        return;
+    for (const char* suffix : {"-shm", "-wal"}) {
+        const QString side = path + QLatin1String(suffix);
+        const QFileInfo fi(side);
+        if (fi.exists() && !(fi.permissions() & QFile::WriteOwner) && fi.ownerId() == ::geteuid())
+            ::chmod(QFile::encodeName(side).constData(), S_IRUSR | S_IWUSR);
+    }
+}
+
+} // namespace
 
 struct DbConnection::PreparedQuery::Entry {
     QString sql;
@@ -23,11 +78,28 @@ struct DbConnection::PreparedQuery::Entry {
 struct DbConnection::PreparedCache {
     std::unordered_map<QString, std::unique_ptr<PreparedQuery::Entry>> entries;
     quint64 clock = 0;
+    qint64 schemaVersion = -1;
 };
 
 DbConnection::DbConnection(const DbLocation& location, const QString& name)
-    : m_location(location), m_name(name), m_prepared(std::make_unique<PreparedCache>())
+    : m_location(location), m_name(name), m_prepared(std::make_unique<PreparedCache>()), m_thread(QThread::currentThread())
 {
+}
+
+bool DbConnection::schemaChanged()
+{
+    // Asked afresh each time: a kept PRAGMA statement goes on giving the value it first read.
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    const qint64 version = q.exec(QStringLiteral("PRAGMA schema_version")) && q.next() ? q.value(0).toLongLong() : -1;
+    PreparedCache& cache = *m_prepared;
+    const bool changed = version < 0 || version != cache.schemaVersion;
+    cache.schemaVersion = version;
+    // SQLite keeps its old idea of the tables until a statement reading one checks the cookie
+    // (the pragma does not): a statement prepared before that would describe the old shape.
+    if (changed)
+        q.exec(QStringLiteral("SELECT 1 FROM sqlite_master LIMIT 1"));
+    return changed;
 }
 
 DbConnection::PreparedQuery::PreparedQuery(DbConnection* owner, Entry* entry, QSqlQuery* query, bool ok)
@@ -67,6 +139,10 @@ void DbConnection::PreparedQuery::discard()
 
 DbConnection::PreparedQuery DbConnection::prepared(const QString& sql)
 {
+    // A change made past the runner (another connection, a statement of its own) leaves kept
+    // queries with the old shape of their tables.
+    if (dialect() == Dialect::Sqlite && schemaChanged())
+        forgetPrepared();
     auto& entries = m_prepared->entries;
     const auto found = entries.find(sql);
     if (found != entries.end() && !found->second->lent) {
@@ -142,6 +218,8 @@ std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, con
             QSqlDatabase::removeDatabase(name);
             return nullptr;
         }
+        if (location.path != QLatin1String(":memory:"))
+            repairSqliteSideFiles(location.path);
         db.setDatabaseName(location.path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(StatementTimeoutSeconds * 1000));
     } else {
@@ -165,30 +243,135 @@ std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, con
         return nullptr;
     }
     db = QSqlDatabase();
-    QString e;
-    if (sqlite) {
+    if (!c->configure(error))
+        return nullptr;
+    return c;
+}
+
+bool DbConnection::configure(QString* error)
+{
+    if (dialect() == Dialect::Sqlite) {
         // WAL: readers never wait for the writer; commits survive a crash of the program.
-        if (!c->run(QStringLiteral("PRAGMA journal_mode=WAL"), &e) || !c->run(QStringLiteral("PRAGMA synchronous=NORMAL"), &e)) {
-            if (error)
-                *error = e;
-            return nullptr;
-        }
-    } else if (!c->run(QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutSeconds * 1000), &e)) {
+        return run(QStringLiteral("PRAGMA journal_mode=WAL"), error) && run(QStringLiteral("PRAGMA synchronous=NORMAL"), error);
+    }
+    return run(QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutSeconds * 1000), error);
+}
+
+QSqlError DbConnection::lostError()
+{
+    return QSqlError(LostText, LostText, QSqlError::ConnectionError, QStringLiteral("08006"));
+}
+
+bool DbConnection::driverSaysLost() const
+{
+    if (dialect() != Dialect::Postgres)
+        return false;
+    const QSqlDatabase db = database();
+    QSqlDriver* driver = db.driver();
+    if (!driver || !db.isOpen())
+        return true;
+    const QVariant h = driver->handle();
+    const PqStatus status = pqStatus(driver);
+    if (!status || !h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        return false;
+    const void* conn = *static_cast<void* const*>(h.constData());
+    return !conn || status(conn) != 0; // CONNECTION_OK
+}
+
+bool DbConnection::noteFailure(const QSqlError& error)
+{
+    if (dialect() != Dialect::Postgres)
+        return false;
+    if (m_lost)
+        return true;
+    if (!lostConnectionCode(error.nativeErrorCode()) && !driverSaysLost())
+        return false;
+    QString reason = error.databaseText().trimmed();
+    if (reason.isEmpty())
+        reason = error.text().trimmed();
+    markLost(reason.section(QLatin1Char('\n'), 0, 0));
+    return true;
+}
+
+void DbConnection::markLost(const QString& reason)
+{
+    m_lost = true;
+    m_lostReason = reason;
+    m_lostFor.start();
+    m_retryMs = FirstRetryMs;
+    m_nextAttempt = QDeadlineTimer(0); // the first attempt at once: a restarted server is often back already
+    m_failedWhileLost = 0;
+    if (m_depth > 0)
+        m_doomed = true;
+    ConnectionEvents::instance().schedule(this);
+    emit ConnectionEvents::instance().lost(this, reason);
+}
+
+bool DbConnection::ensureUsable()
+{
+    if (!m_lost)
+        return true;
+    if (m_depth == 0 && m_nextAttempt.hasExpired() && reconnect())
+        return true;
+    ++m_failedWhileLost;
+    return false;
+}
+
+bool DbConnection::reconnect(QString* error)
+{
+    if (m_depth > 0) {
+        if (error)
+            *error = QStringLiteral("事务进行中，不能重新连接");
+        return false;
+    }
+    // Kept statements belong to the old session; they go before it closes.
+    forgetPrepared();
+    QSqlDatabase db = database();
+    db.close();
+    QString e;
+    const bool ok = db.open() && configure(&e);
+    if (!ok) {
+        if (e.isEmpty())
+            e = db.lastError().text();
+        db.close();
+        m_nextAttempt = QDeadlineTimer(m_retryMs);
+        m_retryMs = std::min(m_retryMs * 2, LastRetryMs);
         if (error)
             *error = e;
-        return nullptr;
+        if (m_lost)
+            ConnectionEvents::instance().schedule(this);
+        return false;
     }
-    return c;
+    renewSubscriptions(db.driver());
+    if (m_lost) {
+        Log::write(Log::Kind::Connection, QStringLiteral("与数据库服务器 %1 的连接断开 %2 秒后已恢复（原因: %3；其间 %4 条语句未执行）")
+                                              .arg(m_location.describe())
+                                              .arg(double(m_lostFor.elapsed()) / 1000.0, 0, 'f', 1)
+                                              .arg(m_lostReason)
+                                              .arg(m_failedWhileLost));
+        m_lost = false;
+        ConnectionEvents::instance().forget(this);
+        emit ConnectionEvents::instance().restored(this);
+    }
+    return true;
 }
 
 DbConnection::~DbConnection()
 {
+    if (m_lost) {
+        Log::write(Log::Kind::Connection, QStringLiteral("与数据库服务器 %1 的连接断开 %2 秒，关闭时仍未恢复（原因: %3；其间 %4 条语句未执行）")
+                                              .arg(m_location.describe())
+                                              .arg(double(m_lostFor.elapsed()) / 1000.0, 0, 'f', 1)
+                                              .arg(m_lostReason)
+                                              .arg(m_failedWhileLost));
+        ConnectionEvents::instance().forget(this);
+    }
     // The kept queries go while their database is still there.
     m_prepared.reset();
     {
         QSqlDatabase db = QSqlDatabase::database(m_name, false);
         if (db.isOpen()) {
-            if (m_depth > 0)
+            if (m_depth > 0 && !m_lost)
                 run(QStringLiteral("ROLLBACK"), nullptr);
             db.close();
         }
@@ -208,6 +391,7 @@ bool DbConnection::run(const QString& sql, QString* error)
         return true;
     if (error)
         *error = q.lastError().text();
+    noteFailure(q.lastError());
     return false;
 }
 
@@ -220,8 +404,20 @@ bool DbConnection::begin(QString* error)
     // A deferred SQLite transaction that reads and then writes fails at once under contention;
     // an immediate one waits for the write lock within the busy time-out.
     const QString sql = dialect() == Dialect::Sqlite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
-    if (!run(sql, error))
+    if (!ensureUsable()) {
+        if (error)
+            *error = LostText;
         return false;
+    }
+    if (!run(sql, error)) {
+        // Nothing of the action has been sent yet: on a connection found gone it starts again on
+        // a new one.
+        if (!m_lost || !ensureUsable() || !run(sql, error)) {
+            if (m_lost && error)
+                *error = LostText;
+            return false;
+        }
+    }
     m_depth = 1;
     m_doomed = false;
     return true;
@@ -247,7 +443,7 @@ bool DbConnection::commit(QString* error)
     QString e;
     if (!run(QStringLiteral("COMMIT"), &e)) {
         if (error)
-            *error = e;
+            *error = m_lost ? QStringLiteral("提交时与数据库服务器的连接断开，无法确定数据是否已保存") : e;
         rollback();
         return false;
     }
@@ -264,7 +460,9 @@ void DbConnection::rollback()
         m_doomed = true;
         return;
     }
-    run(QStringLiteral("ROLLBACK"), nullptr);
+    // A lost session has rolled back on the server already.
+    if (!m_lost)
+        run(QStringLiteral("ROLLBACK"), nullptr);
     m_depth = 0;
     m_doomed = false;
 }
@@ -289,6 +487,53 @@ bool TDataConnPool::open(const DbLocation& location, QString* error)
 void TDataConnPool::close()
 {
     m_main.reset();
+}
+
+ConnectionEvents::ConnectionEvents() : m_timer(new QTimer(this))
+{
+    // Lives where the windows are, whichever thread lost a connection first.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        moveToThread(app->thread());
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &ConnectionEvents::retryDue);
+}
+
+ConnectionEvents& ConnectionEvents::instance()
+{
+    static ConnectionEvents* events = new ConnectionEvents;
+    return *events;
+}
+
+void ConnectionEvents::schedule(DbConnection* connection)
+{
+    // Connections of other threads come back with their own next statement.
+    if (connection->thread() != thread() || QThread::currentThread() != thread())
+        return;
+    if (!m_lost.contains(connection))
+        m_lost << connection;
+    qint64 soonest = DbConnection::LastRetryMs;
+    for (DbConnection* c : std::as_const(m_lost))
+        soonest = std::min(soonest, std::max<qint64>(0, c->m_nextAttempt.remainingTime()));
+    m_timer->start(int(soonest));
+}
+
+void ConnectionEvents::forget(DbConnection* connection)
+{
+    if (QThread::currentThread() != thread())
+        return;
+    m_lost.removeAll(connection);
+    if (m_lost.isEmpty())
+        m_timer->stop();
+}
+
+void ConnectionEvents::retryDue()
+{
+    const QList<DbConnection*> lost = m_lost;
+    for (DbConnection* c : lost)
+        if (c->m_depth == 0 && c->m_nextAttempt.hasExpired())
+            c->reconnect();
+    if (!m_lost.isEmpty())
+        schedule(m_lost.first());
 }
 
 namespace {

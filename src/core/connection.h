@@ -2,12 +2,18 @@
 // The program's one shared connection, and the transactions on it.
 #include "dblocation.h"
 
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
+#include <QThread>
 
 #include <memory>
 
 class QSqlQuery;
+class QTimer;
 
 namespace qavo {
 
@@ -64,15 +70,82 @@ public:
     int preparedCount() const;
     static constexpr int MaxPrepared = 256;
 
+    // A PostgreSQL server that restarts, a standby promoted after its primary died, a cable pulled:
+    // the connection is then lost for good on the driver's side. It is marked lost, statements fail
+    // at once (no flood of errors, no box per timer tick) and it is opened again with a back-off of
+    // 1 s doubling to 30 s, by the next statement or by ConnectionEvents' timer. A transaction under
+    // way when the connection went is never continued on the new one: it fails as a whole.
+    //
+    // Given a statement's error: true when the connection is gone (and now marked lost).
+    bool noteFailure(const QSqlError& error);
+    bool isLost() const { return m_lost; }
+    // Whether a statement may run now: not lost, or lost, outside a transaction, past the
+    // back-off, and opened again just now.
+    bool ensureUsable();
+    // Opens the connection again at once (outside a transaction), re-creating what it held: the
+    // session settings, the subscriptions to notifications; kept queries are prepared anew.
+    bool reconnect(QString* error = nullptr);
+    // Statements that failed at once while the connection was lost.
+    int failedWhileLost() const { return m_failedWhileLost; }
+    // The error runners give for a statement not sent because the connection is lost.
+    static QSqlError lostError();
+    // Whether an error is that one (the status bar has said it; no box is wanted).
+    static bool isLostError(const QSqlError& error)
+    {
+        return error.type() == QSqlError::ConnectionError && error.databaseText() == LostText;
+    }
+    static const QString LostText; // "与数据库服务器的连接已断开，正在重新连接…"
+    static constexpr int FirstRetryMs = 1000;
+    static constexpr int LastRetryMs = 30000;
+    // Whether this connection's driver says the session is gone (PostgreSQL's PQstatus).
+    bool driverSaysLost() const;
+    QThread* thread() const { return m_thread; }
+
 private:
+    friend class ConnectionEvents;
     DbConnection(const DbLocation& location, const QString& name);
+    // SQLite: whether the schema changed since the last look (by anyone), so kept queries may
+    // describe tables that are no more.
+    bool schemaChanged();
     bool run(const QString& sql, QString* error);
+    // The session settings, run after every open.
+    bool configure(QString* error);
+    void markLost(const QString& reason);
     struct PreparedCache;
     DbLocation m_location;
     QString m_name;
     int m_depth = 0;
     bool m_doomed = false;
     std::unique_ptr<PreparedCache> m_prepared;
+    bool m_lost = false;
+    QString m_lostReason;
+    QElapsedTimer m_lostFor;
+    QDeadlineTimer m_nextAttempt;
+    int m_retryMs = FirstRetryMs;
+    int m_failedWhileLost = 0;
+    QThread* m_thread = nullptr;
+};
+
+// Tells the windows when a connection is lost and when it works again, and retries lost
+// connections of its own thread on a timer so they come back while nobody acts.
+class ConnectionEvents : public QObject {
+    Q_OBJECT
+public:
+    static ConnectionEvents& instance();
+    // Tries lost connections of this thread whose back-off has passed.
+    void retryDue();
+
+signals:
+    void lost(qavo::DbConnection* connection, const QString& reason);
+    void restored(qavo::DbConnection* connection);
+
+private:
+    friend class DbConnection;
+    ConnectionEvents();
+    void schedule(DbConnection* connection);
+    void forget(DbConnection* connection);
+    QTimer* m_timer;
+    QList<DbConnection*> m_lost;
 };
 
 // Holder of the process's main connection.

@@ -3,6 +3,8 @@
 #include "settings.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QUrl>
@@ -37,6 +39,12 @@ bool validValue(const QString& name, const QString& value)
         return QStringList{"any", "read-write", "read-only", "primary", "standby", "prefer-standby"}.contains(value);
     if (name == QLatin1String("connect_timeout"))
         return digits.match(value).hasMatch();
+    if (name == QLatin1String("port")) {
+        for (const QString& p : value.split(QLatin1Char(',')))
+            if (!p.isEmpty() && (!digits.match(p).hasMatch() || p.toInt() < 1 || p.toInt() > 65535))
+                return false;
+        return true;
+    }
     return true;
 }
 
@@ -51,6 +59,47 @@ QString conninfoQuoted(QString v)
     v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     v.replace(QLatin1Char('\''), QLatin1String("\\'"));
     return QLatin1Char('\'') + v + QLatin1Char('\'');
+}
+
+// "[v6]:port" or "host:port" → host and port text (empty when not given).
+bool splitHostPort(const QString& item, QString* host, QString* port)
+{
+    QString rest;
+    if (item.startsWith(QLatin1Char('['))) {
+        const int close = int(item.indexOf(QLatin1Char(']')));
+        if (close < 0)
+            return false;
+        *host = item.mid(1, close - 1);
+        rest = item.mid(close + 1);
+        if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':')))
+            return false;
+        *port = rest.mid(1);
+        static const QRegularExpression v6(QStringLiteral("^[0-9A-Fa-f:.]+(%[A-Za-z0-9]+)?$"));
+        return v6.match(*host).hasMatch();
+    }
+    const int colon = int(item.indexOf(QLatin1Char(':')));
+    *host = QUrl::fromPercentEncoding(item.left(colon < 0 ? item.size() : colon).toUtf8());
+    *port = colon < 0 ? QString() : item.mid(colon + 1);
+    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.-]*|/.*)$"));
+    return name.match(*host).hasMatch();
+}
+
+bool validPort(const QString& port)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    return port.isEmpty() || (digits.match(port).hasMatch() && port.toInt() >= 1 && port.toInt() <= 65535);
+}
+
+// Strict percent-decoding: a '%' not followed by two hex digits is a typing error.
+bool decoded(const QString& text, QString* out)
+{
+    static const QRegularExpression badEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    if (badEscape.match(text).hasMatch())
+        return false;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(text.toUtf8());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *out = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
 } // namespace
@@ -69,6 +118,8 @@ const QList<QPair<QString, QString>>& DbLocation::knownOptions()
         {QStringLiteral("connect_timeout"), QStringLiteral("PGCONNECT_TIMEOUT")},
         {QStringLiteral("application_name"), QStringLiteral("PGAPPNAME")},
         {QStringLiteral("target_session_attrs"), QStringLiteral("PGTARGETSESSIONATTRS")},
+        // One port per host of a list whose ports differ.
+        {QStringLiteral("port"), QStringLiteral("PGPORT")},
     };
     return known;
 }
@@ -100,20 +151,66 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
     DbLocation loc;
     if (t.isEmpty())
         return fail(error, QStringLiteral("数据库位置为空"));
-    if (t.startsWith(QLatin1String("postgresql://")) || t.startsWith(QLatin1String("postgres://"))) {
-        const QUrl url(t, QUrl::StrictMode);
-        if (!url.isValid())
-            return fail(error, QStringLiteral("无法识别的数据库地址: %1").arg(redacted(t)));
+    // Bytes that are no UTF-8 reach us as replacement characters: the file they name is another one.
+    if (t.contains(QChar::ReplacementCharacter))
+        return fail(error, QStringLiteral("数据库位置不是有效的 UTF-8 文本: %1").arg(redacted(t)));
+    static const QRegularExpression schemeRe(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
+    const QRegularExpressionMatch scheme = schemeRe.match(t);
+    const QString schemeName = scheme.hasMatch() ? scheme.captured(1).toLower() : QString();
+    if (schemeName == QLatin1String("postgresql") || schemeName == QLatin1String("postgres")) {
+        const QString bad = QStringLiteral("无法识别的数据库地址: %1").arg(redacted(t));
+        const int schemeEnd = int(scheme.capturedLength());
+        if (QStringView(t).mid(schemeEnd, 2) != QLatin1String("//"))
+            return fail(error, bad);
+        const QString rest = t.mid(schemeEnd + 2);
+        int authorityEnd = int(rest.size());
+        for (int i = 0; i < rest.size(); ++i)
+            if (rest[i] == QLatin1Char('/') || rest[i] == QLatin1Char('?')) {
+                authorityEnd = i;
+                break;
+            }
+        QString authority = rest.left(authorityEnd);
+        const int at = int(authority.lastIndexOf(QLatin1Char('@')));
+        if (at >= 0) {
+            const QString userInfo = authority.left(at);
+            const int colon = int(userInfo.indexOf(QLatin1Char(':')));
+            if (!decoded(userInfo.left(colon < 0 ? userInfo.size() : colon), &loc.user)
+                || (colon >= 0 && !decoded(userInfo.mid(colon + 1), &loc.password)))
+                return fail(error, bad);
+            authority = authority.mid(at + 1);
+        }
+        // libpq's list of servers, tried in turn ("db1:5432,db2:5432").
+        QStringList hosts, ports;
+        const QStringList items = authority.split(QLatin1Char(','));
+        for (const QString& item : items) {
+            QString host, port;
+            if (!splitHostPort(item, &host, &port) || !validPort(port) || (items.size() > 1 && host.isEmpty()))
+                return fail(error, bad);
+            hosts << host;
+            ports << port;
+        }
         loc.dialect = Dialect::Postgres;
-        loc.host = url.host();
-        loc.port = url.port(0);
-        loc.user = url.userName();
-        loc.password = url.password();
-        loc.databaseName = url.path().mid(1);
+        loc.host = hosts.join(QLatin1Char(','));
+        if (ports.count(ports.first()) == ports.size())
+            loc.port = ports.first().toInt();
+        QString path = rest.mid(authorityEnd);
+        QString query;
+        const int question = int(path.indexOf(QLatin1Char('?')));
+        if (question >= 0) {
+            query = path.mid(question + 1);
+            path = path.left(question);
+        }
+        if (!decoded(path.mid(1), &loc.databaseName) || loc.databaseName.contains(QLatin1Char('/')))
+            return fail(error, bad);
         if (loc.databaseName.isEmpty())
             loc.databaseName = QStringLiteral("qavodatabase");
-        const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-        for (const auto& [name, value] : items) {
+        if (loc.port == 0 && ports.join(QString()).size() > 0)
+            loc.options.append({QStringLiteral("port"), ports.join(QLatin1Char(','))});
+        for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
+            const int eq = int(pair.indexOf(QLatin1Char('=')));
+            QString name, value;
+            if (eq <= 0 || !decoded(pair.left(eq), &name) || !decoded(pair.mid(eq + 1), &value))
+                return fail(error, bad);
             // A socket folder has no place in the address part (libpq's own spelling).
             if (name == QLatin1String("host") && loc.host.isEmpty() && value.startsWith(QLatin1Char('/'))) {
                 loc.host = value;
@@ -123,7 +220,7 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
                                            [&key = name](const auto& k) { return k.first == key; });
             if (!known)
                 return fail(error, QStringLiteral("数据库地址中有不认识的参数: %1").arg(name));
-            if (!loc.option(name).isNull())
+            if (!loc.option(name).isNull() || (name == QLatin1String("port") && loc.port > 0))
                 return fail(error, QStringLiteral("数据库地址中的参数 %1 出现了两次").arg(name));
             if (!validValue(name, value))
                 return fail(error, QStringLiteral("数据库地址中的参数 %1 的值无效").arg(name));
@@ -132,12 +229,19 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
         *out = loc;
         return true;
     }
+    if (scheme.hasMatch() && schemeName != QLatin1String("sqlite"))
+        return fail(error, QStringLiteral("不支持的数据库位置: %1（只能是 SQLite 数据库文件的路径，或 postgresql://…）").arg(redacted(t)));
     loc.dialect = Dialect::Sqlite;
-    loc.path = t.startsWith(QLatin1String("sqlite:")) ? t.mid(7) : t;
+    loc.path = scheme.hasMatch() ? t.mid(7) : t;
     if (loc.path.startsWith(QLatin1String("//")))
         loc.path = loc.path.mid(2);
     if (loc.path.isEmpty())
         return fail(error, QStringLiteral("数据库文件名为空"));
+    // A folder is no database: SQLite would make a file inside or beside it that nobody looks for.
+    const QString last = loc.path.section(QLatin1Char('/'), -1);
+    if (loc.path != QLatin1String(":memory:")
+        && (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..") || QFileInfo(loc.path).isDir()))
+        return fail(error, QStringLiteral("数据库位置必须以文件名结尾: %1").arg(loc.path));
     *out = loc;
     return true;
 }
@@ -200,10 +304,16 @@ QString DbLocation::toUrl() const
         s += QLatin1Char('@');
     }
     const bool socket = host.startsWith(QLatin1Char('/'));
-    if (!socket)
-        s += host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
-    if (port > 0)
-        s += QLatin1Char(':') + QString::number(port);
+    // Each host of a list carries the port, so none falls back to the default one.
+    const QString portText = port > 0 ? QLatin1Char(':') + QString::number(port) : QString();
+    if (!socket) {
+        QStringList hosts;
+        for (const QString& h : host.split(QLatin1Char(',')))
+            hosts << (h.contains(QLatin1Char(':')) ? QLatin1Char('[') + h + QLatin1Char(']') : h) + portText;
+        s += hosts.join(QLatin1Char(','));
+    } else {
+        s += portText;
+    }
     s += QLatin1Char('/') + enc(databaseName);
     QStringList query;
     if (socket)

@@ -18,9 +18,11 @@ struct DbLocation {
     // libpq connection parameters given in the query part, in their order (sslmode, sslrootcert, service…).
     QList<QPair<QString, QString>> options;
 
-    // Accepts a file path, "sqlite:PATH" or
-    // "postgresql://[user[:password]@][host][:port][/dbname][?sslmode=verify-full&sslrootcert=FILE&service=NAME…]";
-    // a socket folder as host is written "?host=/folder".
+    // Accepts a file path ending in a file name, "sqlite:PATH" or
+    // "postgresql://[user[:password]@][host][:port][,host2[:port2]…][/dbname][?sslmode=verify-full&sslrootcert=FILE…]"
+    // (scheme in any case, "postgres" too); a socket folder as host is written "?host=/folder". Any
+    // other scheme is refused rather than taken for a file name. Several hosts are kept in host
+    // joined by commas; ports that differ between them go into the option "port".
     static bool parse(const QString& text, DbLocation* out, QString* error);
     // --database value, else QAVO_DATABASE, else the settings (database/location), else the SQLite
     // file in the user's data folder.

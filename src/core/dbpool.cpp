@@ -56,6 +56,23 @@ private:
             throw SqlException(QStringLiteral("数据库未连接"), sql, QSqlError());
         if (faults::nextStatementFails())
             throw SqlException(QStringLiteral("injected failure"), sql, QSqlError(QStringLiteral("injected failure")));
+        if (!c->ensureUsable())
+            throw SqlException(DbConnection::LostText, sql, DbConnection::lostError());
+        try {
+            attempt(c, sql, values, wantRows);
+        } catch (const SqlException& e) {
+            if (!c->noteFailure(e.error))
+                throw;
+            // Only a read outside a transaction is certain to have changed nothing.
+            const QStringView s = QStringView(sql).trimmed();
+            if (c->inTransaction() || !s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || !c->ensureUsable())
+                throw SqlException(DbConnection::LostText, sql, DbConnection::lostError());
+            attempt(c, sql, values, wantRows);
+        }
+    }
+
+    void attempt(DbConnection* c, const QString& sql, const QVariantList& values, bool wantRows)
+    {
         if (values.isEmpty()) {
             QSqlQuery q(c->database());
             q.setForwardOnly(true);

@@ -4,6 +4,7 @@
 #include "filemodes.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,13 @@ namespace {
 struct State {
     QMutex lock;
     QString path;
+    // The same entry again and again (a statement failing on every timer tick) is counted, not
+    // written each time: a flood would rotate the useful lines away within a second.
+    QString lastEntry;
+    Kind lastKind = Kind::Sql;
+    QString lastOperator;
+    qint64 repeats = 0;
+    QElapsedTimer sinceCounted;
     qint64 maxBytes = DefaultMaxBytes;
     int kept = DefaultKeptFiles;
 };
@@ -38,6 +46,7 @@ QString kindName(Kind k)
     case Kind::Permission: return QStringLiteral("权限");
     case Kind::Settings: return QStringLiteral("设置");
     case Kind::Upgrade: return QStringLiteral("升级");
+    case Kind::Connection: return QStringLiteral("连接");
     }
     return QString();
 }
@@ -53,6 +62,30 @@ void rotate(const State& s)
     for (int i = s.kept - 1; i >= 1; --i)
         QFile::rename(s.path + QLatin1Char('.') + QString::number(i), s.path + QLatin1Char('.') + QString::number(i + 1));
     QFile::rename(s.path, s.path + QStringLiteral(".1"));
+}
+
+void append(State& s, Kind kind, const QString& operatorName, const QString& body)
+{
+    const QByteArray line = QStringLiteral("%1 [%2] %3: %4\n")
+                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                                     operatorName.isEmpty() ? QStringLiteral("-") : operatorName, kindName(kind), body)
+                                .toUtf8();
+    const QFileInfo info(s.path);
+    if (info.exists() && info.size() > 0 && info.size() + line.size() > s.maxBytes)
+        rotate(s);
+    if (!createPrivateFile(s.path))
+        return;
+    QFile f(s.path);
+    if (f.open(QIODevice::Append))
+        f.write(line);
+}
+
+void flushRepeats(State& s)
+{
+    if (s.repeats > 0)
+        append(s, s.lastKind, s.lastOperator, QStringLiteral("（上一条又出现了 %1 次）").arg(s.repeats));
+    s.repeats = 0;
+    s.sinceCounted.start();
 }
 
 } // namespace
@@ -78,13 +111,20 @@ bool start(const QString& path, QString* error)
     if (QFileInfo::exists(p))
         makePrivate(p);
     s.path = p;
+    s.lastEntry.clear();
+    s.repeats = 0;
+    s.sinceCounted.invalidate();
     return true;
 }
 
 void stop()
 {
     QMutexLocker lock(&state().lock);
+    if (!state().path.isEmpty())
+        flushRepeats(state());
     state().path.clear();
+    state().lastEntry.clear();
+    state().sinceCounted.invalidate();
 }
 
 bool isStarted()
@@ -133,18 +173,18 @@ void write(Kind kind, const QString& text, const QString& operatorName)
         return;
     QString body = scrubbed(text).trimmed();
     body.replace(QLatin1Char('\n'), QStringLiteral("\n    ")); // continuation lines stay with their entry
-    const QByteArray line = QStringLiteral("%1 [%2] %3: %4\n")
-                                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                     operatorName.isEmpty() ? QStringLiteral("-") : operatorName, kindName(kind), body)
-                                .toUtf8();
-    const QFileInfo info(s.path);
-    if (info.exists() && info.size() > 0 && info.size() + line.size() > s.maxBytes)
-        rotate(s);
-    if (!createPrivateFile(s.path))
+    if (s.sinceCounted.isValid() && body == s.lastEntry && kind == s.lastKind && operatorName == s.lastOperator) {
+        ++s.repeats;
+        // While it keeps coming, its count is written once a minute.
+        if (s.sinceCounted.elapsed() >= 60 * 1000)
+            flushRepeats(s);
         return;
-    QFile f(s.path);
-    if (f.open(QIODevice::Append))
-        f.write(line);
+    }
+    flushRepeats(s);
+    s.lastEntry = body;
+    s.lastKind = kind;
+    s.lastOperator = operatorName;
+    append(s, kind, operatorName, body);
 }
 
 } // namespace qavo::Log

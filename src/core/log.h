@@ -7,7 +7,7 @@
 
 namespace qavo::Log {
 
-enum class Kind { Sql, CallerId, Printing, Login, Permission, Settings, Upgrade };
+enum class Kind { Sql, CallerId, Printing, Login, Permission, Settings, Upgrade, Connection };
 
 // Starts writing to path (empty: the default file), made with the first entry. Returns false when
 // its folder cannot be made.

@@ -6,6 +6,8 @@
 #include "pfunctioninfoobj.h"
 #include "schema.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -197,12 +199,20 @@ ProvisionResult provisionSchema(DbConnection* connection)
     return r;
 }
 
-ProvisionResult provisionDatabase(const DbLocation& location)
+bool sqliteFileMissing(const DbLocation& location)
+{
+    return location.dialect == Dialect::Sqlite && location.path != QLatin1String(":memory:") && !QFileInfo::exists(location.path);
+}
+
+ProvisionResult provisionDatabase(const DbLocation& location, NewSqliteFile newFile)
 {
     const QString newer = refuseNewerSqliteFile(location);
     if (!newer.isEmpty())
         return failed(ProvisionText::TitleWarning, newer, QString());
     auto& pool = TDataConnPool::instance();
+    if (newFile == NewSqliteFile::Refuse && sqliteFileMissing(location))
+        return failed(ProvisionText::TitleWarning, ProvisionText::LoadFailed,
+                      QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(QFileInfo(location.path).absoluteFilePath())));
     QString error;
     if (!pool.open(location, &error)) {
         if (location.dialect != Dialect::Postgres || !isMissingDatabase(error))

@@ -36,8 +36,14 @@ struct ProvisionResult {
     QString upgraded; // what bringing an earlier release's database up to date did, empty when nothing
 };
 
+// Whether a SQLite file that does not exist yet may be made. A mistyped location must never
+// quietly open a new, empty database: only `qavoctl init`, the first start on the default
+// location, or the user's yes to ProvisionText::FileMissing make one.
+enum class NewSqliteFile { Create, Refuse };
+bool sqliteFileMissing(const DbLocation& location);
+
 // Creates the PostgreSQL database when it is missing, opens the main connection and provisions it.
-ProvisionResult provisionDatabase(const DbLocation& location);
+ProvisionResult provisionDatabase(const DbLocation& location, NewSqliteFile newFile = NewSqliteFile::Create);
 // Provisions over a connection that is already open.
 ProvisionResult provisionSchema(DbConnection* connection);
 
@@ -47,6 +53,7 @@ inline const QString TablesFailed = QStringLiteral("创建数据库表结构失�
 inline const QString SeedFailed = QStringLiteral("初始化数据失败！");
 inline const QString TitleWarning = QStringLiteral("警告");
 inline const QString TitleReminder = QStringLiteral("提醒");
+inline const QString FileMissing = QStringLiteral("数据库文件不存在，是否新建？");
 }
 
 } // namespace qavo

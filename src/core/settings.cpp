@@ -71,7 +71,8 @@ LocationCheck checkSqlite(const DbLocation& location)
     const QFileInfo folder(existingAncestor(fi.absolutePath()));
     if (!folder.isDir() || !folder.isWritable())
         return checked(false, QStringLiteral("无法在 %1 中建立数据库文件").arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
-    return checked(true, QStringLiteral("%1 还不存在，启动时将建立新的数据库").arg(where));
+    // Never made by looking at it: the start asks before it makes a new, empty database.
+    return checked(true, QStringLiteral("%1 还不存在，启动时将询问是否新建数据库").arg(where));
 }
 
 LocationCheck checkPostgres(const DbLocation& location)

@@ -28,6 +28,22 @@ SqlErrorReporter setSqlErrorReporter(SqlErrorReporter reporter)
     return previous;
 }
 
+QString sqlFailureCause(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    // SQLite's result codes (the low byte is the primary code); PostgreSQL's are five characters.
+    bool numeric = false;
+    const int n = code.size() <= 4 ? code.toInt(&numeric) : 0;
+    const QString text = error.databaseText();
+    if ((numeric && (n & 0xff) == 13) || code == QLatin1String("53100") || text.contains(QLatin1String("database or disk is full")))
+        return SqlCause::DiskFull;
+    if ((numeric && (n & 0xff) == 8) || text.contains(QLatin1String("readonly database")))
+        return SqlCause::ReadOnlyFile;
+    if (code == QLatin1String("25006"))
+        return SqlCause::ReadOnlyServer;
+    return QString();
+}
+
 void reportSqlError(const SqlErrorReport& report)
 {
     Log::write(Log::Kind::Sql, report.message + QLatin1Char('\n') + report.sql + QLatin1Char('\n') + report.reason);

@@ -34,6 +34,16 @@ public:
     QSqlError error;
 };
 
+// What went wrong in plain words when it is the disk or the database rather than the statement
+// (disk full, a read-only database file or server); empty otherwise. Reports carry it first in
+// their reason, and runners report it even when quiet, so the user is never left with no text.
+QString sqlFailureCause(const QSqlError& error);
+namespace SqlCause {
+inline const QString DiskFull = QStringLiteral("磁盘已满，数据没有保存");
+inline const QString ReadOnlyFile = QStringLiteral("数据库文件只读，数据没有保存（请检查数据库文件及其文件夹的写权限）");
+inline const QString ReadOnlyServer = QStringLiteral("数据库服务器只允许读取（可能连到了备用服务器），数据没有保存");
+}
+
 // A unique index refused the row (SQLite 2067/19, PostgreSQL 23505).
 bool isUniqueViolation(const QSqlError& error);
 

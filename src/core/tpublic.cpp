@@ -60,6 +60,14 @@ bool changesSchema(const QString& sql)
     return false;
 }
 
+// A statement that only reads: running it twice changes nothing.
+bool isRead(const QString& sql)
+{
+    const QStringView s = QStringView(sql).trimmed();
+    return (s.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || s.startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive))
+           && !s.contains(QLatin1String("nextval"), Qt::CaseInsensitive) && !s.contains(QLatin1String("pg_advisory"), Qt::CaseInsensitive);
+}
+
 // The server has dropped or outgrown a kept statement (its result's shape changed with the
 // schema): prepared anew, it runs.
 bool staleStatement(const QSqlError& e)
@@ -92,19 +100,17 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
         }
         return true;
     };
-    if (!c) {
-        m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
-    } else if (faults::nextStatementFails()) {
-        m_lastError = QSqlError(QStringLiteral("injected failure"), QString(), QSqlError::StatementError);
-    } else if (params.isEmpty()) {
-        QSqlQuery q(c->database());
-        q.setForwardOnly(true);
-        ok = finish(q, q.exec(sql));
-        if (ok && changesSchema(sql))
-            c->forgetPrepared();
-    } else {
+    auto attempt = [&] {
+        if (params.isEmpty()) {
+            QSqlQuery q(c->database());
+            q.setForwardOnly(true);
+            ok = finish(q, q.exec(sql));
+            if (ok && changesSchema(sql))
+                c->forgetPrepared();
+            return;
+        }
         // Statements with values are prepared once per connection and bound per call.
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int again = 0; again < 2; ++again) {
             DbConnection::PreparedQuery p = c->prepared(sql);
             QSqlQuery& q = p.query();
             bool executed = p.ok();
@@ -121,9 +127,31 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
             if (c->inTransaction())
                 break;
         }
+    };
+    if (!c) {
+        m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
+    } else if (faults::nextStatementFails()) {
+        m_lastError = QSqlError(QStringLiteral("injected failure"), QString(), QSqlError::StatementError);
+    } else if (!c->ensureUsable()) {
+        m_lastError = DbConnection::lostError();
+    } else {
+        attempt();
+        // A read outside a transaction that found the connection gone changed nothing: it runs
+        // again on a new connection. Anything else may have been committed, or belongs to a
+        // transaction that is gone, and fails.
+        if (!ok && c->noteFailure(m_lastError)) {
+            if (!c->inTransaction() && isRead(sql) && c->ensureUsable())
+                attempt();
+            else
+                m_lastError = DbConnection::lostError();
+        }
     }
-    if (!ok && !m_quiet)
-        reportSqlError({QStringLiteral("错误"), errorText, sql, m_lastError.text()});
+    // While the connection is lost the status bar says so once; a box per statement (the boards
+    // query on every tick) would bury the screen.
+    const bool lost = !ok && c && c->isLost();
+    const QString cause = ok ? QString() : sqlFailureCause(m_lastError);
+    if (!ok && !lost && (!m_quiet || !cause.isEmpty()))
+        reportSqlError({QStringLiteral("错误"), errorText, sql, cause.isEmpty() ? m_lastError.text() : cause + QLatin1Char('\n') + m_lastError.text()});
     return ok;
 }
 

@@ -198,6 +198,26 @@ private slots:
                                               << QString() << QString() << "connect_timeout";
         QTest::newRow("bad port, password hidden") << "postgresql://kate:" + s + "@h:99999/db" << QString() << 0 << QString()
                                                    << QString() << QString() << QString() << "kate:***@h:99999";
+        // A primary and its standby: libpq tries them in turn and keeps the one that takes writes.
+        QTest::newRow("standby pair, one port") << "postgresql://qavo@db1:5432,db2:5432/qavodatabase?target_session_attrs=read-write"
+                                                << "db1,db2" << 5432 << "qavo" << QString() << "qavodatabase"
+                                                << "target_session_attrs=read-write" << QString();
+        QTest::newRow("standby pair, ports differ") << "POSTGRESQL://qavo@db1:5432,[fd00::2]:5433,db3/q?target_session_attrs=primary"
+                                                    << "db1,fd00::2,db3" << 0 << "qavo" << QString() << "q"
+                                                    << "port=5432,5433,,target_session_attrs=primary" << QString();
+        QTest::newRow("standby pair, ports in the query") << "postgres://db1,db2/q?port=5432,6432" << "db1,db2" << 0 << QString()
+                                                          << QString() << "q" << "port=5432,6432" << QString();
+        QTest::newRow("pair with an empty host") << "postgresql://db1,/q" << QString() << 0 << QString() << QString() << QString()
+                                                 << QString() << "无法识别的数据库地址";
+        QTest::newRow("port given twice") << "postgresql://db1:5432/q?port=5433" << QString() << 0 << QString() << QString()
+                                          << QString() << QString() << "两次";
+        // Mistyped schemes are refused, never taken for a file path.
+        QTest::newRow("one slash") << "postgresql:/127.0.0.1/x" << QString() << 0 << QString() << QString() << QString() << QString()
+                                   << "无法识别的数据库地址";
+        QTest::newRow("other scheme") << "pgsql://h/x" << QString() << 0 << QString() << QString() << QString() << QString()
+                                      << "不支持的数据库位置";
+        QTest::newRow("other database") << "mysql://kate:" + s + "@x/y" << QString() << 0 << QString() << QString() << QString()
+                                        << QString() << "mysql://kate:***@x/y";
     }
     void locations()
     {
@@ -227,6 +247,38 @@ private slots:
         QCOMPARE(again.toUrl(), loc.toUrl());
         QCOMPARE(again.password, loc.password);
         QCOMPARE(optionText(again), optionText(loc));
+    }
+
+    // Paths: a file name at the end, valid text, the file left alone by looking at it.
+    void fileLocations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("path");  // empty when refused
+        QTest::addColumn<QString>("error"); // part of the message when refused
+        QTest::newRow("plain path") << "/srv/qavo/shop.sqlite3" << "/srv/qavo/shop.sqlite3" << QString();
+        QTest::newRow("sqlite scheme, any case") << "SQLite:/srv/shop.db" << "/srv/shop.db" << QString();
+        QTest::newRow("relative") << "data/shop.db" << "data/shop.db" << QString();
+        QTest::newRow("folder") << "/srv/qavo/" << QString() << "文件名";
+        QTest::newRow("dot") << "/srv/qavo/." << QString() << "文件名";
+        QTest::newRow("existing folder") << "/tmp" << QString() << "文件名";
+        QTest::newRow("not UTF-8") << QStringLiteral("/srv/caf\uFFFD.db") << QString() << "UTF-8";
+        QTest::newRow("drive-like scheme") << "c:/qavo.db" << QString() << "不支持的数据库位置";
+    }
+    void fileLocations()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, path);
+        QFETCH(QString, error);
+        DbLocation loc;
+        QString why;
+        const bool ok = DbLocation::parse(text, &loc, &why);
+        QCOMPARE(ok, !path.isEmpty());
+        if (!ok) {
+            QVERIFY2(why.contains(error), qPrintable(why));
+            return;
+        }
+        QCOMPARE(loc.dialect, Dialect::Sqlite);
+        QCOMPARE(loc.path, path);
     }
 
     void clientTools()

@@ -212,6 +212,8 @@ private slots:
         QTest::newRow("postgresql unknown user") << int(Dialect::Postgres) << "nouser" << false;
         QTest::newRow("password in the location") << int(Dialect::Sqlite) << "password" << false;
         QTest::newRow("not a location") << int(Dialect::Sqlite) << "garbage" << false;
+        QTest::newRow("mistyped scheme") << int(Dialect::Sqlite) << "mistyped" << false;
+        QTest::newRow("postgresql standby pair, first one down") << int(Dialect::Postgres) << "pair" << true;
     }
     void windowTestsLocation()
     {
@@ -252,6 +254,14 @@ private slots:
             text = QStringLiteral("postgresql://postgres:s3cr3t@127.0.0.1/qavodatabase");
         } else if (kind == QLatin1String("garbage")) {
             text = QStringLiteral("postgresql://[::1");
+        } else if (kind == QLatin1String("mistyped")) {
+            text = QStringLiteral("PostgreSQL:/127.0.0.1/qavodatabase");
+        } else if (kind == QLatin1String("pair")) {
+            // Nobody on port 1: libpq goes on to the second host, which takes writes.
+            text = QStringLiteral("postgresql://%1127.0.0.1:1,%2:%3/%4?target_session_attrs=read-write&connect_timeout=3")
+                       .arg(loc.user.isEmpty() ? QString() : loc.user + QLatin1Char('@'), loc.host)
+                       .arg(loc.port > 0 ? loc.port : 5432)
+                       .arg(loc.databaseName);
         }
         writeFile(userFile(), "[printing]\ndestination=system\n");
         const QByteArray before = readAll(userFile());
@@ -280,6 +290,8 @@ private slots:
         // The location was never created by looking at it.
         if (kind == QLatin1String("new") && dialect == Dialect::Sqlite)
             QVERIFY(!QFileInfo::exists(loc.path));
+        // Nor a folder named after a mistyped scheme.
+        QVERIFY(!QFileInfo::exists(QStringLiteral("PostgreSQL:")));
     }
 
     void qavoctlConfig()
@@ -373,6 +385,27 @@ private slots:
         const QString older = QString::fromUtf8(readAll(path + QStringLiteral(".1")));
         QVERIFY2(older.contains(QStringLiteral("[王小明(7)]")), qPrintable(older));
         QVERIFY(older.contains(QStringLiteral("***")));
+    }
+
+    // A failure repeated on every tick is written once and counted: the log keeps its older lines.
+    void repeatsAreCounted()
+    {
+        const QString path = m_tmp.filePath(QStringLiteral("repeats/qavo.log"));
+        QVERIFY(Log::start(path));
+        Log::setLimits(Log::DefaultMaxBytes, Log::DefaultKeptFiles);
+        Log::write(Log::Kind::Login, QStringLiteral("登录成功"), QStringLiteral("张三(3)"));
+        for (int i = 0; i < 100000; ++i)
+            Log::write(Log::Kind::Sql, QStringLiteral("您输入的SQL语句查询出错！\nSELECT 1\nno connection"), QString());
+        Log::write(Log::Kind::Sql, QStringLiteral("另一个错误"), QString());
+        Log::write(Log::Kind::Sql, QStringLiteral("另一个错误"), QString());
+        Log::stop();
+        const QStringList lines = QString::fromUtf8(readAll(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 7); // login, the error (3 lines), its count, the other, its count
+        QVERIFY(lines[0].endsWith(QStringLiteral("登录成功")));
+        QVERIFY2(lines[4].endsWith(QStringLiteral("SQL: （上一条又出现了 99999 次）")), qPrintable(lines[4]));
+        QVERIFY(lines[5].endsWith(QStringLiteral("另一个错误")));
+        QVERIFY(lines[6].endsWith(QStringLiteral("（上一条又出现了 1 次）")));
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".1")));
     }
 };
 

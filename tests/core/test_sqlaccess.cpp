@@ -1,12 +1,20 @@
 #include "core/dayparts.h"
 #include "core/dbpool.h"
 #include "core/gridtable.h"
+#include "core/log.h"
+#include "core/provisioning.h"
 #include "core/schema.h"
 #include "support/testdb.h"
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
+
+#include <unistd.h>
 
 using namespace qavo;
 using qavo::test::scalar;
@@ -265,6 +273,15 @@ private slots:
         QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO T_SHAPE (A) VALUES (?)"), {1}));
         QVERIFY(q.OpenQuery(all, {1}));
         QCOMPARE(q.result().fields.size(), 1);
+        // Another connection (another workstation, a restore) changes it too.
+        {
+            QString error;
+            auto other = DbConnection::open(TDataConnPool::instance().main()->location(), QStringLiteral("qavo_schema_other"), &error);
+            QVERIFY2(other, qPrintable(error));
+            QVERIFY(QSqlQuery(other->database()).exec(QStringLiteral("ALTER TABLE T_SHAPE ADD COLUMN D VARCHAR(5)")));
+        }
+        QVERIFY(q.OpenQuery(all, {1}));
+        QCOMPARE(q.result().fields.size(), 2);
         QCOMPARE(errors.reports.size(), 0);
     }
 
@@ -390,6 +407,104 @@ private slots:
         // The connection goes on.
         QVERIFY(q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM T_ROWS WHERE K > ?"), {0}));
         QCOMPARE(q.result().scalar().toInt(), 3);
+    }
+
+    // A write the disk or the file refuses is told in plain words, also by a quiet runner (whose
+    // caller would otherwise show a bare failure or nothing), and logged.
+    void environmentalFailuresAreWorded_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<bool>("quiet");
+        for (const bool quiet : {false, true}) {
+            const char* how = quiet ? "quiet" : "loud";
+            QTest::addRow("disk full, %s", how) << "PRAGMA max_page_count = 1" << "磁盘已满，数据没有保存" << quiet;
+            QTest::addRow("read-only, %s", how) << "PRAGMA query_only = 1" << "数据库文件只读" << quiet;
+        }
+    }
+    void environmentalFailuresAreWorded()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, cause);
+        QFETCH(bool, quiet);
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const QString log = TDataConnPool::instance().main()->location().path + QStringLiteral(".log");
+        QVERIFY(Log::start(log));
+        test::ReportedErrors errors;
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_FILL (X TEXT)")));
+        QVERIFY(q.ExecSql(setup));
+        q.setQuiet(quiet);
+        const QString big = QString(3000, QLatin1Char('x'));
+        bool failed = false;
+        for (int i = 0; i < 50 && !failed; ++i)
+            failed = !q.ExecSql(QStringLiteral("INSERT INTO T_FILL (X) VALUES (?)"), {big + QString::number(i)});
+        Log::stop();
+        QVERIFY(failed);
+        QCOMPARE(errors.reports.size(), 1);
+        QVERIFY2(errors.reports.first().reason.startsWith(cause), qPrintable(errors.reports.first().reason));
+        QFile f(log);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(f.readAll()).contains(cause));
+    }
+
+    // A real full disk: a small tmpfs (needs root; skipped otherwise).
+    void fullDiskIsTold()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small tmpfs needs root");
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkpath(mountPoint));
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=2m"), QStringLiteral("tmpfs"), mountPoint})
+            != 0)
+            QSKIP("cannot mount a tmpfs here");
+        struct Unmount {
+            QString at;
+            ~Unmount()
+            {
+                TDataConnPool::instance().close();
+                QProcess::execute(QStringLiteral("umount"), {at});
+            }
+        } unmount{mountPoint};
+        DbLocation loc;
+        loc.path = mountPoint + QStringLiteral("/qavodatabase.sqlite3");
+        QCOMPARE(provisionDatabase(loc).outcome, ProvisionResult::Provisioned);
+        test::ReportedErrors errors;
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_FILL (X TEXT)")));
+        const QString big = QString(20000, QLatin1Char('x'));
+        bool failed = false;
+        for (int i = 0; i < 1000 && !failed; ++i)
+            failed = !q.ExecSql(QStringLiteral("INSERT INTO T_FILL (X) VALUES (?)"), {big + QString::number(i)});
+        QVERIFY(failed);
+        QVERIFY(!errors.reports.isEmpty());
+        QVERIFY2(errors.reports.last().reason.startsWith(QStringLiteral("磁盘已满，数据没有保存")), qPrintable(errors.reports.last().reason));
+    }
+
+    // A database that was read-only once leaves its shared-memory file read-only: opened again by
+    // its owner, the file is writable again and so is the database.
+    void staleSharedMemoryFileIsRepaired()
+    {
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        const DbLocation loc = TDataConnPool::instance().main()->location();
+        TDataConnPool::instance().close();
+        for (const char* suffix : {"-shm", "-wal"}) {
+            QFile side(loc.path + QLatin1String(suffix));
+            QVERIFY(side.open(QIODevice::WriteOnly));
+            side.close();
+            QVERIFY(side.setPermissions(QFile::ReadOwner));
+        }
+        QVERIFY(TDataConnPool::instance().open(loc, &error));
+        for (const char* suffix : {"-shm", "-wal"})
+            QVERIFY(QFile::permissions(loc.path + QLatin1String(suffix)) & QFile::WriteOwner);
+        test::ReportedErrors errors;
+        TPublic q;
+        QVERIFY(q.ExecSql(insertCard, {QStringLiteral("after"), QDateTime::currentDateTime(), QStringLiteral("G0A")}));
+        QCOMPARE(errors.reports.size(), 0);
     }
 
     void pool_data() { test::addBackendColumn(); }

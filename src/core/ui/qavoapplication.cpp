@@ -1,5 +1,6 @@
 #include "qavoapplication.h"
 
+#include "core/connection.h"
 #include "core/sqlerror.h"
 #include "messagebox.h"
 
@@ -18,6 +19,9 @@ bool QavoApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const SqlException& e) {
+        // While the server is away the status bar says so once; a box per timer tick would bury the screen.
+        if (DbConnection::isLostError(e.error))
+            return false;
         // The box shows what the server said, as for every failed pooled statement.
         showDefaultError(e.message.isEmpty() ? e.error.text() : e.message);
     } catch (const std::exception& e) {

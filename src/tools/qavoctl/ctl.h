@@ -14,6 +14,10 @@ struct Context {
     QStringList args; // after the command name
     QTextStream& out;
     QTextStream& err;
+    // A SQLite file that does not exist may be made: only for the commands that build a database
+    // from nothing (init, and the demo, generated and exercise data), never for one that works
+    // on what it expects to find.
+    bool mayCreateDatabase = false;
 };
 
 struct Command {

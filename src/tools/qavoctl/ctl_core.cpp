@@ -8,12 +8,18 @@
 #include "core/schema.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace qavo::ctl {
 
 bool openProvisioned(Context& c)
 {
-    const ProvisionResult r = provisionDatabase(c.location);
+    // A mistyped --database must not work on a new, empty database.
+    const ProvisionResult r = provisionDatabase(c.location, c.mayCreateDatabase ? NewSqliteFile::Create : NewSqliteFile::Refuse);
+    if (r.outcome == ProvisionResult::Failed && sqliteFileMissing(c.location)) {
+        c.err << r.message << ' ' << r.reason << "\n(新建数据库请用 qavoctl init)\n";
+        return false;
+    }
     if (r.outcome == ProvisionResult::Failed) {
         c.err << r.message << ' ' << c.location.describe() << '\n' << r.reason << '\n';
         return false;
@@ -75,7 +81,14 @@ int passwd(Context& c)
         c.err << "无法读取标准输入\n";
         return 1;
     }
-    QString password = QString::fromUtf8(in.readLine());
+    const QByteArray line = in.readLine();
+    // A password that is no UTF-8 text could never be typed at the login.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString password = utf8.decode(line);
+    if (utf8.hasError()) {
+        c.err << "密码不是有效的 UTF-8 文本，没有保存\n";
+        return 1;
+    }
     while (password.endsWith(QLatin1Char('\n')) || password.endsWith(QLatin1Char('\r')))
         password.chop(1);
     if (password.trimmed().isEmpty()) {

@@ -59,6 +59,8 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     const auto& commands = ctl::commands();
 
+    // A location given in bytes that are no UTF-8 would reach us with replacement characters and
+    // name another file: the location parser refuses those.
     QStringList args = QCoreApplication::arguments().mid(1);
     QString database;
     while (!args.isEmpty() && args.first().startsWith(QLatin1Char('-'))) {
@@ -94,6 +96,7 @@ int main(int argc, char** argv)
         setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n'; err.flush(); });
         ctl::Context ctx{DbLocation(), args, out, err};
         ctl::installUpgradeHooks(ctx);
+        ctx.mayCreateDatabase = QStringList{"init", "demo", "generate", "exercise"}.contains(name);
         QString error;
         // config must work to mend a bad location in the settings.
         if (!DbLocation::resolve(database, &ctx.location, &error) && name != QLatin1String("config")) {
