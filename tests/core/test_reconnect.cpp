@@ -333,7 +333,13 @@ private slots:
         QVERIFY(primary.kill());
         QVERIFY(standby.promote());
         // The workstation tries as a user would, within its back-off.
-        QTRY_VERIFY_WITH_TIMEOUT(addCard(QStringLiteral("on the promoted standby")), 60000);
+        bool booked = false;
+        for (QDeadlineTimer patience(60000); !booked && !patience.hasExpired();) {
+            booked = addCard(QStringLiteral("on the promoted standby"));
+            if (!booked)
+                QTest::qWait(50);
+        }
+        QVERIFY(booked);
         QCOMPARE(cards(), 6);
         QCOMPARE(scalar(QStringLiteral("SELECT inet_server_port()")).toInt(), standby.port());
     }
