@@ -258,10 +258,11 @@ private slots:
             text = QStringLiteral("PostgreSQL:/127.0.0.1/qavodatabase");
         } else if (kind == QLatin1String("pair")) {
             // Nobody on port 1: libpq goes on to the second host, which takes writes.
-            text = QStringLiteral("postgresql://%1127.0.0.1:1,%2:%3/%4?target_session_attrs=read-write&connect_timeout=3")
-                       .arg(loc.user.isEmpty() ? QString() : loc.user + QLatin1Char('@'), loc.host)
-                       .arg(loc.port > 0 ? loc.port : 5432)
-                       .arg(loc.databaseName);
+            text = QStringLiteral("postgresql://") + (loc.user.isEmpty() ? QString() : loc.user + QLatin1Char('@'))
+                   + QStringLiteral("127.0.0.1:1,%1:%2/%3?target_session_attrs=read-write&connect_timeout=3")
+                         .arg(loc.host)
+                         .arg(loc.port > 0 ? loc.port : 5432)
+                         .arg(loc.databaseName);
         }
         writeFile(userFile(), "[printing]\ndestination=system\n");
         const QByteArray before = readAll(userFile());
