@@ -4,6 +4,7 @@
 #include "core/filemodes.h"
 #include "core/log.h"
 #include "core/provisioning.h"
+#include "core/ui/connectionstatus.h"
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv)
         if (!provisioned.upgraded.isEmpty()) // the log was not open yet while it ran
             Log::write(Log::Kind::Upgrade, provisioned.upgraded);
         TfrmMain main;
+        installConnectionStatus(&main); // a lost server: one line in the status bar, the work area greyed
         Tfrmwait::instance(); // created hidden, ready for long operations
         TFormLogin login;
         if (qEnvironmentVariableIsSet("QAVO_START_PROBE"))
