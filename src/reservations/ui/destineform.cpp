@@ -663,6 +663,12 @@ TfrmDestine::TfrmDestine(QWidget* parent) : QWidget(parent)
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
+TfrmDestine::~TfrmDestine()
+{
+    // Deleting the panels moves the focus; the handler must not run on a half-destroyed desk.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
+
 void TfrmDestine::focusChanged(QWidget* now)
 {
     // The clerk came over to the waiting call.

@@ -98,6 +98,8 @@ class TfrmDestine : public QWidget {
     Q_OBJECT
 public:
     explicit TfrmDestine(QWidget* parent = nullptr);
+    // Stops listening to the application's focus before the panels go.
+    ~TfrmDestine() override;
 
     // The first character picks the panel: "1" line 1, anything else line 2.
     Q_INVOKABLE void PresentCall(const QString& text);
