@@ -25,7 +25,7 @@ bool fail(QString* error, const QString& text)
 // quietly weakens the connection (an unknown sslmode would otherwise fail only at connect time).
 bool validValue(const QString& name, const QString& value)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,6}\\z"));
     if (value.isEmpty() || value.contains(QLatin1Char(';')))
         return false; // Qt's driver turns ';' into a separator
     for (const QChar c : value)
@@ -74,19 +74,19 @@ bool splitHostPort(const QString& item, QString* host, QString* port)
         if (!rest.isEmpty() && !rest.startsWith(QLatin1Char(':')))
             return false;
         *port = rest.mid(1);
-        static const QRegularExpression v6(QStringLiteral("^[0-9A-Fa-f:.]+(%[A-Za-z0-9]+)?$"));
+        static const QRegularExpression v6(QStringLiteral("^[0-9A-Fa-f:.]+(%[A-Za-z0-9]+)?\\z"));
         return v6.match(*host).hasMatch();
     }
     const int colon = int(item.indexOf(QLatin1Char(':')));
     *host = QUrl::fromPercentEncoding(item.left(colon < 0 ? item.size() : colon).toUtf8());
     *port = colon < 0 ? QString() : item.mid(colon + 1);
-    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.-]*|/.*)$"));
+    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.-]*|/.*)\\z"));
     return name.match(*host).hasMatch();
 }
 
 bool validPort(const QString& port)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}\\z"));
     return port.isEmpty() || (digits.match(port).hasMatch() && port.toInt() >= 1 && port.toInt() <= 65535);
 }
 
@@ -308,8 +308,15 @@ QString DbLocation::toUrl() const
     const QString portText = port > 0 ? QLatin1Char(':') + QString::number(port) : QString();
     if (!socket) {
         QStringList hosts;
-        for (const QString& h : host.split(QLatin1Char(',')))
-            hosts << (h.contains(QLatin1Char(':')) ? QLatin1Char('[') + h + QLatin1Char(']') : h) + portText;
+        for (const QString& h : host.split(QLatin1Char(','))) {
+            // A socket folder inside a list is escaped; an address with a zone ("fe80::1%eth0") is bracketed too.
+            if (h.startsWith(QLatin1Char('/')))
+                hosts << enc(h) + portText;
+            else if (h.contains(QLatin1Char(':')) || h.contains(QLatin1Char('%')))
+                hosts << QLatin1Char('[') + h + QLatin1Char(']') + portText;
+            else
+                hosts << h + portText;
+        }
         s += hosts.join(QLatin1Char(','));
     } else {
         s += portText;

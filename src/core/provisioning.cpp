@@ -118,7 +118,7 @@ bool isMissingDatabase(const QString& error)
 // Connects to the server's maintenance database and creates ours.
 bool createPostgresDatabase(const DbLocation& location, QString* error)
 {
-    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\z"));
     if (!safeName.match(location.databaseName).hasMatch()) {
         *error = QStringLiteral("数据库名只能由字母、数字和下划线组成: %1").arg(location.databaseName);
         return false;

@@ -172,7 +172,7 @@ bool stopHereForTests(const char* where)
 // Names go into database commands as identifiers (they cannot be bound): plain ones only.
 bool restorableName(const QString& name)
 {
-    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\z"));
     return safeName.match(name).hasMatch() && name != QLatin1String("postgres");
 }
 

@@ -207,6 +207,13 @@ private slots:
                                                     << "port=5432,5433,,target_session_attrs=primary" << QString();
         QTest::newRow("standby pair, ports in the query") << "postgres://db1,db2/q?port=5432,6432" << "db1,db2" << 0 << QString()
                                                           << QString() << "q" << "port=5432,6432" << QString();
+        QTest::newRow("zone without colons") << "postgresql://[8%1]:5,db2/q" << "8%1,db2" << 0 << QString() << QString() << "q"
+                                             << "port=5," << QString();
+        QTest::newRow("socket folder in a list") << "postgresql://db1,%2Frun%2Fpg%3Asock/q" << "db1,/run/pg:sock" << 0 << QString()
+                                                 << QString() << "q" << QString() << QString();
+        // A line break after a port is no part of it (an anchor that allows one let it through).
+        QTest::newRow("line break after a port") << "postgresql://db1:58\n,db2/q" << QString() << 0 << QString() << QString()
+                                                 << QString() << QString() << "无法识别的数据库地址";
         QTest::newRow("pair with an empty host") << "postgresql://db1,/q" << QString() << 0 << QString() << QString() << QString()
                                                  << QString() << "无法识别的数据库地址";
         QTest::newRow("port given twice") << "postgresql://db1:5432/q?port=5433" << QString() << 0 << QString() << QString()

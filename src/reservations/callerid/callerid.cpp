@@ -18,7 +18,7 @@ namespace {
 // What a telephone number may hold; anything else on a line is noise.
 bool looksLikeNumber(const QString& s)
 {
-    static const QRegularExpression re(QStringLiteral("^[0-9+*#() -]{1,30}$"));
+    static const QRegularExpression re(QStringLiteral("^[0-9+*#() -]{1,30}\\z"));
     return re.match(s).hasMatch();
 }
 

@@ -22,7 +22,7 @@ const char BackupUsage[] = "用法: qavoctl backup 文件\n"
 // files of this shape are ever removed by the rotation.
 const QRegularExpression& rotatedName()
 {
-    static const QRegularExpression re(QStringLiteral("^qavo-\\d{8}-\\d{6}\\.dat$"));
+    static const QRegularExpression re(QStringLiteral("^qavo-\\d{8}-\\d{6}\\.dat\\z"));
     return re;
 }
 

@@ -39,7 +39,7 @@ bool number(const QString& text, double* out)
 // Money as staff type it: whole cents at most.
 bool money(const QString& text, double* out)
 {
-    static const QRegularExpression cents(QStringLiteral("^[0-9]*(\\.[0-9]{0,2})?$"));
+    static const QRegularExpression cents(QStringLiteral("^[0-9]*(\\.[0-9]{0,2})?\\z"));
     return cents.match(text).hasMatch() && number(text, out);
 }
 
