@@ -1,6 +1,7 @@
 #include "consumedata.h"
 
 #include "billinfo.h"
+#include "kitchen.h"
 
 #include "core/codes.h"
 #include "core/connection.h"
@@ -91,7 +92,8 @@ OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line)
     line.DO_METHOD_NAME = cut(line.DO_METHOD_NAME, "DO_METHOD_NAME");
     line.DEPICTION = cut(line.DEPICTION, "DEPICTION");
     TBillInfoObj bills;
-    if (!bills.AddBillLine(line) || !tx.commit())
+    // The kitchen's ticket goes in with the line: both are saved or neither.
+    if (!bills.AddBillLine(line) || !TKitchenOutboxObj().QueueLine(line) || !tx.commit())
         return OrderWrite::Failed;
     return OrderWrite::Done;
 }
@@ -108,7 +110,7 @@ OrderWrite TOrderInfoObj::DeleteOrderLine(qint64 destineId, qint64 rowId)
         return OrderWrite::Failed;
     if (m_query.rowsAffected() != 1)
         return OrderWrite::NotOpen;
-    if (!tx.commit())
+    if (!TKitchenOutboxObj().DropLine(rowId) || !tx.commit())
         return OrderWrite::Failed;
     return OrderWrite::Done;
 }

@@ -21,6 +21,8 @@ struct Migration {
     QString description; // one line, for the please-wait window, qavoctl and the log
     QStringList sqlite;
     QStringList postgres;
+    // Tables the first schema lacks: a new database runs this step too, right after its tables.
+    bool newDatabaseToo = false;
     const QStringList& statements(Dialect d) const { return d == Dialect::Sqlite ? sqlite : postgres; }
 };
 
@@ -29,6 +31,9 @@ const std::vector<Migration>& migrations();
 int programSchemaVersion();
 // The steps that take a database from version `from` to `to`.
 std::vector<const Migration*> stepsBetween(int from, int to);
+
+// What a new database runs after the first schema's tables: the steps that add tables.
+QStringList newDatabaseStatements(Dialect dialect);
 
 // What marks a database as being at `version`; provisioning runs these on a new database.
 QStringList stampStatements(Dialect dialect, int version);

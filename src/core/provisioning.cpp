@@ -43,7 +43,7 @@ int TDataBaseObj::CountSchemaTables()
 
 bool TDataBaseObj::CreateTables()
 {
-    for (const QString& sql : schemaStatements(m_runner.dialect()))
+    for (const QString& sql : schemaStatements(m_runner.dialect()) + newDatabaseStatements(m_runner.dialect()))
         if (!m_runner.ExecSql(sql))
             return false;
     return true;

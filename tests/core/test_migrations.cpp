@@ -207,13 +207,17 @@ private slots:
             QVERIFY(!m.description.isEmpty());
             QCOMPARE(m.sqlite.isEmpty(), m.postgres.isEmpty());
         }
-        QCOMPARE(programSchemaVersion(), 3);
-        QCOMPARE(stepsBetween(0, 3).size(), size_t(3));
-        QCOMPARE(stepsBetween(1, 3).size(), size_t(2));
-        QCOMPARE(stepsBetween(1, 3).front()->version, 2);
-        QCOMPARE(stepsBetween(2, 3).front()->version, 3);
-        QVERIFY(stepsBetween(3, 3).empty());
-        QCOMPARE(UpgradeText::newerDatabase(4, 3), QStringLiteral("数据库版本(4)比程序新(3)，请升级程序。"));
+        QCOMPARE(programSchemaVersion(), 4);
+        QCOMPARE(stepsBetween(0, 4).size(), size_t(4));
+        QCOMPARE(stepsBetween(1, 4).size(), size_t(3));
+        QCOMPARE(stepsBetween(1, 4).front()->version, 2);
+        QCOMPARE(stepsBetween(2, 4).front()->version, 3);
+        QCOMPARE(stepsBetween(3, 4).front()->version, 4);
+        QVERIFY(stepsBetween(4, 4).empty());
+        QCOMPARE(UpgradeText::newerDatabase(5, 4), QStringLiteral("数据库版本(5)比程序新(4)，请升级程序。"));
+        // Only a step adding tables the first schema lacks runs on a new database as well.
+        QCOMPARE(newDatabaseStatements(Dialect::Sqlite), migrations()[3].sqlite);
+        QCOMPARE(newDatabaseStatements(Dialect::Postgres), migrations()[3].postgres);
     }
 
     // Upgrading gives the schema of a new database, keeps every row, and writes the backup first.
@@ -240,8 +244,14 @@ private slots:
         DbLocation loc;
         QVERIFY(release1(dialect, &loc));
         QVERIFY2(TDataConnPool::instance().open(loc, &error), qPrintable(error));
-        const QStringList tables = tableNames();
+        // The permission rows gain the kitchen's two functions; every other row stays.
+        QStringList tables = tableNames();
+        tables.removeAll(QStringLiteral("VIP_MANAGER_FUNCTION"));
         const QStringList before = snapshotTables(tables);
+        const QStringList grantsBefore = snapshotTables({QStringLiteral("VIP_MANAGER_FUNCTION")});
+        const QStringList granters = rows(QStringLiteral("SELECT DISTINCT VIP_MANAGER_ID FROM VIP_MANAGER_FUNCTION WHERE "
+                                                         "FUNCTION_NAME = '操作权限管理' AND STATE = 'G0A' ORDER BY 1"));
+        QVERIFY(!granters.isEmpty());
         QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toInt() > 0);
         QCOMPARE(version(), 0);
         QVERIFY(!hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")));
@@ -259,6 +269,11 @@ private slots:
         QCOMPARE(r.upgraded, stepsText());
         QCOMPARE(catalogue(), fresh);
         QCOMPARE(snapshotTables(tables), before);
+        for (const QString& name : {QStringLiteral("重印厨房单"), QStringLiteral("转打厨房单")})
+            QCOMPARE(rows(QStringLiteral("SELECT VIP_MANAGER_ID FROM VIP_MANAGER_FUNCTION WHERE FUNCTION_NAME = '%1' AND "
+                                         "READ_FLAG = '1' AND STATE = 'G0A' ORDER BY 1").arg(name)),
+                     granters);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), grantsBefore.size() + 2 * granters.size());
         QCOMPARE(upgradeBackups(loc).size(), 1);
         QCOMPARE(shown.size(), 1 + int(stepsBetween(1, programSchemaVersion()).size())); // the backup, then each step
         QVERIFY2(shown[0].startsWith(QStringLiteral("正在备份数据库：")) && shown[0].contains(upgradeBackups(loc).first()), qPrintable(shown[0]));
@@ -342,7 +357,8 @@ private slots:
                 if (r.outcome != UpgradeResult::Failed || r.message != UpgradeText::Failed)
                     findings << QStringLiteral("outcome %1: %2").arg(r.outcome).arg(r.message);
                 if (version() != 0 || hasIndex(QStringLiteral("IX_BILL_CREATE_DATE")) || hasIndex(QStringLiteral("IX_CONSUME_CREATE_DATE"))
-                    || hasIndex(QStringLiteral("UX_SERVICE_SERV_ID")) || !hasIndex(QStringLiteral("IX_SERVICE_SERV_ID")))
+                    || hasIndex(QStringLiteral("UX_SERVICE_SERV_ID")) || !hasIndex(QStringLiteral("IX_SERVICE_SERV_ID"))
+                    || hasIndex(QStringLiteral("UX_KITCHEN_TICKET_NO")))
                     findings << QStringLiteral("changed after: ") + r.reason;
                 for (const Migration* m : stepsBetween(1, programSchemaVersion()))
                     stepFailed = stepFailed
@@ -388,7 +404,7 @@ private slots:
         QVERIFY2(upgrade.out.contains(stepsText()), qPrintable(upgrade.out));
         QVERIFY(upgradeBackups(loc).isEmpty());
         const Run info = qavoctl(loc, {QStringLiteral("info")});
-        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 3\n")), qPrintable(info.out + info.err));
+        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 4\n")), qPrintable(info.out + info.err));
         const Run twice = qavoctl(loc, {QStringLiteral("upgrade")});
         QVERIFY2(twice.code == 0 && twice.out.contains(QStringLiteral("无需升级")), qPrintable(twice.out + twice.err));
         QVERIFY(upgradeBackups(loc).isEmpty());

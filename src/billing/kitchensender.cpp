@@ -1,0 +1,313 @@
+#include "kitchensender.h"
+
+#include "core/connection.h"
+#include "core/log.h"
+
+#include <QFile>
+#include <QMetaObject>
+#include <QMutex>
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace qavo {
+
+namespace {
+
+constexpr int ConnectTimeoutMs = 3000;
+constexpr int WriteTimeoutMs = 10000;
+
+QMutex& hookLock()
+{
+    static QMutex m;
+    return m;
+}
+KitchenPdfWriter& pdfWriter()
+{
+    static KitchenPdfWriter w;
+    return w;
+}
+std::function<void(const KitchenClaim&)>& afterSend()
+{
+    static std::function<void(const KitchenClaim&)> h;
+    return h;
+}
+
+bool writeAll(int fd, const QByteArray& bytes, QString* error)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, WriteTimeoutMs) != 1) {
+            *error = QStringLiteral("打印机没有接收数据");
+            return false;
+        }
+        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n <= 0) {
+            *error = QString::fromLocal8Bit(std::strerror(errno));
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool sendOverTcp(const QByteArray& bytes, const QString& host, const QString& port, QString* error)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (const int rc = ::getaddrinfo(host.toUtf8().constData(), port.toUtf8().constData(), &hints, &found); rc != 0) {
+        *error = QStringLiteral("%1: %2").arg(host, QString::fromLocal8Bit(::gai_strerror(rc)));
+        return false;
+    }
+    bool sent = false;
+    for (addrinfo* a = found; a && !sent; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
+        if (fd < 0)
+            continue;
+        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
+        if (!connected && errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            int soError = 0;
+            socklen_t len = sizeof soError;
+            connected = ::poll(&p, 1, ConnectTimeoutMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0;
+            if (!connected)
+                *error = QStringLiteral("无法连接 %1:%2%3").arg(host, port,
+                                                            soError ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(soError))
+                                                                    : QString());
+        } else if (!connected) {
+            *error = QStringLiteral("无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        sent = connected && writeAll(fd, bytes, error);
+        if (sent) {
+            // The printer has taken everything once our side of the stream is shut and drained.
+            ::shutdown(fd, SHUT_WR);
+        }
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return sent;
+}
+
+} // namespace
+
+bool sendKitchenBytes(const QByteArray& bytes, const QString& target, QString* error)
+{
+    QString t = target.trimmed();
+    if (t.isEmpty()) {
+        *error = KitchenText::NoPrinter;
+        return false;
+    }
+    if (t.startsWith(QLatin1Char('/'))) {
+        QFile device(t);
+        if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            *error = QStringLiteral("%1: %2").arg(t, device.errorString());
+            return false;
+        }
+        if (device.write(bytes) != bytes.size()) {
+            *error = QStringLiteral("%1: %2").arg(t, device.errorString());
+            return false;
+        }
+        return true;
+    }
+    if (t.startsWith(QLatin1String("tcp://")))
+        t = t.mid(6);
+    QString host = t, port = QStringLiteral("9100");
+    const qsizetype colon = t.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0 && !t.left(colon).contains(QLatin1Char(':'))) {
+        host = t.left(colon);
+        port = t.mid(colon + 1);
+    }
+    return sendOverTcp(bytes, host, port, error);
+}
+
+void setKitchenPdfWriter(KitchenPdfWriter writer)
+{
+    QMutexLocker lock(&hookLock());
+    pdfWriter() = std::move(writer);
+}
+
+void setKitchenAfterSendHook(std::function<void(const KitchenClaim&)> hook)
+{
+    QMutexLocker lock(&hookLock());
+    afterSend() = std::move(hook);
+}
+
+bool deliverKitchenTicket(const KitchenTicket& ticket, const KitchenRoute& route, QString* error)
+{
+    switch (route.kind) {
+    case KitchenRoute::Kind::EscPos: return sendKitchenBytes(kitchenTicketEscPos(ticket, route.dots), route.target, error);
+    case KitchenRoute::Kind::Pdf: {
+        KitchenPdfWriter w;
+        {
+            QMutexLocker lock(&hookLock());
+            w = pdfWriter();
+        }
+        if (!w) {
+            *error = QStringLiteral("本程序不能写 PDF 厨房单");
+            return false;
+        }
+        QString path;
+        return w(ticket, route.target, &path, error);
+    }
+    case KitchenRoute::Kind::None: break;
+    }
+    *error = KitchenText::NoPrinter;
+    return false;
+}
+
+int sendDueKitchenTickets(const QString& workstation, int limit)
+{
+    TKitchenOutboxObj outbox;
+    int sent = 0;
+    for (int i = 0; i < limit; ++i) {
+        std::optional<KitchenClaim> claim;
+        if (!outbox.Claim(workstation, &claim)) {
+            Log::write(Log::Kind::Printing, QStringLiteral("厨房单领取失败: %1").arg(outbox.lastError()));
+            break;
+        }
+        if (!claim)
+            break;
+        QString error;
+        if (!deliverKitchenTicket(claim->ticket, claim->route, &error)) {
+            Log::write(Log::Kind::Printing, QStringLiteral("厨房单未打印: %1 %2号 (%3) %4")
+                                                .arg(claim->ticket.station)
+                                                .arg(claim->ticket.number)
+                                                .arg(claim->ticket.room, error));
+            if (!outbox.MarkFailed(*claim, error))
+                break;
+            continue;
+        }
+        std::function<void(const KitchenClaim&)> hook;
+        {
+            QMutexLocker lock(&hookLock());
+            hook = afterSend();
+        }
+        if (hook)
+            hook(*claim);
+        if (outbox.MarkSent(*claim))
+            ++sent;
+        else
+            Log::write(Log::Kind::Printing, QStringLiteral("厨房单打印后未能记为已打印: %1").arg(outbox.lastError()));
+    }
+    return sent;
+}
+
+QString kitchenWorkstation()
+{
+    return QSysInfo::machineHostName();
+}
+
+// ---- the thread -----------------------------------------------------------------------------
+
+namespace {
+
+class SenderWorker : public QObject {
+public:
+    SenderWorker(const DbLocation& location, const QString& workstation) : m_location(location), m_workstation(workstation) {}
+    ~SenderWorker() override
+    {
+        m_scope.reset();
+        m_connection.reset();
+    }
+
+    void begin()
+    {
+        m_timer = new QTimer(this);
+        m_timer->setInterval(1000);
+        QObject::connect(m_timer, &QTimer::timeout, this, [this] { round(); });
+        m_timer->start();
+        round();
+    }
+
+    void round()
+    {
+        if (!m_connection) {
+            QString error;
+            m_connection = DbConnection::open(m_location, QStringLiteral("qavo_kitchen_sender"), &error);
+            if (!m_connection) {
+                if (error != m_lastError)
+                    Log::write(Log::Kind::Printing, QStringLiteral("厨房单发送程序无法连接数据库: %1").arg(error));
+                m_lastError = error;
+                return;
+            }
+            m_scope = std::make_unique<ScopedConnection>(m_connection.get());
+            m_released = false;
+        }
+        if (!m_released) {
+            TKitchenOutboxObj outbox;
+            m_released = outbox.ReleaseOwnClaims(m_workstation);
+        }
+        sendDueKitchenTickets(m_workstation);
+    }
+
+private:
+    DbLocation m_location;
+    QString m_workstation;
+    QString m_lastError;
+    std::unique_ptr<DbConnection> m_connection;
+    std::unique_ptr<ScopedConnection> m_scope;
+    QTimer* m_timer = nullptr;
+    bool m_released = false;
+};
+
+} // namespace
+
+KitchenSender& KitchenSender::instance()
+{
+    static KitchenSender* s = new KitchenSender; // lives as long as the program
+    return *s;
+}
+
+KitchenSender::~KitchenSender()
+{
+    stop();
+}
+
+void KitchenSender::start(const DbLocation& location, const QString& workstation)
+{
+    stop();
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("kitchen-sender"));
+    auto* worker = new SenderWorker(location, workstation);
+    worker->moveToThread(m_thread);
+    m_worker = worker;
+    QObject::connect(m_thread, &QThread::started, worker, [worker] { worker->begin(); });
+    QObject::connect(m_thread, &QThread::finished, worker, &QObject::deleteLater);
+    m_thread->start();
+}
+
+void KitchenSender::stop()
+{
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+    m_worker = nullptr;
+}
+
+bool KitchenSender::running() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void KitchenSender::wake()
+{
+    if (auto* w = static_cast<SenderWorker*>(m_worker))
+        QMetaObject::invokeMethod(w, [w] { w->round(); }, Qt::QueuedConnection);
+}
+
+} // namespace qavo
