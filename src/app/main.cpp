@@ -18,6 +18,7 @@
 #define QAVO_REGISTER_RESERVATIONS 1
 #endif
 #if defined(QAVO_HAVE_BILLING_UI) && __has_include("billing/ui/billingwindows.h")
+#include "billing/kitchensender.h"
 #include "billing/ui/billingwindows.h"
 #define QAVO_REGISTER_BILLING 1
 #endif
@@ -246,7 +247,15 @@ int main(int argc, char** argv)
             // The login box had the keyboard; without a window manager nothing hands it on.
             main.activateWindow();
             main.StartAfterLogin();
+#ifdef QAVO_REGISTER_BILLING
+            // Kitchen tickets go out on their own thread and connection; what was queued before
+            // (the program stopped, a printer off) goes out now.
+            KitchenSender::instance().start(TDataConnPool::instance().main()->location());
+#endif
             rc = app.exec();
+#ifdef QAVO_REGISTER_BILLING
+            KitchenSender::instance().stop();
+#endif
         }
     }
     TDataConnPool::instance().close();

@@ -1,5 +1,7 @@
 #include "billingwindows.h"
 
+#include "kitchenforms.h"
+
 namespace qavo {
 
 void registerBillingWindows()
@@ -7,6 +9,7 @@ void registerBillingWindows()
     registerOrderingWindow();
     registerCheckoutWindows();
     registerBillChoosers();
+    registerKitchenWindows();
 }
 
 } // namespace qavo

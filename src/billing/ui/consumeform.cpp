@@ -1,5 +1,7 @@
 #include "consumeform.h"
 
+#include "kitchenforms.h"
+
 #include "billingwindows.h"
 
 #include "billing/billactions.h"
@@ -221,6 +223,7 @@ void TfrmConsume::buildControls()
     auto* save = newButton(QStringLiteral("btnSave"), QStringLiteral("确 定"), this);
     auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除"), this);
     auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
+    addKitchenControls(this, buttons, [this] { return m_bill; });
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(del);

@@ -150,6 +150,13 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
     files->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(files);
     auto* buttons = new QHBoxLayout;
+    // Kitchen printers are kept in the database, shared by every workstation: their own window.
+    if (isDialogRegistered(QStringLiteral("TfrmKitchenRoutes"))) {
+        auto* kitchen = new QPushButton(QStringLiteral("厨房打印机…"), this);
+        kitchen->setObjectName(QStringLiteral("btnKitchenRoutes"));
+        connect(kitchen, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("TfrmKitchenRoutes"), this); });
+        buttons->addWidget(kitchen);
+    }
     buttons->addStretch(1);
     auto* save = new QPushButton(QStringLiteral("保 存"), this);
     save->setObjectName(QStringLiteral("btnSave"));

@@ -6,6 +6,7 @@
 #include "core/ui/fieldwidth.h"
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/lookupfill.h"
+#include "core/ui/windowregistry.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -55,6 +56,9 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     m_clockLabel->setObjectName(QStringLiteral("lblClock"));
     m_clockLabel->setFont(tf);
     head->addWidget(m_title, 1);
+    // The kitchen's "厨房单未打印 N", when the billing windows are there.
+    if (QWidget* kitchen = createWindowByClassName(QStringLiteral("TKitchenNotice"), this))
+        head->addWidget(kitchen);
     head->addWidget(m_clockLabel);
     outer->addLayout(head);
 
