@@ -46,7 +46,10 @@ int main(int argc, char** argv)
 #ifdef QAVOCTL_GUI
     // Receipts are drawn with fonts, which need a GUI application (offscreen: no display needed);
     // the other commands stay plain, so cron jobs see no platform messages.
-    if (std::any_of(argv + 1, argv + argc, [](const char* a) { return std::strcmp(a, "print-receipt") == 0; })) {
+    // Kitchen tickets to a PDF folder are drawn the same way.
+    if (std::any_of(argv + 1, argv + argc, [](const char* a) {
+            return std::strcmp(a, "print-receipt") == 0 || std::strcmp(a, "kitchen-test") == 0 || std::strcmp(a, "kitchen-send") == 0;
+        })) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
