@@ -10,7 +10,7 @@ const QVector<FunctionGroup>& functionGroups()
          {QStringLiteral("客户资料管理"), QStringLiteral("客户留言查询"), QStringLiteral("消费历史查询"), QStringLiteral("客源管理")}},
         {QStringLiteral("前台营业"),
          {QStringLiteral("点单"), QStringLiteral("结帐"), QStringLiteral("转换"), QStringLiteral("合并"), QStringLiteral("撤消"),
-          QStringLiteral("查询")}},
+          QStringLiteral("查询"), QStringLiteral("重印厨房单"), QStringLiteral("转打厨房单")}},
         {QStringLiteral("库存管理"),
          {QStringLiteral("一级资源组类型管理"), QStringLiteral("二级资源组类型管理"), QStringLiteral("资源入库管理")}},
         {QStringLiteral("营业设置"),

@@ -31,9 +31,9 @@ private slots:
 
         // One grant per function, in list order, all "1" and "G0A".
         QVERIFY(q.OpenQuery(QStringLiteral("SELECT VIP_MANAGER_ID, FUNCTION_NAME, READ_FLAG, STATE FROM VIP_MANAGER_FUNCTION ORDER BY ROW_ID")));
-        QCOMPARE(q.RecordCount(), 43);
+        QCOMPARE(q.RecordCount(), 45); // 43, and the kitchen's reprint and redirect
         const QStringList names = functionNames();
-        for (int i = 0; i < 43; ++i) {
+        for (int i = 0; i < 45; ++i) {
             QCOMPARE(q.result().text(i, QStringLiteral("FUNCTION_NAME")), names[i]);
             QCOMPARE(q.result().text(i, QStringLiteral("READ_FLAG")), QStringLiteral("1"));
             QCOMPARE(q.result().text(i, QStringLiteral("STATE")), QStringLiteral("G0A"));
@@ -52,7 +52,7 @@ private slots:
         const ProvisionResult again = provisionSchema(TDataConnPool::instance().main());
         QCOMPARE(again.outcome, ProvisionResult::AlreadyProvisioned);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB")).toInt(), 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 43);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 45);
     }
 
     // A provisioning that fails part way leaves no table behind, and the next start completes it.
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(q.ExecSql(QStringLiteral("DROP TABLE IX_SERVICE_SERV_NBR")));
         QCOMPARE(provisionSchema(c).outcome, ProvisionResult::Provisioned);
         QCOMPARE(TDataBaseObj().CountSchemaTables(), 29);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 43);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 45);
     }
 
     void unreachableServerIsReported()

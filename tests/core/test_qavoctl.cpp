@@ -52,7 +52,7 @@ private slots:
         QString error;
         QVERIFY(TDataConnPool::instance().open(loc, &error));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB")).toInt(), 1);
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 43);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION")).toInt(), 45);
 
         Run info = qavoctl(loc, {QStringLiteral("info")});
         QCOMPARE(info.code, 0);

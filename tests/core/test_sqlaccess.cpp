@@ -517,7 +517,7 @@ private slots:
             held.push_back(pool.GetQuery());
         QCOMPARE(pool.pooledCount(), 10);
         held[0]->Open(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_FUNCTION"));
-        QCOMPARE(held[0]->DataSet().scalar().toInt(), 43);
+        QCOMPARE(held[0]->DataSet().scalar().toInt(), 45);
         IDBQuery* first = held[0].get();
         held.clear();
         // Released queries are idle again and reused, closed.
