@@ -424,6 +424,7 @@ bool TKitchenOutboxObj::Claim(const QString& workstation, std::optional<KitchenC
     c.ticket = ticketOf(q.result(), 0);
     const qint64 redirect = q.result().value(0, 13).toLongLong();
     c.attempt = q.result().value(0, 15).toInt() + 1;
+    c.fails = q.result().value(0, 11).toInt();
     // Claimed before and never marked: the sender may have printed it before it stopped.
     const bool unfinished = !q.result().value(0, 16).toString().isEmpty();
     c.ticket.reprint = c.ticket.reprint || unfinished;

@@ -123,6 +123,7 @@ struct KitchenClaim {
     KitchenTicket ticket;
     KitchenRoute route; // of the station it prints at (its own or the redirect)
     int attempt = 0;
+    int fails = 0; // sends that failed before this one
 };
 
 class TKitchenOutboxObj {

@@ -10,7 +10,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QDeadlineTimer>
+
 #include <cerrno>
+#include <fcntl.h>
 #include <cstring>
 #include <netdb.h>
 #include <poll.h>
@@ -22,7 +25,10 @@ namespace qavo {
 namespace {
 
 constexpr int ConnectTimeoutMs = 3000;
-constexpr int WriteTimeoutMs = 10000;
+// A whole ticket must be taken in this time, well inside the claim's lease, so that no other
+// sender takes the ticket while this one may still print it.
+constexpr int WriteTimeoutMs = 20000;
+static_assert(ConnectTimeoutMs + WriteTimeoutMs < KitchenLeaseSeconds * 1000 / 2);
 
 QMutex& hookLock()
 {
@@ -40,16 +46,19 @@ std::function<void(const KitchenClaim&)>& afterSend()
     return h;
 }
 
-bool writeAll(int fd, const QByteArray& bytes, QString* error)
+bool writeAll(int fd, const QByteArray& bytes, bool socket, QString* error)
 {
+    QDeadlineTimer deadline(WriteTimeoutMs);
     qsizetype done = 0;
     while (done < bytes.size()) {
         pollfd p{fd, POLLOUT, 0};
-        if (::poll(&p, 1, WriteTimeoutMs) != 1) {
+        if (deadline.hasExpired() || ::poll(&p, 1, int(deadline.remainingTime())) != 1) {
             *error = QStringLiteral("打印机没有接收数据");
             return false;
         }
-        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        // A socket whose printer hung up must give an error, not SIGPIPE.
+        const ssize_t n = socket ? ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL)
+                                 : ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (n <= 0) {
@@ -89,7 +98,7 @@ bool sendOverTcp(const QByteArray& bytes, const QString& host, const QString& po
         } else if (!connected) {
             *error = QStringLiteral("无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
         }
-        sent = connected && writeAll(fd, bytes, error);
+        sent = connected && writeAll(fd, bytes, true, error);
         if (sent) {
             // The printer has taken everything once our side of the stream is shut and drained.
             ::shutdown(fd, SHUT_WR);
@@ -110,16 +119,15 @@ bool sendKitchenBytes(const QByteArray& bytes, const QString& target, QString* e
         return false;
     }
     if (t.startsWith(QLatin1Char('/'))) {
-        QFile device(t);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
-            *error = QStringLiteral("%1: %2").arg(t, device.errorString());
+        // Non-blocking: a printer that is off must not hold the sender for ever.
+        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) {
+            *error = QStringLiteral("%1: %2").arg(t, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
-        if (device.write(bytes) != bytes.size()) {
-            *error = QStringLiteral("%1: %2").arg(t, device.errorString());
-            return false;
-        }
-        return true;
+        const bool ok = writeAll(fd, bytes, false, error);
+        ::close(fd);
+        return ok;
     }
     if (t.startsWith(QLatin1String("tcp://")))
         t = t.mid(6);
@@ -181,10 +189,12 @@ int sendDueKitchenTickets(const QString& workstation, int limit)
             break;
         QString error;
         if (!deliverKitchenTicket(claim->ticket, claim->route, &error)) {
-            Log::write(Log::Kind::Printing, QStringLiteral("厨房单未打印: %1 %2号 (%3) %4")
-                                                .arg(claim->ticket.station)
-                                                .arg(claim->ticket.number)
-                                                .arg(claim->ticket.room, error));
+            // Once per ticket: its retries would fill the log while a printer is off.
+            if (claim->fails == 0)
+                Log::write(Log::Kind::Printing, QStringLiteral("厨房单未打印: %1 %2号 (%3) %4，将自动重试")
+                                                    .arg(claim->ticket.station)
+                                                    .arg(claim->ticket.number)
+                                                    .arg(claim->ticket.room, error));
             if (!outbox.MarkFailed(*claim, error))
                 break;
             continue;
@@ -196,8 +206,15 @@ int sendDueKitchenTickets(const QString& workstation, int limit)
         }
         if (hook)
             hook(*claim);
-        if (outbox.MarkSent(*claim))
+        if (outbox.MarkSent(*claim)) {
             ++sent;
+            if (claim->fails > 0)
+                Log::write(Log::Kind::Printing, QStringLiteral("厨房单已补打: %1 %2号 (%3)，之前失败 %4 次")
+                                                    .arg(claim->ticket.station)
+                                                    .arg(claim->ticket.number)
+                                                    .arg(claim->ticket.room)
+                                                    .arg(claim->fails));
+        }
         else
             Log::write(Log::Kind::Printing, QStringLiteral("厨房单打印后未能记为已打印: %1").arg(outbox.lastError()));
     }

@@ -14,6 +14,7 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <arpa/inet.h>
@@ -577,6 +578,35 @@ private slots:
         k.later(KitchenLeaseSeconds * 2);
         QCOMPARE(sendDueKitchenTickets(QStringLiteral("ws2")), 0);
         QCOMPARE(k.hot.tickets().size(), 2);
+    }
+
+    // A printer on a device file gets the same bytes; one that cannot be opened leaves the ticket
+    // queued with the reason.
+    void deviceFile_data() { test::addBackendColumn(); }
+    void deviceFile()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Kitchen k;
+        QVERIFY(k.build());
+        QTemporaryDir dir;
+        const QString device = dir.filePath(QStringLiteral("lp0"));
+        QVERIFY(k.route(k.hotGroup, KitchenRoute::Kind::EscPos, dir.filePath(QStringLiteral("missing/lp0"))));
+        QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
+        k.later(KitchenCoalesceSeconds);
+        QCOMPARE(k.send(), 0);
+        QList<KitchenQueueRow> queue;
+        QVERIFY(TKitchenOutboxObj().Queue(&queue));
+        QCOMPARE(queue.size(), 1);
+        QVERIFY2(queue[0].error.contains(QStringLiteral("missing/lp0")), qPrintable(queue[0].error));
+        QVERIFY(QFile(device).open(QIODevice::WriteOnly));
+        QVERIFY(k.route(k.hotGroup, KitchenRoute::Kind::EscPos, device));
+        k.later(1);
+        QCOMPARE(k.send(), 1);
+        QFile f(device);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<Slip> slips = decodeTickets(f.readAll());
+        QCOMPARE(slips.size(), 1);
+        QVERIFY(slips[0].lines.contains(QStringLiteral("清蒸鱼 ×1份")));
     }
 
     // Reprint and redirect from the queue.
