@@ -181,10 +181,15 @@ int sendDueKitchenTickets(const QString& workstation, int limit)
     int sent = 0;
     for (int i = 0; i < limit; ++i) {
         std::optional<KitchenClaim> claim;
+        // The same failure every second (a server away) is written once.
+        thread_local QString lastClaimError;
         if (!outbox.Claim(workstation, &claim)) {
-            Log::write(Log::Kind::Printing, QStringLiteral("厨房单领取失败: %1").arg(outbox.lastError()));
+            if (outbox.lastError() != lastClaimError)
+                Log::write(Log::Kind::Printing, QStringLiteral("厨房单领取失败: %1").arg(outbox.lastError()));
+            lastClaimError = outbox.lastError();
             break;
         }
+        lastClaimError.clear();
         if (!claim)
             break;
         QString error;

@@ -1,8 +1,10 @@
 #include "messagebox.h"
 
+#include "core/log.h"
 #include "core/sqlerror.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace qavo {
 namespace {
@@ -81,6 +83,11 @@ bool MessageBox::confirmDestructive(QWidget* parent, const QString& title, const
 void installSqlErrorBox()
 {
     setSqlErrorReporter([](const SqlErrorReport& r) {
+        // A worker thread (the kitchen tickets' sender) may not show a box: its failure is logged.
+        if (QThread::currentThread() != qApp->thread()) {
+            Log::write(Log::Kind::Sql, r.text() + QLatin1Char('\n') + r.reason);
+            return;
+        }
         MessageBox::critical(QApplication::activeWindow(), r.title, r.text() + QStringLiteral("\n\n") + r.reason);
     });
 }
