@@ -3,6 +3,7 @@
 #include "billaccountinfo.h"
 #include "billinfo.h"
 #include "consumeinfo.h"
+#include "kitchen.h"
 #include "paybillinfo.h"
 
 #include "core/changenotice.h"
@@ -317,7 +318,8 @@ BillActionResult CancelReservation(qint64 destineId, bool confirmedOpenBill)
             // the oldest of them takes over as the account's own bill.
             if (own.account && !TBillAccountInfoObj().PromoteOldestMergedBill(own.account, own.bill))
                 return result(BillMessage::CancelFailed);
-            if (!consume.DeleteBillAccountRows(own.bill) || !consume.DeleteBillLines(own.bill) || !consume.DeleteConsume(own.bill))
+            if (!consume.DeleteBillAccountRows(own.bill) || !consume.DeleteBillLines(own.bill) || !consume.DeleteConsume(own.bill)
+                || !TKitchenOutboxObj().DropBill(own.bill))
                 return result(BillMessage::CancelFailed);
         }
         bool changed = false;

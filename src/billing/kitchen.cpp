@@ -267,6 +267,30 @@ bool addLine(TPublic& q, qint64 ticketId, qint64 billRowId, const KitchenTicketL
                      {ticketId, billRowId, l.name, l.quantity, l.unit, l.remark.isEmpty() ? QVariant() : QVariant(l.remark)});
 }
 
+// The ticket a line of the bill and station goes on: one no sender has touched yet whose last
+// line is recent (the UPDATE decides under the row's lock, so a ticket claimed meanwhile is not
+// joined), else a new one. 0 on failure.
+qint64 ticketFor(TPublic& q, qint64 billId, qint64 groupId, const QString& station, bool refund, const QString& waiter)
+{
+    const QDateTime now = kitchenNow();
+    if (!q.OpenQuery(QStringLiteral("SELECT TICKET_ID FROM KITCHEN_TICKET WHERE BILL_ID = ? AND RESOURCE_GROUP_ID = ? AND KIND = ? "
+                                    "AND STATE = 'Q' AND ATTEMPTS = 0 AND REDIRECT_GROUP_ID IS NULL AND LAST_LINE_DATE >= ? "
+                                    "AND CREATE_DATE >= ? ORDER BY TICKET_ID DESC"),
+                     {billId, groupId, refund ? QStringLiteral("R") : QStringLiteral("O"), now.addSecs(-KitchenCoalesceSeconds),
+                      now.addSecs(-KitchenCoalesceLimitSeconds)}))
+        return 0;
+    qint64 ticket = q.RecordCount() > 0 ? q.result().scalar().toLongLong() : 0;
+    if (ticket != 0) {
+        if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET LAST_LINE_DATE = ?, NEXT_TRY = ? WHERE TICKET_ID = ? AND STATE = 'Q' "
+                                      "AND ATTEMPTS = 0"),
+                       {now, now.addSecs(KitchenCoalesceSeconds), ticket}))
+            return 0;
+        if (q.rowsAffected() == 1)
+            return ticket;
+    }
+    return newTicket(q, billId, groupId, station, refund, waiter, now, KitchenCoalesceSeconds);
+}
+
 } // namespace
 
 bool TKitchenOutboxObj::QueueLine(const TBill& line)
@@ -293,29 +317,9 @@ bool TKitchenOutboxObj::QueueLine(const TBill& line)
     const qint64 rowId = q.result().scalar().toLongLong();
     const QString waiter = line.SERV_MANAGER_NAME.trimmed().isEmpty() ? line.EARN_MANAGER_NAME : line.SERV_MANAGER_NAME;
 
-    const QDateTime now = kitchenNow();
-    // A ticket no sender has touched yet, whose last line is recent, takes this one too; the
-    // UPDATE decides under the row's lock, so a ticket claimed meanwhile is not joined.
-    if (!q.OpenQuery(QStringLiteral("SELECT TICKET_ID FROM KITCHEN_TICKET WHERE BILL_ID = ? AND RESOURCE_GROUP_ID = ? AND KIND = ? "
-                                    "AND STATE = 'Q' AND ATTEMPTS = 0 AND REDIRECT_GROUP_ID IS NULL AND LAST_LINE_DATE >= ? "
-                                    "AND CREATE_DATE >= ? ORDER BY TICKET_ID DESC"),
-                     {line.BILL_ID, groupId, refund ? QStringLiteral("R") : QStringLiteral("O"),
-                      now.addSecs(-KitchenCoalesceSeconds), now.addSecs(-KitchenCoalesceLimitSeconds)}))
+    const qint64 ticket = ticketFor(q, line.BILL_ID, groupId, station, refund, waiter);
+    if (ticket == 0)
         return fail(q.lastError().text());
-    qint64 ticket = q.RecordCount() > 0 ? q.result().scalar().toLongLong() : 0;
-    if (ticket != 0) {
-        if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET LAST_LINE_DATE = ?, NEXT_TRY = ? WHERE TICKET_ID = ? AND STATE = 'Q' "
-                                      "AND ATTEMPTS = 0"),
-                       {now, now.addSecs(KitchenCoalesceSeconds), ticket}))
-            return fail(q.lastError().text());
-        if (q.rowsAffected() != 1)
-            ticket = 0;
-    }
-    if (ticket == 0) {
-        ticket = newTicket(q, line.BILL_ID, groupId, station, refund, waiter, now, KitchenCoalesceSeconds);
-        if (ticket == 0)
-            return fail(q.lastError().text());
-    }
     if (!addLine(q, ticket, rowId, kl))
         return fail(q.lastError().text());
     return true;
@@ -353,14 +357,27 @@ bool TKitchenOutboxObj::DropLine(qint64 billRowId)
     if (r.value(0, 4).toString().trimmed() == QLatin1String("R"))
         return true; // a refund line taken back: the kitchen has nothing to stop
     // The kitchen may be cooking it already: it is told to stop.
-    const QDateTime now = kitchenNow();
-    const qint64 refundTicket = newTicket(q, r.value(0, 5).toLongLong(), r.value(0, 6).toLongLong(), r.value(0, 7).toString(), true,
-                                          r.value(0, 8).toString(), now, 0);
+    const qint64 refundTicket = ticketFor(q, r.value(0, 5).toLongLong(), r.value(0, 6).toLongLong(), r.value(0, 7).toString(), true,
+                                          r.value(0, 8).toString());
     if (refundTicket == 0)
         return fail(q.lastError().text());
     if (!addLine(q, refundTicket, billRowId,
                  {r.value(0, 9).toString(), r.value(0, 10).toDouble(), r.value(0, 11).toString(), r.value(0, 12).toString()}))
         return fail(q.lastError().text());
+    return true;
+}
+
+bool TKitchenOutboxObj::DropBill(qint64 billId)
+{
+    TPublic q;
+    if (!q.OpenQuery(QStringLiteral("SELECT L.BILL_ROW_ID FROM KITCHEN_TICKET_LINE L INNER JOIN KITCHEN_TICKET T ON T.TICKET_ID = L.TICKET_ID "
+                                    "WHERE T.BILL_ID = ? AND T.KIND = 'O' AND T.STATE <> 'X' ORDER BY L.ROW_ID"),
+                     {billId}))
+        return fail(q.lastError().text());
+    const SqlResult rows = q.result();
+    for (int i = 0; i < rows.RecordCount(); ++i)
+        if (!DropLine(rows.value(i, 0).toLongLong()))
+            return false;
     return true;
 }
 

@@ -134,6 +134,8 @@ public:
     // Inside the caller's transaction, after the bill line went: a line not yet sent leaves its
     // ticket (an emptied ticket is never printed); a line already sent makes a "退菜" ticket.
     bool DropLine(qint64 billRowId);
+    // The same for every line of a bill that goes (a reservation cancelled with its bill).
+    bool DropBill(qint64 billId);
 
     // Takes the next due ticket for this workstation; nothing when none is due. False on failure.
     bool Claim(const QString& workstation, std::optional<KitchenClaim>* out);

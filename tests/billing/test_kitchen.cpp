@@ -401,6 +401,7 @@ private slots:
         // A dish taken off after it was sent: the kitchen is told to stop.
         const qint64 sentGreens = test::scalar(QStringLiteral("SELECT MIN(ROW_ID) FROM BILL WHERE RESOURCE_ID = ?"), {k.greens}).toLongLong();
         QCOMPARE(TOrderInfoObj().DeleteOrderLine(k.destine, sentGreens), OrderWrite::Done);
+        k.later(KitchenCoalesceSeconds);
         QCOMPARE(k.send(), 1);
         hot = k.hot.tickets();
         QCOMPARE(hot.size(), 4);
@@ -580,6 +581,30 @@ private slots:
         QCOMPARE(k.hot.tickets().size(), 2);
     }
 
+    // A reservation cancelled with its bill: what was sent is taken back on one "退菜" ticket per
+    // station, what was not sent never prints.
+    void cancelledBill_data() { test::addBackendColumn(); }
+    void cancelledBill()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Kitchen k;
+        QVERIFY(k.build());
+        QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
+        QCOMPARE(k.order(k.greens, 2), OrderWrite::Done);
+        k.later(KitchenCoalesceSeconds);
+        QCOMPARE(k.send(), 1);
+        QCOMPARE(k.order(k.goose, 1), OrderWrite::Done);
+        QCOMPARE(CancelReservation(k.destine, true).message, BillMessage::CancelDone);
+        k.later(KitchenCoalesceSeconds);
+        QCOMPARE(k.send(), 1);
+        const QList<Slip> hot = k.hot.tickets();
+        QCOMPARE(hot.size(), 2);
+        QVERIFY2(hot[1].has(QStringLiteral("【退菜】")) && hot[1].has(QStringLiteral("清蒸鱼 ×-1份")) && hot[1].has(QStringLiteral("炒菜心 ×-2份")),
+                 qPrintable(hot[1].text()));
+        QVERIFY(k.roast.tickets().isEmpty());
+        QCOMPARE(test::scalar(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'Q'")).toInt(), 0);
+    }
+
     // A printer on a device file gets the same bytes; one that cannot be opened leaves the ticket
     // queued with the reason.
     void deviceFile_data() { test::addBackendColumn(); }
@@ -653,7 +678,8 @@ private slots:
         QTest::addColumn<int>("backend");
         QTest::addColumn<QString>("action");
         for (const auto& [name, dialect] : test::backends()) {
-            for (const char* action : {"new ticket", "joins a ticket", "refund ticket", "line off an unsent ticket", "line off a sent ticket"})
+            for (const char* action : {"new ticket", "joins a ticket", "refund ticket", "line off an unsent ticket", "line off a sent ticket",
+                                       "bill cancelled"})
                 QTest::newRow(name + ", " + action) << int(dialect) << QString::fromLatin1(action);
         }
     }
@@ -663,7 +689,7 @@ private slots:
         QAVO_OPEN_FRESH_DB();
         Kitchen k;
         QVERIFY(k.build());
-        const QStringList tables{QStringLiteral("BILL"), QStringLiteral("KITCHEN_TICKET"), QStringLiteral("KITCHEN_TICKET_LINE")};
+        QStringList tables{QStringLiteral("BILL"), QStringLiteral("KITCHEN_TICKET"), QStringLiteral("KITCHEN_TICKET_LINE")};
         std::function<ActionOutcome()> run;
         const auto saved = [](OrderWrite w) {
             return w == OrderWrite::Done ? ActionOutcome{true, QStringLiteral("保存成功！")} : ActionOutcome{false, QStringLiteral("保存失败！")};
@@ -679,6 +705,17 @@ private slots:
         } else if (action == QLatin1String("refund ticket")) {
             QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
             run = [&] { return saved(k.order(k.fish, 1, QString(), k.refund)); };
+        } else if (action == QLatin1String("bill cancelled")) {
+            tables << QStringLiteral("DESTINE") << QStringLiteral("CONSUME") << QStringLiteral("ROOM");
+            QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
+            k.later(KitchenCoalesceSeconds);
+            QCOMPARE(k.send(), 1);
+            QCOMPARE(k.order(k.greens, 1), OrderWrite::Done);
+            QCOMPARE(k.order(k.goose, 1), OrderWrite::Done);
+            run = [&] {
+                const BillActionResult r = CancelReservation(k.destine, true);
+                return ActionOutcome{r.changed, r.text};
+            };
         } else {
             QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
             QCOMPARE(k.order(k.greens, 1), OrderWrite::Done);
