@@ -414,7 +414,8 @@ BillActionResult TransferBill(qint64 destineId, qint64 newRoomId, const QString&
     if (!destines.SetDestineRoom(destineId, newRoomId, newRoomTypeId, newRoomName, &taken))
         return taken ? slotTaken(bookingMessage(takenVerdict(d->PrepareTime, now.date()), newRoomName), newRoomId)
                      : result(BillMessage::TransferFailed);
-    if (!TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName))
+    if (!TConsumeInfoObj().SetConsumeRoom(destineId, newRoomId, newRoomTypeId, newRoomName)
+        || !TKitchenOutboxObj().MoveRoom(destineId, newRoomName))
         return result(BillMessage::TransferFailed);
     // The chooser offered a free room; another workstation may have taken it since. Read under
     // its lock, a room two tables are moved into at once goes to one of them only.

@@ -381,6 +381,16 @@ bool TKitchenOutboxObj::DropBill(qint64 billId)
     return true;
 }
 
+bool TKitchenOutboxObj::MoveRoom(qint64 destineId, const QString& roomName)
+{
+    TPublic q;
+    if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET ROOM_NAME = ? WHERE STATE = 'Q' AND BILL_ID IN "
+                                  "(SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?)"),
+                   {roomName, destineId}))
+        return fail(q.lastError().text());
+    return true;
+}
+
 namespace {
 
 const QString TicketColumns = QStringLiteral(

@@ -136,6 +136,9 @@ public:
     bool DropLine(qint64 billRowId);
     // The same for every line of a bill that goes (a reservation cancelled with its bill).
     bool DropBill(qint64 billId);
+    // Inside the caller's transaction: the reservation's table moved; tickets not yet printed
+    // carry the new room, so the dishes reach the table where it now is.
+    bool MoveRoom(qint64 destineId, const QString& roomName);
 
     // Takes the next due ticket for this workstation; nothing when none is due. False on failure.
     bool Claim(const QString& workstation, std::optional<KitchenClaim>* out);

@@ -605,6 +605,21 @@ private slots:
         QCOMPARE(test::scalar(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'Q'")).toInt(), 0);
     }
 
+    // A table moved to another room before its ticket printed: the ticket names the new room.
+    void movedTable_data() { test::addBackendColumn(); }
+    void movedTable()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Kitchen k;
+        QVERIFY(k.build());
+        QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
+        const qint64 other = k.fx.room(QStringLiteral("芙蓉厅"));
+        QCOMPARE(TransferBill(k.destine, other, QStringLiteral("芙蓉厅"), 1).message, BillMessage::TransferDone);
+        k.later(KitchenCoalesceSeconds);
+        QCOMPARE(k.send(), 1);
+        QVERIFY2(k.hot.tickets().value(0).lines.contains(QStringLiteral("房间：芙蓉厅")), qPrintable(k.hot.tickets().value(0).text()));
+    }
+
     // A printer on a device file gets the same bytes; one that cannot be opened leaves the ticket
     // queued with the reason.
     void deviceFile_data() { test::addBackendColumn(); }
