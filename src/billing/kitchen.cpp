@@ -328,7 +328,7 @@ bool TKitchenOutboxObj::QueueLine(const TBill& line)
 bool TKitchenOutboxObj::DropLine(qint64 billRowId)
 {
     TPublic q;
-    if (!q.OpenQuery(QStringLiteral("SELECT L.ROW_ID, L.TICKET_ID, T.STATE, T.ATTEMPTS, T.KIND, T.BILL_ID, T.RESOURCE_GROUP_ID, "
+    if (!q.OpenQuery(QStringLiteral("SELECT L.ROW_ID, L.TICKET_ID, T.STATE, T.CLAIMED_BY, T.KIND, T.BILL_ID, T.RESOURCE_GROUP_ID, "
                                     "T.STATION_NAME, T.WAITER_NAME, L.RESOURCE_NAME, L.RESOURCE_NUM, L.UNIT, L.DEPICTION "
                                     "FROM KITCHEN_TICKET_LINE L INNER JOIN KITCHEN_TICKET T ON T.TICKET_ID = L.TICKET_ID "
                                     "WHERE L.BILL_ROW_ID = ?"),
@@ -339,10 +339,13 @@ bool TKitchenOutboxObj::DropLine(qint64 billRowId)
     const SqlResult r = q.result();
     const qint64 lineRow = r.value(0, 0).toLongLong();
     const qint64 ticket = r.value(0, 1).toLongLong();
-    const bool untouched = r.value(0, 2).toString().trimmed() == TicketState::Queued && r.value(0, 3).toInt() == 0;
-    if (untouched) {
-        // Not sent, not being sent: the line leaves its ticket, and an empty ticket is dropped.
-        if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET NEXT_TRY = NEXT_TRY WHERE TICKET_ID = ? AND STATE = 'Q' AND ATTEMPTS = 0"),
+    const bool unsent = r.value(0, 2).toString().trimmed() == TicketState::Queued && r.value(0, 3).toString().isEmpty();
+    if (unsent) {
+        // Never reached a printer (no claim under way, none left by a crash, no reprint of a
+        // printed one): the line leaves its ticket, and an empty ticket is dropped. Decided
+        // under the row's lock, against a sender claiming it meanwhile.
+        if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET NEXT_TRY = NEXT_TRY WHERE TICKET_ID = ? AND STATE = 'Q' "
+                                      "AND CLAIMED_BY IS NULL AND REPRINT = '0'"),
                        {ticket}))
             return fail(q.lastError().text());
         if (q.rowsAffected() == 1) {

@@ -439,12 +439,20 @@ private slots:
         k.later(1);
         QCOMPARE(k.send(), 0);
         QCOMPARE(test::scalar(QStringLiteral("SELECT FAILS FROM KITCHEN_TICKET WHERE STATE = 'Q'")).toInt(), 2);
+        // A dish that never reached the printer and is taken off: no ticket, no 退菜.
+        QCOMPARE(k.order(k.tofu, 1), OrderWrite::Done);
+        k.later(KitchenCoalesceSeconds);
+        QCOMPARE(k.send(), 0);
+        QCOMPARE(TKitchenOutboxObj().FailedCount(), 2);
+        QCOMPARE(TOrderInfoObj().DeleteOrderLine(k.destine, k.lastLine()), OrderWrite::Done);
+        QCOMPARE(TKitchenOutboxObj().FailedCount(), 1);
 
         k.hot.up();
-        k.later(1);
+        k.later(KitchenLastRetrySeconds);
         QCOMPARE(k.send(), 1);
         QCOMPARE(k.hot.tickets().size(), 1);
         QVERIFY(!k.hot.tickets()[0].has(KitchenText::Reprint)); // it never reached a printer before
+        QVERIFY(!k.hot.tickets()[0].has(QStringLiteral("麻婆豆腐")));
         QCOMPARE(TKitchenOutboxObj().FailedCount(), 0);
         for (int i = 0; i < 3; ++i) {
             k.later(40);
