@@ -13,7 +13,9 @@
 #include "support/testdb.h"
 
 #include <QMutex>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -506,6 +508,66 @@ private slots:
             QCOMPARE(count(all, QStringLiteral("(第%1)").arg(i)), 1);
         QCOMPARE(count(all, KitchenText::Reprint), 0);
         QCOMPARE(test::scalar(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'S'")).toInt(), Tickets);
+    }
+
+    // A waiter keying dishes while another workstation's sender prints: a dish either joins a
+    // ticket before it is claimed or starts a new one, and every dish is printed exactly once.
+    void orderingWhileSending_data() { test::addBackendColumn(); }
+    void orderingWhileSending()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Kitchen k;
+        QVERIFY(k.build());
+        // Time runs twenty times as fast: windows close while the dishes keep coming.
+        QElapsedTimer real;
+        real.start();
+        const QDateTime base = k.now;
+        setKitchenClock([base, real] { return base.addMSecs(real.elapsed() * 20); });
+        const DbLocation loc = TDataConnPool::instance().main()->location();
+        constexpr int Dishes = 30;
+        std::atomic<bool> ordering{true};
+        std::atomic<int> saved{0};
+        const auto onOwnConnection = [&](const QString& name, const std::function<void()>& work) {
+            QString error;
+            auto c = DbConnection::open(loc, name, &error);
+            if (c) {
+                ScopedConnection scope(c.get());
+                work();
+            }
+            c.reset();
+            QSqlDatabase::removeDatabase(name);
+        };
+        std::thread waiter([&] {
+            onOwnConnection(QStringLiteral("waiter"), [&] {
+                for (int i = 0; i < Dishes; ++i) {
+                    saved += k.order(i % 3 ? k.fish : k.goose, 1, QStringLiteral("第%1").arg(i)) == OrderWrite::Done;
+                    QThread::msleep(15);
+                }
+            });
+            ordering = false;
+        });
+        std::thread sender([&] {
+            onOwnConnection(QStringLiteral("sender"), [&] {
+                QElapsedTimer limit;
+                limit.start();
+                const auto queued = [] {
+                    TPublic q; // this thread's connection
+                    return q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'Q'")) ? q.result().scalar().toInt() : -1;
+                };
+                while ((ordering || queued() != 0) && limit.elapsed() < 30000) {
+                    sendDueKitchenTickets(QStringLiteral("ws2"));
+                    QThread::msleep(10);
+                }
+            });
+        });
+        waiter.join();
+        sender.join();
+        QCOMPARE(saved.load(), Dishes);
+        const QList<Slip> all = k.hot.tickets() + k.roast.tickets();
+        for (int i = 0; i < Dishes; ++i)
+            QCOMPARE(count(all, QStringLiteral("(第%1)").arg(i)), 1);
+        QCOMPARE(count(all, KitchenText::Reprint), 0);
+        QVERIFY2(all.size() < Dishes, "dishes keyed together share tickets");
     }
 
     // Two workstations saving lines for different bills at one station at once: the running
