@@ -661,11 +661,12 @@ QVector<KitchenPrintLine> kitchenTicketLayout(const KitchenTicket& t, int column
         marks << KitchenText::Refund;
     else if (t.added)
         marks << KitchenText::Added;
-    add(wrap(QStringLiteral("%1  No.%2").arg(t.station).arg(t.number), large), true);
+    add(wrap(t.test ? t.station : QStringLiteral("%1  No.%2").arg(t.station).arg(t.number), large), true);
     if (!marks.isEmpty())
         add(wrap(QStringLiteral("【%1】").arg(marks.join(QStringLiteral("】【"))), large), true);
     add(wrap(QStringLiteral("房间：%1").arg(t.room), large), true);
-    add(wrap(QStringLiteral("单号：%1").arg(t.billId), columns), false);
+    if (!t.test)
+        add(wrap(QStringLiteral("单号：%1").arg(t.billId), columns), false);
     add(wrap(QStringLiteral("时间：%1").arg(t.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), columns), false);
     add(wrap(QStringLiteral("服务员：%1").arg(t.waiter), columns), false);
     add({QString(columns, QLatin1Char('-'))}, false);

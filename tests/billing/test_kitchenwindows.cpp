@@ -21,6 +21,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPushButton>
@@ -306,6 +309,33 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(hot.tickets().size(), 2, 10000);
         QVERIFY(hot.tickets()[1].contains(QStringLiteral("【重印】")));
         QCOMPARE(roast.tickets().size(), 1);
+    }
+
+    // The PDF destination: the ticket's lines in a file of the folder, found by the text in it.
+    void pdfTicket()
+    {
+        QTemporaryDir dir;
+        KitchenTicket t;
+        t.station = QStringLiteral("海鲜");
+        t.room = QStringLiteral("牡丹厅");
+        t.number = 3;
+        t.created = QDateTime(QDate(2026, 12, 13), QTime(19, 5));
+        t.reprint = true;
+        t.lines = {{QStringLiteral("清蒸石斑"), 1, QStringLiteral("条"), QStringLiteral("葱油")}};
+        KitchenRoute route;
+        route.kind = KitchenRoute::Kind::Pdf;
+        route.target = dir.filePath(QStringLiteral("kitchen"));
+        QString error;
+        QVERIFY2(deliverKitchenTicket(t, route, &error), qPrintable(error));
+        const QStringList files = QDir(route.target).entryList({QStringLiteral("*.pdf")});
+        QCOMPARE(files, QStringList{QStringLiteral("海鲜_20261213_0003_重印.pdf")});
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QDir(route.target).filePath(files[0]), QStringLiteral("-")});
+        if (!p.waitForFinished(60000) || p.exitCode() != 0)
+            QSKIP("pdftotext is not installed");
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const QString& s : {QStringLiteral("海鲜"), QStringLiteral("重印"), QStringLiteral("牡丹厅"), QStringLiteral("清蒸石斑")})
+            QVERIFY2(text.contains(s), qPrintable(text));
     }
 
     // Reprint and redirect are refused to staff without their function; nothing is queued.

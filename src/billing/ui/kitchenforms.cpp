@@ -399,7 +399,8 @@ bool writeKitchenPdf(const KitchenTicket& t, const QString& folder, QString* pat
     double y = 5;
     for (const KitchenPrintLine& l : lines) {
         QFont f(printFontFamily());
-        f.setPixelSize(int((l.large ? 7 : 3.6) * dpmm));
+        // A full-width character is one em: 12 large or 24 normal ones across 74 mm.
+        f.setPixelSize(int((l.large ? 6 : 3) * dpmm));
         p.setFont(f);
         const double h = l.large ? bigMm : lineMm;
         p.drawText(QRectF(3 * dpmm, y * dpmm, 74 * dpmm, h * dpmm), Qt::AlignLeft | Qt::AlignVCenter, l.text);
