@@ -14,6 +14,7 @@
 
 #include <QMutex>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QTemporaryDir>
@@ -718,6 +719,43 @@ private slots:
         QCOMPARE(slips.size(), 1);
         QVERIFY(slips[0].lines.contains(QStringLiteral("清蒸鱼 ×1份")));
     }
+
+#ifdef QAVOCTL_PATH
+    // An administrator without a desktop: qavoctl routes a group (kept in the database) and
+    // prints a test ticket there; the bar prints nowhere.
+    void qavoctlCommands_data() { test::addBackendColumn(); }
+    void qavoctlCommands()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Kitchen k;
+        QVERIFY(k.build());
+        const QString location = TDataConnPool::instance().main()->location().toUrl();
+        const auto run = [&](const QStringList& args) {
+            QProcess p;
+            p.start(QStringLiteral(QAVOCTL_PATH), QStringList{QStringLiteral("--database"), location} + args);
+            p.waitForFinished(60000);
+            return std::pair{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+        };
+        k.hot.down();
+        FakePrinter fresh;
+        auto r = run({QStringLiteral("config"), QStringLiteral("set"), QStringLiteral("kitchen/中厨"), QStringLiteral("escpos:") + fresh.target() + QStringLiteral("@58")});
+        QVERIFY2(r.first == 0 && r.second.contains(QStringLiteral("中厨\tescpos:%1@58").arg(fresh.target())), qPrintable(r.second));
+        QCOMPARE(TKitchenRouteObj().Route(k.hotGroup)->dots, 384);
+        r = run({QStringLiteral("kitchen-test"), QStringLiteral("中厨")});
+        QVERIFY2(r.first == 0, qPrintable(r.second));
+        QCOMPARE(fresh.tickets().size(), 1);
+        QVERIFY(fresh.tickets()[0].has(QStringLiteral("【打印测试】")));
+        r = run({QStringLiteral("kitchen-test"), QStringLiteral("酒吧")});
+        QVERIFY2(r.first == 1 && r.second.contains(KitchenText::NoPrinter), qPrintable(r.second));
+        r = run({QStringLiteral("kitchen-config"), QStringLiteral("中厨"), QStringLiteral("lpr:x")});
+        QCOMPARE(r.first, 2);
+        // Dishes queued, then sent by one round from the command line.
+        QCOMPARE(k.order(k.fish, 1), OrderWrite::Done);
+        setKitchenClock({});
+        r = run({QStringLiteral("kitchen-queue")});
+        QVERIFY2(r.second.contains(QStringLiteral("清蒸鱼×1")), qPrintable(r.second));
+    }
+#endif
 
     // Reprint and redirect from the queue.
     void reprintAndRedirect_data() { test::addBackendColumn(); }

@@ -67,8 +67,28 @@ int set(Context& c)
     return 0;
 }
 
+// Kitchen printers are kept in the database, shared by every workstation: "kitchen/菜类" goes to
+// the kitchen-config command when it is there.
+int kitchen(Context& c)
+{
+    for (const Command& command : commands())
+        if (qstrcmp(command.name, "kitchen-config") == 0) {
+            QStringList args;
+            if (const QString group = c.args[1].mid(8); !group.isEmpty())
+                args << group;
+            if (c.args[0] == QLatin1String("set") && !args.isEmpty())
+                args << c.args.value(2, QStringLiteral("none"));
+            Context k{c.location, args, c.out, c.err, false};
+            return command.run(k);
+        }
+    c.err << "本程序没有厨房单功能\n";
+    return 2;
+}
+
 int config(Context& c)
 {
+    if (c.args.size() >= 2 && c.args.size() <= 3 && c.args[1].startsWith(QLatin1String("kitchen/")))
+        return kitchen(c);
     if (!c.args.isEmpty() && c.args[0] == QLatin1String("get"))
         return get(c);
     if (!c.args.isEmpty() && c.args[0] == QLatin1String("set"))
@@ -78,7 +98,8 @@ int config(Context& c)
 }
 
 const Registrar registrar{{"config", "get [项] | set 项 [值]",
-                           "读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源",
+                           "读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源; "
+                           "kitchen/菜类 是该菜类的厨房打印机（存在数据库中）",
                            config}};
 
 } // namespace
