@@ -516,7 +516,8 @@ int TKitchenOutboxObj::FailedCount()
 {
     TPublic q;
     q.setQuiet(true); // asked on a timer: a failure shows as no notice, not a box per tick
-    if (!q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'Q' AND FAILS > 0"))) {
+    if (!q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM KITCHEN_TICKET WHERE STATE = 'Q' AND (FAILS > 0 OR NEXT_TRY < ?)"),
+                     {kitchenNow().addSecs(-KitchenOverdueSeconds)})) {
         m_error = q.lastError().text();
         return 0;
     }

@@ -42,6 +42,8 @@ constexpr int KitchenCoalesceSeconds = 5;
 constexpr int KitchenCoalesceLimitSeconds = 60;
 // A claimed ticket is another sender's to take again once this has passed without a mark.
 constexpr int KitchenLeaseSeconds = 60;
+// A ticket still waiting this long after it was due counts as not printed.
+constexpr int KitchenOverdueSeconds = 30;
 // Retries after a failed send: 1 s doubling to 30 s.
 constexpr int KitchenFirstRetrySeconds = 1;
 constexpr int KitchenLastRetrySeconds = 30;
@@ -149,7 +151,8 @@ public:
     // At start: this workstation's own claims from before are due again now (printed "重印").
     bool ReleaseOwnClaims(const QString& workstation);
 
-    // Queued tickets that have failed at least once: the notice's number.
+    // Queued tickets that have failed at least once, or that no sender has taken long after they
+    // were due (no sender running, or one stuck): the notice's number.
     int FailedCount();
     // Every queued ticket, oldest first; false on failure.
     bool Queue(QList<KitchenQueueRow>* out);

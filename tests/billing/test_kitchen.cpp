@@ -371,6 +371,9 @@ private slots:
         QVERIFY(TOrderInfoObj().DeleteOrderLine(k.destine, k.lastLine()) == OrderWrite::Done); // keyed twice by mistake
         QCOMPARE(k.send(), 0); // still within the window: more dishes may come
         k.later(KitchenCoalesceSeconds);
+        QCOMPARE(TKitchenOutboxObj().FailedCount(), 0);
+        k.later(KitchenOverdueSeconds + 1); // no sender came by: the notice counts them
+        QCOMPARE(TKitchenOutboxObj().FailedCount(), 2);
         QCOMPARE(k.send(), 2);
 
         QList<Slip> hot = k.hot.tickets(), roast = k.roast.tickets();
