@@ -13,34 +13,16 @@
 #include "core/ui/windowregistry.h"
 #include "screenshot.h"
 
-#if defined(QAVO_HAVE_RESERVATIONS_UI) && __has_include("reservations/ui/reservationswindows.h")
-#include "reservations/ui/reservationswindows.h"
-#define QAVO_REGISTER_RESERVATIONS 1
-#endif
-#if defined(QAVO_HAVE_BILLING_UI) && __has_include("billing/ui/billingwindows.h")
+#include "admin/ui/adminwindows.h"
 #include "billing/kitchensender.h"
 #include "billing/ui/billingwindows.h"
-#define QAVO_REGISTER_BILLING 1
-#endif
-#if defined(QAVO_HAVE_REPORTS_UI) && __has_include("reports/ui/reportswindows.h")
-#include "reports/ui/reportswindows.h"
-#define QAVO_REGISTER_REPORTS 1
-#endif
-#if defined(QAVO_HAVE_ADMIN_UI) && __has_include("admin/ui/adminwindows.h")
-#include "admin/ui/adminwindows.h"
-#define QAVO_REGISTER_ADMIN 1
-#endif
-#if defined(QAVO_HAVE_CUSTOMERS_UI) && __has_include("customers/ui/customerswindows.h")
 #include "customers/serviceinfoobj.h"
 #include "customers/ui/customerswindows.h"
-#define QAVO_REGISTER_CUSTOMERS 1
-#endif
-#if defined(QAVO_HAVE_MAINTENANCE_UI) && __has_include("maintenance/ui/maintenancewindows.h")
 #include "maintenance/restore.h"
 #include "maintenance/ui/maintenancewindows.h"
 #include "maintenance/upgradebackup.h"
-#define QAVO_REGISTER_MAINTENANCE 1
-#endif
+#include "reports/ui/reportswindows.h"
+#include "reservations/ui/reservationswindows.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -49,7 +31,6 @@
 
 #include <cstdio>
 #include <cstring>
-
 
 using namespace qavo;
 
@@ -69,27 +50,14 @@ void mapChineseFonts()
 
 void registerAllWindows()
 {
-#ifdef QAVO_REGISTER_RESERVATIONS
     registerReservationsWindows();
-#endif
-#ifdef QAVO_REGISTER_BILLING
     registerBillingWindows();
-#endif
-#ifdef QAVO_REGISTER_REPORTS
     registerReportsWindows();
-#endif
-#ifdef QAVO_REGISTER_ADMIN
     registerAdminWindows();
-#endif
-#ifdef QAVO_REGISTER_CUSTOMERS
     registerCustomersWindows();
-#endif
-#ifdef QAVO_REGISTER_MAINTENANCE
     registerMaintenanceWindows();
-#endif
 }
 
-#ifdef QAVO_REGISTER_CUSTOMERS
 // The customer handed to one-customer dialogs: the newest in the archive, or a sample one added
 // to the throwaway database when it has none.
 qint64 sampleCustomer()
@@ -107,7 +75,6 @@ qint64 sampleCustomer()
     qint64 id = 0;
     return customers.AddCustomer(s, &id).ok ? id : 0;
 }
-#endif
 
 // --help and --version answer on a terminal without a display, before any window system starts.
 bool answersOnTerminal(int argc, char** argv)
@@ -206,12 +173,10 @@ int main(int argc, char** argv)
         && !MessageBox::question(nullptr, ProvisionText::TitleReminder,
                                  ProvisionText::FileMissing + QLatin1Char('\n') + QFileInfo(location.path).absoluteFilePath()))
         return 1;
-#ifdef QAVO_REGISTER_MAINTENANCE
     // A restore an earlier release left half done may have locked every workstation out.
     CleanUpInterruptedWork(location, {}, true);
     // A database of an earlier release is backed up in full before it is upgraded.
     installUpgradeBackup([](const QString& step) { Tfrmwait::instance().ShowWait(step); });
-#endif
     const ProvisionResult provisioned = provisionDatabase(location);
     Tfrmwait::instance().hide();
     if (provisioned.outcome == ProvisionResult::Failed) {
@@ -225,10 +190,8 @@ int main(int argc, char** argv)
         ScreenshotRequest request;
         request.dir = parser.value(shots);
         request.classes = parser.values(shotClass);
-#ifdef QAVO_REGISTER_CUSTOMERS
         if (!request.classes.isEmpty())
-            request.dialogInput.insert(QStringLiteral("servId"), sampleCustomer());
-#endif
+            request.servId = sampleCustomer();
         rc = takeScreenshots(request);
     } else {
         Log::start();
@@ -247,15 +210,11 @@ int main(int argc, char** argv)
             // The login box had the keyboard; without a window manager nothing hands it on.
             main.activateWindow();
             main.StartAfterLogin();
-#ifdef QAVO_REGISTER_BILLING
             // Kitchen tickets go out on their own thread and connection; what was queued before
             // (the program stopped, a printer off) goes out now.
             KitchenSender::instance().start(TDataConnPool::instance().main()->location());
-#endif
             rc = app.exec();
-#ifdef QAVO_REGISTER_BILLING
             KitchenSender::instance().stop();
-#endif
         }
     }
     TDataConnPool::instance().close();

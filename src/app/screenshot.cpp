@@ -5,25 +5,21 @@
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/windowcontracts.h"
 #include "core/ui/windowregistry.h"
 
-#if defined(QAVO_HAVE_RESERVATIONS_UI) && defined(QAVO_HAVE_BILLING_UI)
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
-#include "reservations/destineinfoobj.h"
-#define QAVO_SHOT_RESERVATIONS 1
-#endif
-#ifdef QAVO_HAVE_CUSTOMERS_UI
 #include "customers/commentinfoobj.h"
 #include "customers/memorialdays.h"
-#define QAVO_SHOT_CUSTOMERS 1
-#endif
+#include "reservations/destineinfoobj.h"
 
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSet>
@@ -58,21 +54,17 @@ bool shootWindow(TfrmMain& main, const QString& name, const QString& dir, QTextS
         err << name << ": the window did not open" << Qt::endl;
         return false;
     }
-    if (name == TfrmMain::DestineListClass)
-        QMetaObject::invokeMethod(main.CurrentWindow(), "LoadDestineList", Q_ARG(QString, QStringLiteral("1")),
-                                  Q_ARG(QDate, QDate::currentDate()));
-    else if (name == TfrmMain::RoomBoardClass)
-        QMetaObject::invokeMethod(main.CurrentWindow(), "LoadRoomBoard", Q_ARG(QString, QStringLiteral("1")),
-                                  Q_ARG(QDate, QDate::currentDate()));
-    else if (main.CurrentWindow()->metaObject()->indexOfMethod("LoadWindow(QString)") >= 0)
-        QMetaObject::invokeMethod(main.CurrentWindow(), "LoadWindow", Q_ARG(QString, QStringLiteral("1")));
+    if (auto* day = dynamic_cast<DayScreen*>(main.CurrentWindow()))
+        day->LoadDay(QStringLiteral("1"), QDate::currentDate());
+    else if (auto* loadable = dynamic_cast<LoadableWindow*>(main.CurrentWindow()))
+        loadable->LoadWindow(QStringLiteral("1"));
     settle(400);
     return save(&main, dir, name, err);
 }
 
 // A dialog runs modally: a timer waits for it to come up, lets it paint, grabs it and closes it.
-bool shootDialog(TfrmMain& main, const QString& name, const QString& file, const QVariantMap& in, const QString& dir,
-                 QTextStream& err)
+bool shootDialog(TfrmMain& main, const QString& name, const QString& file, const std::function<void(QWidget*)>& run,
+                 const QString& dir, QTextStream& err)
 {
     main.CloseCurrentWindow();
     bool saved = false;
@@ -101,7 +93,7 @@ bool shootDialog(TfrmMain& main, const QString& name, const QString& file, const
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             before.insert(w);
-    runDialog(name, &main, in);
+    run(&main);
     poll.stop();
     // Some open as an ordinary window beside the main window and return at once.
     if (!seen) {
@@ -120,10 +112,13 @@ bool shootDialog(TfrmMain& main, const QString& name, const QString& file, const
     return saved;
 }
 
-#ifdef QAVO_SHOT_RESERVATIONS
 // The first table of today whose bill is open (else any of today's reservations), as the
 // reservation list hands it to the bill dialogs.
-QVariantMap openReservationOfToday()
+struct ShotReservation {
+    qint64 roomId = 0;
+    BillWindowEntry entry;
+};
+ShotReservation openReservationOfToday()
 {
     TDestineInfoObj destines;
     const SqlResult day = destines.QueryDayDestine(QString(), QString(), QDate::currentDate());
@@ -138,18 +133,10 @@ QVariantMap openReservationOfToday()
     const qint64 id = day.integer(row, QStringLiteral("预定档案编号"));
     const qint64 bill = TBillInfoObj().GetBillOfDestine(id);
     const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill);
-    return {{QStringLiteral("destineId"), id},
-            {QStringLiteral("servName"), day.text(row, QStringLiteral("姓名"))},
-            {QStringLiteral("roomId"), day.integer(row, QStringLiteral("客房编号"))},
-            {QStringLiteral("cardName"), day.text(row, QStringLiteral("所持卡"))},
-            {QStringLiteral("startTime"), day.text(row, QStringLiteral("开始时间"))},
-            {QStringLiteral("roomName"), day.text(row, QStringLiteral("客房名称"))},
-            {QStringLiteral("roomTypeName"), day.text(row, QStringLiteral("客房类型名称"))},
-            {QStringLiteral("merged"), merged ? 1 : 0}};
+    return {day.integer(row, QStringLiteral("客房编号")),
+            billWindowEntry(id, merged, [&](const QString& caption) { return day.text(row, caption); })};
 }
-#endif
 
-#ifdef QAVO_SHOT_CUSTOMERS
 // A customer whose dialogs have something to show: comments and a special day coming up, or
 // at least comments; 0 when nobody has any.
 qint64 customerWithHistory()
@@ -164,31 +151,37 @@ qint64 customerWithHistory()
             return soon.data.integer(i, QStringLiteral("档案编号"));
     return commented.value(0);
 }
-#endif
 
-const QStringList ReservationDialogs = {QStringLiteral("TfrmConsume"), QStringLiteral("TfrmPayBill"), QStringLiteral("TfrmShowBill"),
-                                        QStringLiteral("TfrmGroupBill"), QStringLiteral("TfrmConvBill")};
-
-// What each dialog is handed: the request's values, with what the database offers added.
-QVariantMap dialogInput(const QString& name, QVariantMap in)
+// Each dialog by its class name, run with what the database offers: the bill dialogs an open
+// table of today, one-customer dialogs a customer with comments (else the request's customer),
+// the history every customer's consumption.
+using DialogShot = std::function<void(QWidget* parent)>;
+QHash<QString, DialogShot> dialogShots(qint64 requestServId)
 {
-#ifdef QAVO_SHOT_RESERVATIONS
-    if (ReservationDialogs.contains(name)) {
-        const QVariantMap reservation = openReservationOfToday();
-        for (auto it = reservation.begin(); it != reservation.end(); ++it)
-            in.insert(it.key(), it.value());
-        return in;
-    }
-#endif
-    if (name == QStringLiteral("TfrmConsumeHistory")) {
-        in.insert(QStringLiteral("mode"), QStringLiteral("1"));
-        return in;
-    }
-#ifdef QAVO_SHOT_CUSTOMERS
-    if (const qint64 servId = customerWithHistory())
-        in.insert(QStringLiteral("servId"), servId);
-#endif
-    return in;
+    const auto customer = [requestServId] {
+        const qint64 withHistory = customerWithHistory();
+        return withHistory ? withHistory : requestServId;
+    };
+    QHash<QString, DialogShot> shots;
+    const auto add = [&shots](const QString& name, DialogShot shot) {
+        shots.insert(name, std::move(shot));
+    };
+    add(dialogs::customerChooser().className(), [](QWidget* p) { chooseCustomer(p); });
+    add(dialogs::customerComments().className(), [customer](QWidget* p) { dialogs::customerComments().run(p, customer()); });
+    add(dialogs::customerPhotos().className(), [customer](QWidget* p) { dialogs::customerPhotos().run(p, customer()); });
+    add(dialogs::customerSpecialDays().className(), [customer](QWidget* p) { dialogs::customerSpecialDays().run(p, customer()); });
+    add(dialogs::consumeHistory().className(), [requestServId](QWidget* p) { dialogs::consumeHistory().run(p, requestServId, QStringLiteral("1")); });
+    add(dialogs::callLog().className(), [](QWidget* p) { dialogs::callLog().run(p, QStringLiteral("0")); });
+    add(dialogs::settings().className(), [](QWidget* p) { dialogs::settings().run(p); });
+    add(dialogs::ordering().className(), [](QWidget* p) {
+        const ShotReservation r = openReservationOfToday();
+        dialogs::ordering().run(p, r.entry.destineId, r.entry.servName);
+    });
+    add(dialogs::checkout().className(), [](QWidget* p) { dialogs::checkout().run(p, openReservationOfToday().entry); });
+    add(dialogs::billViewer().className(), [](QWidget* p) { dialogs::billViewer().run(p, openReservationOfToday().entry); });
+    add(dialogs::mergeTargetChooser().className(), [](QWidget* p) { dialogs::mergeTargetChooser().run(p, openReservationOfToday().roomId); });
+    add(dialogs::transferRoomChooser().className(), [](QWidget* p) { dialogs::transferRoomChooser().run(p, openReservationOfToday().entry.destineId); });
+    return shots;
 }
 
 } // namespace
@@ -196,9 +189,13 @@ QVariantMap dialogInput(const QString& name, QVariantMap in)
 int takeScreenshots(const ScreenshotRequest& request)
 {
     QTextStream err(stderr);
+    const QHash<QString, DialogShot> shots = dialogShots(request.servId);
+    const auto isDialog = [&shots](const QString& name) {
+        return shots.contains(name) && dialogs::isProvided(name);
+    };
     QStringList unknown;
     for (const QString& name : request.classes)
-        if (!isWindowClassRegistered(name) && !isDialogRegistered(name))
+        if (!isWindowClassRegistered(name) && !isDialog(name))
             unknown << name;
     if (!unknown.isEmpty()) {
         err << "unknown window or dialog class: " << unknown.join(QStringLiteral(", ")) << Qt::endl;
@@ -251,10 +248,8 @@ int takeScreenshots(const ScreenshotRequest& request)
         if (window)
             ok = shootWindow(main, name, dir, err) && ok;
         // A name that is also a dialog (a window opened for one customer) gets both pictures.
-        if (isDialogRegistered(name))
-            ok = shootDialog(main, name, window ? name + QStringLiteral("-dialog") : name, dialogInput(name, request.dialogInput), dir,
-                            err)
-                 && ok;
+        if (isDialog(name))
+            ok = shootDialog(main, name, window ? name + QStringLiteral("-dialog") : name, shots.value(name), dir, err) && ok;
     }
     for (const auto& box : MessageBox::shown())
         err << "box: " << box.title << ": " << box.text << Qt::endl;

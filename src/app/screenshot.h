@@ -3,15 +3,14 @@
 // panels, or the named window classes and dialogs, saved as PNG files.
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 namespace qavo {
 
 struct ScreenshotRequest {
     QString dir;
     QStringList classes;       // empty: the login and the main window
-    QVariantMap dialogInput;   // handed to every dialog, e.g. {"servId": 3}; the bill dialogs also get
-                               // an open table of today, one-customer dialogs a customer with comments
+    qint64 servId = 0;         // the customer of one-customer dialogs when none has comments; the bill
+                               // dialogs get an open table of today
 };
 
 // 0 when every picture was saved; 2 for a name that is neither a window class nor a dialog.

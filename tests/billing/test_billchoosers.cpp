@@ -50,8 +50,8 @@ void press(QWidget* w, const char* name)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-// Runs a dialog by name; act gets it once it shows and should end it.
-int runShown(const QString& name, const QVariantMap& in, QVariantMap* out, const std::function<void(QWidget*)>& act)
+// Runs a dialog; act gets it once it shows and should end it.
+template <class Run> auto runShown(Run run, const std::function<void(QWidget*)>& act)
 {
     auto* poll = new QTimer;
     poll->setInterval(10);
@@ -68,7 +68,7 @@ int runShown(const QString& name, const QVariantMap& in, QVariantMap* out, const
         }
     });
     poll->start();
-    return runDialog(name, nullptr, in, out);
+    return run();
 }
 
 void clickCell(TSumGrid* g, int row, int col)
@@ -236,22 +236,20 @@ private slots:
         const qint64 own = t.table(QStringLiteral("牡丹厅"), at(0, 11));
         const qint64 yesterday = t.table(QStringLiteral("芙蓉厅"), at(1, 19));
 
-        QVariantMap out;
-        int result = runShown(QStringLiteral("TfrmGroupBill"), {{QStringLiteral("roomId"), t.room(own)}}, &out, [](QWidget* d) {
+        const auto choose = [&] { return dialogs::mergeTargetChooser().run(nullptr, t.room(own)); };
+        std::optional<qint64> out = runShown(choose, [](QWidget* d) {
             QCOMPARE(entries(d->findChild<TComboKeyBox*>()), QStringList());
             press(d, "btnOk");
             QCOMPARE(MessageBox::lastText(), QStringLiteral("无可合并的客房！"));
             QVERIFY(d->isVisible());
             press(d, "btnCancel");
         });
-        QCOMPARE(result, int(QDialog::Rejected));
-        QVERIFY(out.isEmpty());
+        QVERIFY(!out);
 
         TPublic().ExecSql(QStringLiteral("UPDATE DESTINE SET PREPARE_TIME = ? WHERE DESTINE_ID = ?"), {at(0, 11), yesterday});
-        result = runShown(QStringLiteral("TfrmGroupBill"), {{QStringLiteral("roomId"), t.room(own)}}, &out,
-                          [](QWidget* d) { press(d, "btnOk"); });
-        QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(out.value(QStringLiteral("targetBillId")).toLongLong(), t.bill(yesterday));
+        out = runShown(choose, [](QWidget* d) { press(d, "btnOk"); });
+        QVERIFY(out);
+        QCOMPARE(*out, t.bill(yesterday));
     }
 
     // The transfer chooser lists the free valid rooms by type, then name; the choice comes back
@@ -267,15 +265,14 @@ private slots:
         const qint64 gone = t.fx.room(QStringLiteral("梅花厅"));
         TPublic().ExecSql(QStringLiteral("UPDATE ROOM SET STATE = 'G0X' WHERE ROOM_ID = ?"), {gone});
 
-        QVariantMap out;
-        int result = runShown(QStringLiteral("TfrmConvBill"), {{QStringLiteral("destineId"), party}}, &out, [](QWidget* d) {
+        const auto choose = [&] { return dialogs::transferRoomChooser().run(nullptr, party); };
+        std::optional<ChosenRoom> out = runShown(choose, [](QWidget* d) {
             QCOMPARE(entries(d->findChild<TComboKeyBox*>()), QStringList());
             press(d, "btnOk");
             QVERIFY(d->isVisible());
             press(d, "btnCancel");
         });
-        QCOMPARE(result, int(QDialog::Rejected));
-        QVERIFY(out.isEmpty());
+        QVERIFY(!out);
         QCOMPARE(MessageBox::shown().size(), 2);
         QCOMPARE(MessageBox::shown().at(0).text, QStringLiteral("已没有空闲的客房，抱歉！"));
         QCOMPARE(MessageBox::shown().at(1).text, QStringLiteral("无可转换的客房,抱歉！"));
@@ -285,18 +282,18 @@ private slots:
         t.fx.room(QStringLiteral("桂花厅"));
         TPublic().ExecSql(QStringLiteral("UPDATE ROOM SET ROOM_TYPE_ID = 2 WHERE ROOM_ID = ?"), {lotus});
         MessageBox::shown().clear();
-        result = runShown(QStringLiteral("TfrmConvBill"), {{QStringLiteral("destineId"), party}}, &out, [](QWidget* d) {
+        out = runShown(choose, [](QWidget* d) {
             auto* rooms = d->findChild<TComboKeyBox*>();
             QCOMPARE(entries(rooms), (QStringList{QStringLiteral("桂花厅"), QStringLiteral("芙蓉厅"), QStringLiteral(" 荷花厅 ")}));
             QCOMPARE(rooms->currentIndex(), 0);
             rooms->setCurrentIndex(2);
             press(d, "btnOk");
         });
-        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(out);
         QVERIFY(MessageBox::shown().isEmpty());
-        QCOMPARE(out.value(QStringLiteral("roomId")).toLongLong(), lotus);
-        QCOMPARE(out.value(QStringLiteral("roomName")).toString(), QStringLiteral("荷花厅"));
-        QCOMPARE(out.value(QStringLiteral("roomTypeId")).toLongLong(), 2);
+        QCOMPARE(out->roomId, lotus);
+        QCOMPARE(out->roomName, QStringLiteral("荷花厅"));
+        QCOMPARE(out->roomTypeId, 2);
     }
 
     // Entry for one customer or for all lists every date; "查 询" lists the days of the pickers,
@@ -341,9 +338,11 @@ private slots:
         QCOMPARE(w->ToDate()->date(), QDate::currentDate());
         w->ShowHistory(mode, 101);
         if (chosen > 0) {
-            registerDialog(QStringLiteral("TfrmChooseServ"), [chosen](QWidget*, const QVariantMap&, QVariantMap* out) {
-                *out = {{QStringLiteral("servId"), chosen}, {QStringLiteral("name"), QStringLiteral("某人")}};
-                return int(QDialog::Accepted);
+            dialogs::customerChooser().provide([chosen](QWidget*) {
+                ChosenCustomer c;
+                c.servId = chosen;
+                c.name = QStringLiteral("某人");
+                return std::optional<ChosenCustomer>(c);
             });
             press(w, "btnChoose");
             QCOMPARE(w->NameField()->text(), QStringLiteral("某人"));
@@ -379,13 +378,15 @@ private slots:
         QVERIFY(g->IsLinkColumn(TfrmConsumeHistory::LinkColumn));
         QCOMPARE(g->Cells(TfrmConsumeHistory::LinkColumn, 1), QStringLiteral("查看消费情况"));
 
-        registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget*, const QVariantMap&, QVariantMap* out) {
-            *out = {{QStringLiteral("servId"), 102}, {QStringLiteral("name"), QStringLiteral("李女士")}};
-            return int(QDialog::Accepted);
+        dialogs::customerChooser().provide([](QWidget*) {
+            ChosenCustomer c;
+            c.servId = 102;
+            c.name = QStringLiteral("李女士");
+            return std::optional<ChosenCustomer>(c);
         });
         press(w, "btnChoose");
         QCOMPARE(w->NameField()->text(), QStringLiteral("李女士"));
-        registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget*, const QVariantMap&, QVariantMap*) { return int(QDialog::Rejected); });
+        dialogs::customerChooser().provide([](QWidget*) { return std::optional<ChosenCustomer>(); });
         press(w, "btnChoose");
         QCOMPARE(w->NameField()->text(), QString());
         QCOMPARE(w->ChosenServId(), qint64(0));
@@ -408,9 +409,9 @@ private slots:
         const qint64 li = v.label.key(QStringLiteral("李0"));
         TPublic().ExecSql(QStringLiteral("UPDATE DESTINE SET CARD_ID = ?, ROOM_TYPE_ID = ? WHERE DESTINE_ID = ?"), {card, type, li});
 
-        QVariantMap asked;
+        BillWindowEntry asked;
         int opened = 0;
-        registerDialog(QStringLiteral("TfrmShowBill"), [&](QWidget*, const QVariantMap& in, QVariantMap*) {
+        dialogs::billViewer().provide([&](QWidget*, const BillWindowEntry& in) {
             asked = in;
             ++opened;
             return int(QDialog::Rejected);
@@ -425,20 +426,17 @@ private slots:
         QCOMPARE(opened, 0);
         clickCell(w->Grid(), row, TfrmConsumeHistory::LinkColumn);
         QCOMPARE(opened, 1);
-        const QVariantMap expected{{QStringLiteral("destineId"), li},
-                                   {QStringLiteral("servName"), QStringLiteral("客户102")},
-                                   {QStringLiteral("merged"), false},
-                                   {QStringLiteral("cardName"), QStringLiteral("金卡")},
-                                   {QStringLiteral("startTime"), sqlDateTime(at(0, 1))},
-                                   {QStringLiteral("roomName"), QStringLiteral("四号")},
-                                   {QStringLiteral("roomTypeName"), QStringLiteral("豪华间")}};
-        QCOMPARE(asked.keys(), expected.keys());
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            QCOMPARE(asked.value(it.key()).toString(), it.value().toString());
+        QCOMPARE(asked.destineId, li);
+        QCOMPARE(asked.servName, QStringLiteral("客户102"));
+        QCOMPARE(asked.merged, false);
+        QCOMPARE(asked.cardName, QStringLiteral("金卡"));
+        QCOMPARE(asked.startTime, sqlDateTime(at(0, 1)));
+        QCOMPARE(asked.roomName, QStringLiteral("四号"));
+        QCOMPARE(asked.roomTypeName, QStringLiteral("豪华间"));
     }
 
-    // By name: with only a customer the history opens modally for that customer; mode "1"
-    // opens beside the caller for everyone and returns at once.
+    // Mode "0" opens the history modally for the customer; mode "1" opens beside the caller for
+    // everyone and returns at once.
     void historyByName()
     {
         QString error;
@@ -446,7 +444,7 @@ private slots:
         Visits v;
         v.build();
         QStringList seen;
-        const int result = runShown(QStringLiteral("TfrmConsumeHistory"), {{QStringLiteral("servId"), 101}}, nullptr, [&](QWidget* d) {
+        const int result = runShown([] { return dialogs::consumeHistory().run(nullptr, 101, QStringLiteral("0")); }, [&](QWidget* d) {
             auto* w = d->findChild<TfrmConsumeHistory*>();
             QVERIFY(w);
             seen = v.shown(w->Grid());
@@ -456,7 +454,7 @@ private slots:
         QCOMPARE(seen, (QStringList{QStringLiteral("王3"), QStringLiteral("王2"), QStringLiteral("王0")}));
 
         QWidget owner;
-        QCOMPARE(runDialog(QStringLiteral("TfrmConsumeHistory"), &owner, {{QStringLiteral("mode"), QStringLiteral("1")}}), int(QDialog::Accepted));
+        QCOMPARE(dialogs::consumeHistory().run(&owner, 0, QStringLiteral("1")), int(QDialog::Accepted));
         auto* w = owner.findChild<TfrmConsumeHistory*>();
         QVERIFY(w && w->isVisible() && w->isWindow());
         QCOMPARE(v.shown(w->Grid()).size(), 4);

@@ -766,8 +766,11 @@ private slots:
         const QString due = QString::number(scalar(QStringLiteral("SELECT DUE_CHARGE FROM PAY_BILL WHERE BILL_ID = ?"), {t.billA}).toDouble());
 
         // Through the registry, as the reservation list opens it.
-        QVariantMap in{{QStringLiteral("destineId"), t.destA}, {QStringLiteral("servName"), QStringLiteral("王先生")},
-                       {QStringLiteral("merged"), 0}, {QStringLiteral("roomName"), QStringLiteral("牡丹厅")}};
+        BillWindowEntry in;
+        in.destineId = t.destA;
+        in.servName = QStringLiteral("王先生");
+        in.merged = false;
+        in.roomName = QStringLiteral("牡丹厅");
         QTimer::singleShot(0, [&] {
             auto* v = qobject_cast<TfrmShowBill*>(QApplication::activeModalWidget());
             QVERIFY(v);
@@ -785,7 +788,7 @@ private slots:
             QCOMPARE(field(v, "edtRoomName")->text(), QStringLiteral("牡丹厅"));
             v->reject();
         });
-        runDialog(QStringLiteral("TfrmShowBill"), nullptr, in);
+        dialogs::billViewer().run(nullptr, in);
 
         TfrmShowBill merged;
         merged.Enter(Tables::entry(t.destB, true));

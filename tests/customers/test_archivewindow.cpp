@@ -639,13 +639,13 @@ private slots:
         clickCell(w->Grid(), row, TServiceInfoObj::HistoryLinkColumn);
         QCOMPARE(MessageBox::lastText(), QStringLiteral("此功能尚未开放，敬请期待！"));
 
-        QVariantMap asked;
-        registerDialog(QStringLiteral("TfrmConsumeHistory"), [&asked](QWidget*, const QVariantMap& in, QVariantMap*) {
-            asked = in;
+        qint64 asked = 0;
+        dialogs::consumeHistory().provide([&asked](QWidget*, qint64 servId, const QString&) {
+            asked = servId;
             return int(QDialog::Rejected);
         });
         clickCell(w->Grid(), row, TServiceInfoObj::HistoryLinkColumn);
-        QCOMPARE(asked.value(QStringLiteral("servId")).toLongLong(), id);
+        QCOMPARE(asked, id);
         QCOMPARE(w->ShownServId(), qint64(0)); // no row marked: the fields stay as they were
     }
 

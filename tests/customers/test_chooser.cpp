@@ -89,7 +89,7 @@ void clickRow(TSumGrid* g, int row)
 }
 
 // Runs the chooser by name; `drive` works the open dialog (which must end up closed).
-int runChooser(const std::function<void(TfrmChooseServ*)>& drive, QVariantMap* out)
+int runChooser(const std::function<void(TfrmChooseServ*)>& drive, std::optional<ChosenCustomer>* out)
 {
     bool driven = false;
     QTimer::singleShot(0, [&] {
@@ -104,7 +104,8 @@ int runChooser(const std::function<void(TfrmChooseServ*)>& drive, QVariantMap* o
         if (dialog->isVisible())
             dialog->reject();
     });
-    const int result = runDialog(QStringLiteral("TfrmChooseServ"), nullptr, {}, out);
+    *out = chooseCustomer(nullptr);
+    const int result = *out ? QDialog::Accepted : QDialog::Rejected;
     [&] { QVERIFY2(driven, "the chooser did not open modally"); }();
     return result;
 }
@@ -135,7 +136,7 @@ private slots:
         addCustomer(4, {QStringLiteral("刘表"), QStringLiteral("1"), QStringLiteral("555")});
         addCustomer(5, {QStringLiteral("曹操"), QStringLiteral("0"), QStringLiteral("666")});
 
-        QVariantMap out;
+        std::optional<ChosenCustomer> out;
         const int result = runChooser(
             [](TfrmChooseServ* d) {
                 QCOMPARE(names(d->Grid()).size(), 3);
@@ -148,18 +149,19 @@ private slots:
             },
             &out);
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(out.value(QStringLiteral("servId")).toLongLong(), qint64(3));
-        QCOMPARE(out.value(QStringLiteral("name")).toString(), QStringLiteral("刘备"));
-        QCOMPARE(out.value(QStringLiteral("sex")).toString(), QStringLiteral("男"));
-        QCOMPARE(out.value(QStringLiteral("phone")).toString(), QStringLiteral("86-1"));
+        QCOMPARE(out->servId, qint64(3));
+        QCOMPARE(out->name, QStringLiteral("刘备"));
+        QCOMPARE(out->sex, QStringLiteral("男"));
+        QCOMPARE(out->phone, QStringLiteral("86-1"));
         // The column holds a date: it shows (and hands over) the date alone.
-        QCOMPARE(out.value(QStringLiteral("birthday")).toString(), QStringLiteral("1985-03-04"));
-        QCOMPARE(out.value(QStringLiteral("workUnit")).toString(), QStringLiteral("蜀汉"));
-        QCOMPARE(out.value(QStringLiteral("cardId")).toLongLong(), qint64(2));
-        QCOMPARE(out.value(QStringLiteral("recommendId")).toLongLong(), qint64(0));
-        QCOMPARE(out.value(QStringLiteral("carNbr")).toString(), QStringLiteral("川A1"));
-        for (const char* key : {"workFunction", "favourite", "postNbr"})
-            QVERIFY(out.contains(QLatin1String(key)));
+        QCOMPARE(out->birthday, QStringLiteral("1985-03-04"));
+        QCOMPARE(out->workUnit, QStringLiteral("蜀汉"));
+        QCOMPARE(out->cardId, qint64(2));
+        QCOMPARE(out->recommendId, qint64(0));
+        QCOMPARE(out->carNbr, QStringLiteral("川A1"));
+        // The fields the customer was added without come back empty.
+        for (const QString& unset : {out->workFunction, out->favourite, out->postNbr})
+            QVERIFY(unset.isEmpty());
     }
 
     // Confirm without a marked row, or on an empty list, refuses and stays open; cancel hands
@@ -168,7 +170,7 @@ private slots:
     {
         QString error;
         QVERIFY2(test::openFresh(Dialect::Sqlite, &error), qPrintable(error));
-        QVariantMap out;
+        std::optional<ChosenCustomer> out;
         bool stayedOpen = false;
         int result = runChooser(
             [&](TfrmChooseServ* d) {
@@ -195,7 +197,7 @@ private slots:
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(stayedOpen);
         QCOMPARE(MessageBox::lastText(), QStringLiteral("请选择客户！"));
-        QVERIFY(out.isEmpty());
+        QVERIFY(!out);
     }
 
     // A number matches any of the three phones, but only among customers the name filter and

@@ -39,12 +39,16 @@ using qavo::test::scalar;
 
 namespace {
 
-// What the stub chooser hands back; empty: the user cancels.
-QVariantMap g_choice;
+// What the stub chooser hands back; none: the user cancels.
+std::optional<ChosenCustomer> g_choice;
 
 void chooseNext(qint64 servId, const QString& name, const QString& phone = QString())
 {
-    g_choice = {{QStringLiteral("servId"), servId}, {QStringLiteral("name"), name}, {QStringLiteral("phone"), phone}};
+    ChosenCustomer c;
+    c.servId = servId;
+    c.name = name;
+    c.phone = phone;
+    g_choice = c;
 }
 
 void addCustomer(qint64 id, const QString& name, const QString& phone, const QStringList& days = {})
@@ -143,8 +147,17 @@ std::unique_ptr<W> openWindow(const QString& className)
     return w;
 }
 
-// Runs a registered dialog; once it is up, `inspect` looks at it and it is closed.
-int runAndInspect(const QString& name, const QVariantMap& in, const std::function<void(QWidget*)>& inspect)
+// The one-customer dialog of that class name.
+DialogEntry<int, qint64>& oneCustomerDialog(const QString& name)
+{
+    for (DialogEntry<int, qint64>* entry : {&dialogs::customerComments(), &dialogs::customerPhotos(), &dialogs::customerSpecialDays()})
+        if (entry->className() == name)
+            return *entry;
+    qFatal("no one-customer dialog %s", qPrintable(name));
+}
+
+// Runs a dialog; once it is up, `inspect` looks at it and it is closed.
+int runAndInspect(const std::function<int()>& run, const std::function<void(QWidget*)>& inspect)
 {
     bool seen = false;
     QTimer poll;
@@ -158,7 +171,7 @@ int runAndInspect(const QString& name, const QVariantMap& in, const std::functio
         modal->close();
     });
     poll.start();
-    const int result = runDialog(name, nullptr, in);
+    const int result = run();
     poll.stop();
     return seen ? result : -1;
 }
@@ -179,18 +192,12 @@ private slots:
         MessageBox::setTestMode(true);
         registerCustomersWindows();
         // The chooser is stood in for: it hands back g_choice without showing anything.
-        registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget*, const QVariantMap&, QVariantMap* out) {
-            if (g_choice.isEmpty())
-                return int(QDialog::Rejected);
-            if (out)
-                *out = g_choice;
-            return int(QDialog::Accepted);
-        });
+        dialogs::customerChooser().provide([](QWidget*) { return g_choice; });
     }
     void init()
     {
         MessageBox::shown().clear();
-        g_choice.clear();
+        g_choice.reset();
     }
 
     // Choosing a customer switches the window to new comments: every press of "保 存&x" stores
@@ -492,7 +499,7 @@ private slots:
         QCOMPARE(shownColour(w->View()), QColor(Qt::blue));
 
         // A cancelled chooser changes nothing.
-        g_choice.clear();
+        g_choice.reset();
         QVERIFY(press(w.get(), QStringLiteral("选择客户&v")));
         QCOMPARE(name->text(), QStringLiteral("张三"));
         QCOMPARE(shownColour(w->View()), QColor(Qt::blue));
@@ -695,7 +702,7 @@ private slots:
         QVERIFY(store.AddPhotoBytes(1, imageBytes(Qt::blue, "BMP"), QStringLiteral("bmp")).ok);
 
         bool checked = false;
-        const int result = runAndInspect(dialog, {{QStringLiteral("servId"), 2}}, [&](QWidget* modal) {
+        const int result = runAndInspect([&] { return oneCustomerDialog(dialog).run(nullptr, 2); }, [&](QWidget* modal) {
             if (dialog == QLatin1String("TfrmServComment")) {
                 auto* w = modal->findChild<TfrmServComment*>();
                 QVERIFY(w);

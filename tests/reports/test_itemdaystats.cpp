@@ -310,9 +310,11 @@ private slots:
         if (roomA)
             QVERIFY(w.Rooms()->SelectKey(QString::number(t.roomA)));
         if (customer) {
-            registerDialog(QStringLiteral("TfrmChooseServ"), [customer](QWidget*, const QVariantMap&, QVariantMap* out) {
-                *out = {{QStringLiteral("servId"), customer}, {QStringLiteral("name"), QStringLiteral("客户")}};
-                return int(QDialog::Accepted);
+            dialogs::customerChooser().provide([customer](QWidget*) {
+                ChosenCustomer c;
+                c.servId = customer;
+                c.name = QStringLiteral("客户");
+                return std::optional<ChosenCustomer>(c);
             });
             const QString type = w.RoomTypes()->CurrentKey();
             w.ChooseCustomer();

@@ -91,28 +91,48 @@ int filledTiles(const std::function<TDayTile*(int)>& tile, int tiles)
 // What the stub dialogs were handed, and what the choosers give back.
 struct DialogLog {
     QStringList opened;
-    QVariantMap lastIn;
-    QVariantMap chooserOut;
+    // Handed to the ordering window, the bill windows and the transfer chooser.
+    qint64 destineId = 0;
+    QString servName;
+    BillWindowEntry entry; // the bill windows'
+    qint64 roomId = 0;     // the merge chooser's
+    // What the choosers give back when they accept.
+    ChosenRoom chosenRoom;
+    qint64 targetBillId = 0;
     bool chooserAccepts = true;
 };
-DialogLog dialogs;
+DialogLog stubs;
 
 void registerStubDialogs()
 {
-    for (const char* name : {"TfrmConsume", "TfrmPayBill", "TfrmShowBill"})
-        registerDialog(QString::fromLatin1(name), [name](QWidget*, const QVariantMap& in, QVariantMap*) {
-            dialogs.opened << QString::fromLatin1(name);
-            dialogs.lastIn = in;
+    dialogs::ordering().provide([](QWidget*, qint64 destineId, const QString& servName) {
+        stubs.opened << dialogs::ordering().className();
+        stubs.destineId = destineId;
+        stubs.servName = servName;
+        return int(QDialog::Rejected);
+    });
+    for (auto* window : {&dialogs::checkout(), &dialogs::billViewer()})
+        window->provide([window](QWidget*, const BillWindowEntry& entry) {
+            stubs.opened << window->className();
+            stubs.destineId = entry.destineId;
+            stubs.servName = entry.servName;
+            stubs.entry = entry;
             return int(QDialog::Rejected);
         });
-    for (const char* name : {"TfrmGroupBill", "TfrmConvBill"})
-        registerDialog(QString::fromLatin1(name), [name](QWidget*, const QVariantMap& in, QVariantMap* out) {
-            dialogs.opened << QString::fromLatin1(name);
-            dialogs.lastIn = in;
-            if (out)
-                *out = dialogs.chooserOut;
-            return int(dialogs.chooserAccepts ? QDialog::Accepted : QDialog::Rejected);
-        });
+    dialogs::mergeTargetChooser().provide([](QWidget*, qint64 roomId) -> std::optional<qint64> {
+        stubs.opened << dialogs::mergeTargetChooser().className();
+        stubs.roomId = roomId;
+        if (!stubs.chooserAccepts)
+            return std::nullopt;
+        return stubs.targetBillId;
+    });
+    dialogs::transferRoomChooser().provide([](QWidget*, qint64 destineId) -> std::optional<ChosenRoom> {
+        stubs.opened << dialogs::transferRoomChooser().className();
+        stubs.destineId = destineId;
+        if (!stubs.chooserAccepts)
+            return std::nullopt;
+        return stubs.chosenRoom;
+    });
 }
 
 } // namespace
@@ -174,7 +194,7 @@ private slots:
     void init()
     {
         MessageBox::shown().clear();
-        dialogs = DialogLog();
+        stubs = DialogLog();
     }
 
     void cleanup()
@@ -329,7 +349,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), list->Tile(tile));
         // The actions work on the tile reached by keys.
         list->GetBill();
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("destineId")).toLongLong(), ids[row - 1]);
+        QCOMPARE(stubs.destineId, ids[row - 1]);
     }
 
     // Loaded again (the menu command on the open list): a choice still listed stays chosen.
@@ -413,7 +433,7 @@ private slots:
             list->findChild<QDateEdit*>(QStringLiteral("dtpDate"))->setFocus();
         QVERIFY(QMetaObject::invokeMethod(list, action.constData()));
         QCOMPARE(MessageBox::lastText(), message);
-        QVERIFY(dialogs.opened.isEmpty());
+        QVERIFY(stubs.opened.isEmpty());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM DESTINE")), 3);
     }
 
@@ -427,9 +447,9 @@ private slots:
         QCOMPARE(list->Field(QStringLiteral("edtName"))->text(), QStringLiteral("王先生"));
         QCOMPARE(list->Field(QStringLiteral("edtRoomName"))->text(), QStringLiteral("房002"));
         list->GetBill();
-        QCOMPARE(dialogs.opened, QStringList{QStringLiteral("TfrmConsume")});
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("destineId")).toLongLong(), d);
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("servName")).toString(), QStringLiteral("王先生"));
+        QCOMPARE(stubs.opened, QStringList{QStringLiteral("TfrmConsume")});
+        QCOMPARE(stubs.destineId, d);
+        QCOMPARE(stubs.servName, QStringLiteral("王先生"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CONSUME WHERE DESTINE_ID = ?"), {d}), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BILL_ACCOUNT")), 1);
         QCOMPARE(text(QStringLiteral("SELECT PAY_STATE FROM DESTINE WHERE DESTINE_ID = ?"), {d}), QStringLiteral("JF1"));
@@ -444,17 +464,17 @@ private slots:
 
         // An open bill only opens the ordering window again.
         list->GetBill();
-        QCOMPARE(dialogs.opened.size(), 2);
+        QCOMPARE(stubs.opened.size(), 2);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM CONSUME")), 1);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM BILL_ACCOUNT")), 1);
         QVERIFY(MessageBox::shown().isEmpty());
 
         // The checkout gets the reservation's values.
         list->PayBill();
-        QCOMPARE(dialogs.opened.last(), QStringLiteral("TfrmPayBill"));
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("roomName")).toString(), QStringLiteral("房002"));
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("merged")).toInt(), 0);
-        QVERIFY(dialogs.lastIn.value(QStringLiteral("startTime")).toString().startsWith(QDate::currentDate().toString(Qt::ISODate)));
+        QCOMPARE(stubs.opened.last(), QStringLiteral("TfrmPayBill"));
+        QCOMPARE(stubs.entry.roomName, QStringLiteral("房002"));
+        QCOMPARE(stubs.entry.merged, false);
+        QVERIFY(stubs.entry.startTime.startsWith(QDate::currentDate().toString(Qt::ISODate)));
     }
 
     void tickKeepsOrClearsChoice_data() { test::addBackendColumn(); }
@@ -536,14 +556,13 @@ private slots:
         QVERIFY(OpenBillForOrdering(d, 7).changed);
         TfrmDestineList* list = openList();
         choose(d);
-        dialogs.chooserOut = {{QStringLiteral("roomId"), newRoom}, {QStringLiteral("roomName"), QStringLiteral(" 新房 ")},
-                              {QStringLiteral("roomTypeId"), 1}};
-        dialogs.chooserAccepts = false;
+        stubs.chosenRoom = ChosenRoom{newRoom, QStringLiteral(" 新房 "), 1};
+        stubs.chooserAccepts = false;
         list->ConvBill();
         QCOMPARE(count(QStringLiteral("SELECT ROOM_ID FROM DESTINE")), oldRoom);
-        dialogs.chooserAccepts = true;
+        stubs.chooserAccepts = true;
         list->ConvBill();
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("destineId")).toLongLong(), d);
+        QCOMPARE(stubs.destineId, d);
         QVERIFY(shown(QStringLiteral("转换成功！")));
         QCOMPARE(text(QStringLiteral("SELECT USE_STATE FROM ROOM WHERE ROOM_ID = ?"), {oldRoom}), QStringLiteral("0"));
         QCOMPARE(text(QStringLiteral("SELECT USE_STATE FROM ROOM WHERE ROOM_ID = ?"), {newRoom}), QStringLiteral("2"));
@@ -564,10 +583,10 @@ private slots:
         QVERIFY(a.changed && b.changed);
         TfrmDestineList* list = openList();
         choose(ids[0]);
-        dialogs.chooserOut = {{QStringLiteral("targetBillId"), b.billId}};
+        stubs.targetBillId = b.billId;
         list->GroupBill();
-        QCOMPARE(dialogs.opened, QStringList{QStringLiteral("TfrmGroupBill")});
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("roomId")).toLongLong(),
+        QCOMPARE(stubs.opened, QStringList{QStringLiteral("TfrmGroupBill")});
+        QCOMPARE(stubs.roomId,
                  count(QStringLiteral("SELECT ROOM_ID FROM DESTINE WHERE DESTINE_ID = ?"), {ids[0]}));
         QVERIFY(shown(QStringLiteral("合并成功！")));
         QCOMPARE(count(QStringLiteral("SELECT BILL_ACCOUNT FROM BILL_ACCOUNT WHERE BILL_ID = ?"), {a.billId}), b.account);
@@ -581,9 +600,9 @@ private slots:
         list->PayBill();
         QCOMPARE(MessageBox::lastText(), QStringLiteral("该客户已被合并买单，不必单独买单！"));
         list->ViewBill();
-        QCOMPARE(dialogs.opened.last(), QStringLiteral("TfrmShowBill"));
-        QCOMPARE(dialogs.lastIn.value(QStringLiteral("merged")).toInt(), 1);
-        QCOMPARE(dialogs.opened.size(), 2);
+        QCOMPARE(stubs.opened.last(), QStringLiteral("TfrmShowBill"));
+        QCOMPARE(stubs.entry.merged, true);
+        QCOMPARE(stubs.opened.size(), 2);
     }
 
     // ---- room status board ----
@@ -759,7 +778,7 @@ private slots:
         QVERIFY(panel.CellOfDay(today.day() == 1 ? 2 : 1)->background() != TDatePanel::TodayColour);
 
         QSignalSpy left(&panel, &TDatePanel::OnLeftButtonClick);
-        QSignalSpy day(&panel, &TDatePanel::OnClickDayButton);
+        QSignalSpy day(&panel, &TDatePanel::daySelected);
         panel.setDate(QDate(2023, 3, 31));
         QTest::mouseClick(panel.findChild<QToolButton*>(QStringLiteral("btnLeft")), Qt::LeftButton);
         QCOMPARE(left.count(), 1);

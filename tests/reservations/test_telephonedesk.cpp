@@ -157,16 +157,21 @@ void typePhone(QLineEdit* field, const QString& text)
     leave(field);
 }
 
-// What the fake chooser hands over next; empty map: cancelled.
-QVariantMap g_choice;
+// What the fake chooser hands over next; none: cancelled.
+std::optional<ChosenCustomer> g_choice;
 // A call that rings while the fake chooser is open (line 0: none).
 IncomingCall g_callInChooser;
 
 
-QVariantMap chosenCustomer(qint64 id, const QString& name, const QString& phone, const QString& birthday = {})
+ChosenCustomer chosenCustomer(qint64 id, const QString& name, const QString& phone, const QString& birthday = {})
 {
-    return {{QStringLiteral("servId"), id}, {QStringLiteral("name"), name}, {QStringLiteral("sex"), QStringLiteral("男")},
-            {QStringLiteral("phone"), phone}, {QStringLiteral("birthday"), birthday}, {QStringLiteral("cardId"), 0}};
+    ChosenCustomer c;
+    c.servId = id;
+    c.name = name;
+    c.sex = QStringLiteral("男");
+    c.phone = phone;
+    c.birthday = birthday;
+    return c;
 }
 
 } // namespace
@@ -213,13 +218,10 @@ private slots:
     {
         MessageBox::setTestMode(true);
         registerTelephoneDesk();
-        registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget*, const QVariantMap&, QVariantMap* out) {
+        dialogs::customerChooser().provide([](QWidget*) {
             if (g_callInChooser.line != 0)
                 presentIncomingCall(std::exchange(g_callInChooser, {}));
-            if (g_choice.isEmpty())
-                return int(QDialog::Rejected);
-            *out = g_choice;
-            return int(QDialog::Accepted);
+            return g_choice;
         });
         CurrentOperator op;
         op.OperatorId = 7;
@@ -229,7 +231,7 @@ private slots:
     void init()
     {
         MessageBox::shown().clear();
-        g_choice.clear();
+        g_choice.reset();
         g_callInChooser = {};
     }
     void cleanup() { m_desk.reset(); }
@@ -508,7 +510,7 @@ private slots:
         query();
         QCOMPARE(w.Grid()->DataRowCount(), 1);
         QCOMPARE(w.Grid()->GetCellText(1, QStringLiteral("客户名称")), QStringLiteral("王先生"));
-        g_choice.clear(); // cancelled: every customer again, the name stays
+        g_choice.reset(); // cancelled: every customer again, the name stays
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("btnChoose")), Qt::LeftButton);
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("edtName"))->text(), QStringLiteral("王先生"));
         query();

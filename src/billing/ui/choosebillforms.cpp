@@ -45,13 +45,9 @@ TComboKeyBox* buildChooser(QDialog* d, const QString& prompt, const std::functio
 
 // The history runs modally in a frame of its own for one customer, or beside the main window
 // for all of them.
-int runHistory(QWidget* parent, const QVariantMap& in, QVariantMap*)
+int runHistory(QWidget* parent, qint64 servId, const QString& mode)
 {
-    const qint64 servId = in.value(QStringLiteral("servId")).toLongLong();
-    // Callers that hand over only a customer mean that customer.
-    const QString mode = in.contains(QStringLiteral("mode")) ? in.value(QStringLiteral("mode")).toString().trimmed()
-                                                             : (servId != 0 ? QStringLiteral("0") : QStringLiteral("1"));
-    if (mode != QStringLiteral("0")) {
+    if (mode.trimmed() != QStringLiteral("0")) {
         auto* w = new TfrmConsumeHistory(parent ? parent->window() : nullptr);
         w->setWindowFlag(Qt::Window);
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -144,26 +140,21 @@ void TfrmConvBill::Confirm()
 
 void registerBillChoosers()
 {
-    registerDialog(QStringLiteral("TfrmGroupBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap* out) {
+    dialogs::mergeTargetChooser().provide([](QWidget* parent, qint64 roomId) -> std::optional<qint64> {
         TfrmGroupBill d(parent);
-        d.LoadRooms(in.value(QStringLiteral("roomId")).toLongLong());
-        const int result = d.exec();
-        if (result == QDialog::Accepted && out)
-            out->insert(QStringLiteral("targetBillId"), d.TargetBillId());
-        return result;
+        d.LoadRooms(roomId);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return d.TargetBillId();
     });
-    registerDialog(QStringLiteral("TfrmConvBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap* out) {
+    dialogs::transferRoomChooser().provide([](QWidget* parent, qint64 destineId) -> std::optional<ChosenRoom> {
         TfrmConvBill d(parent);
-        d.LoadRooms(in.value(QStringLiteral("destineId")).toLongLong());
-        const int result = d.exec();
-        if (result == QDialog::Accepted && out) {
-            out->insert(QStringLiteral("roomId"), d.RoomId());
-            out->insert(QStringLiteral("roomName"), d.RoomName());
-            out->insert(QStringLiteral("roomTypeId"), d.RoomTypeId());
-        }
-        return result;
+        d.LoadRooms(destineId);
+        if (d.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return ChosenRoom{d.RoomId(), d.RoomName(), d.RoomTypeId()};
     });
-    registerDialog(QStringLiteral("TfrmConsumeHistory"), runHistory);
+    dialogs::consumeHistory().provide(runHistory);
     registerWindowClass(QStringLiteral("TfrmConsumeHistory"), [](QWidget* p) -> QWidget* { return new TfrmConsumeHistory(p); });
 }
 

@@ -493,9 +493,9 @@ bool TfrmConsume::eventFilter(QObject* watched, QEvent* event)
 
 void registerOrderingWindow()
 {
-    registerDialog(QStringLiteral("TfrmConsume"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::ordering().provide([](QWidget* parent, qint64 destineId, const QString& servName) {
         TfrmConsume form(parent);
-        form.LoadBill(in.value(QStringLiteral("destineId")).toLongLong(), in.value(QStringLiteral("servName")).toString());
+        form.LoadBill(destineId, servName);
         return form.exec();
     });
 }

@@ -83,12 +83,12 @@ void TfrmConsumeHistory::ChooseCustomer()
     // The name goes with the customer it names: a chooser left without a choice leaves neither.
     m_servId = 0;
     m_name->clear();
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
+    const std::optional<ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen)
         return;
-    m_servId = out.value(QStringLiteral("servId")).toLongLong();
+    m_servId = chosen->servId;
     if (m_servId != 0)
-        m_name->setText(out.value(QStringLiteral("name")).toString());
+        m_name->setText(chosen->name);
 }
 
 void TfrmConsumeHistory::gridClicked(int col, int row)
@@ -104,14 +104,10 @@ void TfrmConsumeHistory::gridClicked(int col, int row)
     const bool merged = bill != 0 && m_accounts.IsMergedBill(bill);
     if (!m_accounts.lastOk())
         return;
-    const QVariantMap in{{QStringLiteral("destineId"), destineId},
-                         {QStringLiteral("servName"), m_grid->GetCellText(row, QStringLiteral("姓名"))},
-                         {QStringLiteral("merged"), merged},
-                         {QStringLiteral("cardName"), m_grid->GetKeyValue(QStringLiteral("所持卡"), row)},
-                         {QStringLiteral("startTime"), m_grid->GetKeyValue(QStringLiteral("开始时间"), row)},
-                         {QStringLiteral("roomName"), m_grid->GetKeyValue(QStringLiteral("客房名称"), row)},
-                         {QStringLiteral("roomTypeName"), m_grid->GetKeyValue(QStringLiteral("客房类型名称"), row)}};
-    runDialog(QStringLiteral("TfrmShowBill"), this, in);
+    // The name is a shown cell, the others hidden key columns of the row.
+    dialogs::billViewer().run(this, billWindowEntry(destineId, merged, [this, row](const QString& caption) {
+        return caption == QStringLiteral("姓名") ? m_grid->GetCellText(row, caption) : m_grid->GetKeyValue(caption, row);
+    }));
 }
 
 } // namespace qavo

@@ -4,6 +4,8 @@
 #include "billing/billinfo.h"
 #include "billing/paybillinfo.h"
 
+#include "core/ui/windowcontracts.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -13,7 +15,7 @@ namespace qavo {
 
 class TSumGrid;
 
-class TfrmConsumeHistory : public QWidget {
+class TfrmConsumeHistory : public QWidget, public LoadableWindow {
     Q_OBJECT
 public:
     explicit TfrmConsumeHistory(QWidget* parent = nullptr);
@@ -24,7 +26,7 @@ public:
     // Mode "0": the customer's visits; any other: every customer's. All dates either way.
     void ShowHistory(const QString& mode, qint64 servId);
     // The main window's entry: "1" lists every customer's visits.
-    Q_INVOKABLE void LoadWindow(const QString& mode);
+    Q_INVOKABLE void LoadWindow(const QString& mode) override;
     // "查 询": the chosen customer's visits in the days, or everyone's when none is chosen.
     void Query();
     // "选择客户"

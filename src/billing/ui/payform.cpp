@@ -191,20 +191,6 @@ void addBillTotals(TSumGrid* grid, double goods)
         names->fit();
 }
 
-BillWindowEntry BillWindowEntry::fromMap(const QVariantMap& in)
-{
-    BillWindowEntry e;
-    e.destineId = in.value(QStringLiteral("destineId")).toLongLong();
-    e.servName = in.value(QStringLiteral("servName")).toString();
-    const QVariant merged = in.value(QStringLiteral("merged"));
-    e.merged = merged.toString() == QStringLiteral("1") || merged.toString().compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0;
-    e.cardName = in.value(QStringLiteral("cardName")).toString();
-    e.startTime = in.value(QStringLiteral("startTime")).toString();
-    e.roomName = in.value(QStringLiteral("roomName")).toString();
-    e.roomTypeName = in.value(QStringLiteral("roomTypeName")).toString();
-    return e;
-}
-
 const QString TfrmPayBill::Title = QStringLiteral("只记录结帐方式,不提供挂帐会员卡和挂帐功能.");
 const QString TfrmPayBill::BadRateText = QStringLiteral("折扣率必须在0到1之间！");
 const QString TfrmPayBill::NegativeText = QStringLiteral("%1不能为负数！");
@@ -230,31 +216,50 @@ void TfrmPayBill::buildControls()
     layout->addLayout(top);
 
     auto* middle = new QHBoxLayout;
+    middle->addWidget(buildMethodsBox());
+    m_grid = new TSumGrid(this);
+    m_grid->setObjectName(QStringLiteral("SGBill"));
+    giveNamesRoom(m_grid);
+    markMergedRowsRed(m_grid);
+    middle->addWidget(m_grid, 1);
+    m_info = newBillInfoPanel(this, QStringLiteral("帐单流水号："));
+    middle->addWidget(m_info.box);
+    layout->addLayout(middle, 1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(buildFieldsBox(), 2);
+    bottom->addWidget(buildAmountsBox(), 1);
+    bottom->addLayout(buildButtons());
+    layout->addLayout(bottom);
+
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(new QAction(QStringLiteral("会员卡"), this));
+    addAction(new QAction(QStringLiteral("挂 帐"), this));
+
+    // The keyboard path: customer, the settlement fields, the payment, then the buttons.
+    const QList<QWidget*> chain = {m_customer, m_cardFee, m_roomFee, m_service, m_wholeDiscount, m_rate, m_earnManager,
+                                   m_cashier,  m_remark,  m_paid,    m_compute, m_settle,        m_print};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+
+    fillChoices();
+}
+
+QGroupBox* TfrmPayBill::buildMethodsBox()
+{
     auto* methodsBox = new QGroupBox(QStringLiteral("付款方式"), this);
     auto* methodsLayout = new QVBoxLayout(methodsBox);
     m_payMethods = new TCheckListKeyBox(methodsBox);
     m_payMethods->setObjectName(QStringLiteral("clbPayMethod"));
     methodsLayout->addWidget(m_payMethods);
     methodsBox->setFixedWidth(130);
-    middle->addWidget(methodsBox);
+    connect(m_payMethods, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { checkOnlyOne(m_payMethods->row(item)); });
+    return methodsBox;
+}
 
-    m_grid = new TSumGrid(this);
-    m_grid->setObjectName(QStringLiteral("SGBill"));
-    giveNamesRoom(m_grid);
-    markMergedRowsRed(m_grid);
-    middle->addWidget(m_grid, 1);
-
-    const BillInfoPanel info = newBillInfoPanel(this, QStringLiteral("帐单流水号："));
-    m_roomType = info.roomType;
-    m_roomName = info.roomName;
-    m_billNumber = info.billNumber;
-    m_startTime = info.startTime;
-    m_mergedLabel = info.mergedLabel;
-    m_mergedGrid = info.mergedGrid;
-    middle->addWidget(info.box);
-    layout->addLayout(middle, 1);
-
-    auto* bottom = new QHBoxLayout;
+// The card, the fees and discounts, the staff and the remark.
+QGroupBox* TfrmPayBill::buildFieldsBox()
+{
     auto* fieldsBox = new QGroupBox(this);
     auto* fields = new QGridLayout(fieldsBox);
     m_card = readOnlyField(QStringLiteral("edtCard"), fieldsBox);
@@ -288,8 +293,12 @@ void TfrmPayBill::buildControls()
     fields->addWidget(redLabel(QStringLiteral("收银员工必需选择"), fieldsBox), 4, 3);
     fields->addWidget(new QLabel(QStringLiteral("备注："), fieldsBox), 5, 0);
     fields->addWidget(m_remark, 5, 1, 1, 3);
-    bottom->addWidget(fieldsBox, 2);
+    return fieldsBox;
+}
 
+// What is due, what was paid and the change.
+QGroupBox* TfrmPayBill::buildAmountsBox()
+{
     auto* amountsBox = new QGroupBox(this);
     auto* amounts = new QGridLayout(amountsBox);
     m_dueEdit = readOnlyField(QStringLiteral("edtDue"), amountsBox);
@@ -304,57 +313,40 @@ void TfrmPayBill::buildControls()
     amounts->addWidget(m_paid, 1, 1);
     amounts->addWidget(new QLabel(QStringLiteral("应退金额："), amountsBox), 2, 0);
     amounts->addWidget(m_change, 2, 1);
-    bottom->addWidget(amountsBox, 1);
+    return amountsBox;
+}
 
+QGridLayout* TfrmPayBill::buildButtons()
+{
     auto* buttons = new QGridLayout;
-    auto* compute = newButton(QStringLiteral("btnCompute"), QStringLiteral("计算金额"), this);
-    auto* settle = newButton(QStringLiteral("btnSettle"), QStringLiteral("确认帐单"), this);
-    m_compute = compute;
-    m_settle = settle;
-    auto* print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打印帐单"), this);
+    m_compute = newButton(QStringLiteral("btnCompute"), QStringLiteral("计算金额"), this);
+    m_settle = newButton(QStringLiteral("btnSettle"), QStringLiteral("确认帐单"), this);
+    m_print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打印帐单"), this);
     auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
     auto* undo = newButton(QStringLiteral("btnUndo"), QStringLiteral("还原帐单"), this);
     // Neither credit nor member cards are kept: these do nothing, as the title says.
-    auto* credit = newButton(QStringLiteral("btnCredit"), QStringLiteral("挂 帐"), this);
-    auto* member = newButton(QStringLiteral("btnMemberCard"), QStringLiteral("会员卡"), this);
-    m_credit = credit;
-    m_member = member;
-    buttons->addWidget(compute, 0, 0);
-    buttons->addWidget(settle, 0, 1);
-    buttons->addWidget(print, 1, 0);
+    m_credit = newButton(QStringLiteral("btnCredit"), QStringLiteral("挂 帐"), this);
+    m_member = newButton(QStringLiteral("btnMemberCard"), QStringLiteral("会员卡"), this);
+    buttons->addWidget(m_compute, 0, 0);
+    buttons->addWidget(m_settle, 0, 1);
+    buttons->addWidget(m_print, 1, 0);
     buttons->addWidget(quit, 1, 1);
-    buttons->addWidget(credit, 2, 0);
-    buttons->addWidget(member, 2, 1);
+    buttons->addWidget(m_credit, 2, 0);
+    buttons->addWidget(m_member, 2, 1);
     buttons->addWidget(undo, 3, 0);
     buttons->addWidget(redLabel(QStringLiteral("还原有可能丢失数据！"), this), 4, 0, 1, 2);
-    bottom->addLayout(buttons);
-    layout->addLayout(bottom);
 
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(new QAction(QStringLiteral("会员卡"), this));
-    addAction(new QAction(QStringLiteral("挂 帐"), this));
-
-    // The keyboard path: customer, the settlement fields, the payment, then the buttons.
-    setTabOrder(m_customer, m_cardFee);
-    setTabOrder(m_cardFee, m_roomFee);
-    setTabOrder(m_roomFee, m_service);
-    setTabOrder(m_service, m_wholeDiscount);
-    setTabOrder(m_wholeDiscount, m_rate);
-    setTabOrder(m_rate, m_earnManager);
-    setTabOrder(m_earnManager, m_cashier);
-    setTabOrder(m_cashier, m_remark);
-    setTabOrder(m_remark, m_paid);
-    setTabOrder(m_paid, compute);
-    setTabOrder(compute, settle);
-    setTabOrder(settle, print);
-
-    connect(compute, &QPushButton::clicked, this, [this] { Compute(); });
-    connect(settle, &QPushButton::clicked, this, &TfrmPayBill::Settle);
-    connect(print, &QPushButton::clicked, this, &TfrmPayBill::Print);
+    connect(m_compute, &QPushButton::clicked, this, [this] { Compute(); });
+    connect(m_settle, &QPushButton::clicked, this, &TfrmPayBill::Settle);
+    connect(m_print, &QPushButton::clicked, this, &TfrmPayBill::Print);
     connect(quit, &QPushButton::clicked, this, &QDialog::accept);
     connect(undo, &QPushButton::clicked, this, &TfrmPayBill::Undo);
-    connect(m_payMethods, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { checkOnlyOne(m_payMethods->row(item)); });
+    return buttons;
+}
 
+// The payment methods, the staff, and Delete/Up on the choices that may stay empty.
+void TfrmPayBill::fillChoices()
+{
     TFunction lookups;
     fillPayMethodChecks(m_payMethods, &lookups);
     if (m_payMethods->Count() > 0)
@@ -398,14 +390,14 @@ void TfrmPayBill::Enter(const BillWindowEntry& entry)
     TBillInfoObj bills;
     m_bill = bills.GetBillOfDestine(entry.destineId);
     m_account = m_bill ? bills.GetBillAccount(m_bill) : 0;
-    m_mergedLabel->show();
-    m_mergedGrid->show();
-    m_mergedGrid->LoadListing(TBillAccountInfoObj().ListMergedBills(m_account));
+    m_info.mergedLabel->show();
+    m_info.mergedGrid->show();
+    m_info.mergedGrid->LoadListing(TBillAccountInfoObj().ListMergedBills(m_account));
     loadLines();
-    m_roomType->setText(entry.roomTypeName);
-    m_roomName->setText(entry.roomName);
-    m_billNumber->setText(QString::number(m_bill));
-    m_startTime->setText(entry.startTime);
+    m_info.roomType->setText(entry.roomTypeName);
+    m_info.roomName->setText(entry.roomName);
+    m_info.billNumber->setText(QString::number(m_bill));
+    m_info.startTime->setText(entry.startTime);
     m_card->setText(entry.cardName);
     showSettled(showStored());
 }
@@ -657,14 +649,14 @@ bool TfrmPayBill::eventFilter(QObject* watched, QEvent* event)
 
 void registerCheckoutWindows()
 {
-    registerDialog(QStringLiteral("TfrmPayBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::checkout().provide([](QWidget* parent, const BillWindowEntry& entry) {
         TfrmPayBill w(parent);
-        w.Enter(BillWindowEntry::fromMap(in));
+        w.Enter(entry);
         return w.exec();
     });
-    registerDialog(QStringLiteral("TfrmShowBill"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::billViewer().provide([](QWidget* parent, const BillWindowEntry& entry) {
         TfrmShowBill w(parent);
-        w.Enter(BillWindowEntry::fromMap(in));
+        w.Enter(entry);
         return w.exec();
     });
 }

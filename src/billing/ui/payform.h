@@ -4,12 +4,13 @@
 // the window shows what it computes and what was stored when the account was settled.
 #include "billing/billactions.h"
 #include "billing/receipt.h"
+#include "core/ui/dialogregistry.h"
 
 #include <QDialog>
-#include <QVariantMap>
 
 #include <functional>
 
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,19 +22,6 @@ class TCheckListKeyBox;
 class TComboKeyBox;
 class TDataTypeEdit;
 class TSumGrid;
-
-// The values the reservation list hands over (the dialog registry's "in" keys).
-struct BillWindowEntry {
-    qint64 destineId = 0;
-    QString servName;
-    bool merged = false;
-    QString cardName;
-    QString startTime;
-    QString roomName;
-    QString roomTypeName;
-
-    static BillWindowEntry fromMap(const QVariantMap& in);
-};
 
 // Shared by the checkout and the viewer: amounts as the shortest decimal text, the dish names
 // given the width they need, lines of bills merged in drawn red, and the total row with the
@@ -83,7 +71,7 @@ public:
     static void setReceiptSink(ReceiptSink sink);
 
     TSumGrid* Grid() const { return m_grid; }
-    TSumGrid* MergedGrid() const { return m_mergedGrid; }
+    TSumGrid* MergedGrid() const { return m_info.mergedGrid; }
     double StoredDue() const { return m_due; }
     qint64 Account() const { return m_account; }
     bool ShowsSettled() const { return m_settled; }
@@ -94,7 +82,13 @@ protected:
 private:
     enum class Outcome { Computed, NoLines, Refused, Failed };
     Outcome computeAmounts();
+    // One per group of controls, in the order the keyboard reaches them.
     void buildControls();
+    QGroupBox* buildMethodsBox();
+    QGroupBox* buildFieldsBox();
+    QGroupBox* buildAmountsBox();
+    QGridLayout* buildButtons();
+    void fillChoices();
     void loadLines();
     bool showStored(); // false when the account is not settled
     void showSettled(bool settled);
@@ -112,12 +106,7 @@ private:
     QLineEdit* m_customer = nullptr;
     TSumGrid* m_grid = nullptr;
     TCheckListKeyBox* m_payMethods = nullptr;
-    QLineEdit* m_roomType = nullptr;
-    QLineEdit* m_roomName = nullptr;
-    QLineEdit* m_billNumber = nullptr;
-    QLineEdit* m_startTime = nullptr;
-    QLabel* m_mergedLabel = nullptr;
-    TSumGrid* m_mergedGrid = nullptr;
+    BillInfoPanel m_info;
     QLineEdit* m_dueEdit = nullptr;
     TDataTypeEdit* m_paid = nullptr;
     QLineEdit* m_change = nullptr;
@@ -132,6 +121,7 @@ private:
     QLineEdit* m_remark = nullptr;
     QPushButton* m_compute = nullptr;
     QPushButton* m_settle = nullptr;
+    QPushButton* m_print = nullptr;
     QPushButton* m_credit = nullptr;
     QPushButton* m_member = nullptr;
 };

@@ -60,14 +60,8 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
-    const BillInfoPanel info = newBillInfoPanel(this, QStringLiteral("帐单号："));
-    m_roomType = info.roomType;
-    m_roomName = info.roomName;
-    m_billNumber = info.billNumber;
-    m_startTime = info.startTime;
-    m_mergedLabel = info.mergedLabel;
-    m_mergedGrid = info.mergedGrid;
-    middle->addWidget(info.box);
+    m_info = newBillInfoPanel(this, QStringLiteral("帐单号："));
+    middle->addWidget(m_info.box);
     layout->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
@@ -107,22 +101,22 @@ void TfrmShowBill::Enter(const BillWindowEntry& entry)
     TBillAccountInfoObj accounts;
     const qint64 bill = bills.GetBillOfDestine(entry.destineId);
     const qint64 account = bill ? bills.GetBillAccount(bill) : 0;
-    m_mergedLabel->setVisible(!entry.merged);
-    m_mergedGrid->setVisible(!entry.merged);
+    m_info.mergedLabel->setVisible(!entry.merged);
+    m_info.mergedGrid->setVisible(!entry.merged);
     if (entry.merged) {
         m_grid->LoadListing(bills.ListDestineLines(entry.destineId));
     } else {
-        m_mergedGrid->LoadListing(accounts.ListMergedBills(account));
+        m_info.mergedGrid->LoadListing(accounts.ListMergedBills(account));
         m_grid->LoadListing(bills.ListAccountLines(account));
     }
     const LineTotals goods = entry.merged ? accounts.SumBill(bill) : accounts.SumAccount(account);
     addBillTotals(m_grid, goods.goods());
 
     m_header->setText(m_header->text() + QLatin1Char('\t') + entry.servName);
-    m_roomType->setText(entry.roomTypeName);
-    m_roomName->setText(entry.roomName);
-    m_billNumber->setText(QString::number(bill));
-    m_startTime->setText(entry.startTime);
+    m_info.roomType->setText(entry.roomTypeName);
+    m_info.roomName->setText(entry.roomName);
+    m_info.billNumber->setText(QString::number(bill));
+    m_info.startTime->setText(entry.startTime);
     m_card->setText(entry.cardName);
 
     const QString method = TFunction().GetPayMethodName(bill);

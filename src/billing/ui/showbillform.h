@@ -24,18 +24,13 @@ public:
     void Enter(const BillWindowEntry& entry);
 
     TSumGrid* Grid() const { return m_grid; }
-    TSumGrid* MergedGrid() const { return m_mergedGrid; }
+    TSumGrid* MergedGrid() const { return m_info.mergedGrid; }
 
 private:
     QLabel* m_header = nullptr;
     TSumGrid* m_grid = nullptr;
     QListWidget* m_payMethod = nullptr;
-    QLineEdit* m_roomType = nullptr;
-    QLineEdit* m_roomName = nullptr;
-    QLineEdit* m_billNumber = nullptr;
-    QLineEdit* m_startTime = nullptr;
-    QLabel* m_mergedLabel = nullptr;
-    TSumGrid* m_mergedGrid = nullptr;
+    BillInfoPanel m_info;
     QLineEdit* m_card = nullptr;
     QLineEdit* m_cardFee = nullptr;
     QLineEdit* m_roomFee = nullptr;

@@ -2,38 +2,134 @@
 
 #include "messagebox.h"
 
-#include <QDialog>
-#include <QHash>
-
 namespace qavo {
-namespace {
-QHash<QString, DialogRunner>& registry()
+
+const QString DialogNotAvailableText = QStringLiteral("此功能尚未开放，敬请期待！");
+
+void showDialogNotAvailable(QWidget* parent)
 {
-    static QHash<QString, DialogRunner> r;
-    return r;
+    MessageBox::information(parent, QStringLiteral("提示"), DialogNotAvailableText);
+}
+
+BillWindowEntry billWindowEntry(qint64 destineId, bool merged, const std::function<QString(const QString& caption)>& cell)
+{
+    BillWindowEntry e;
+    e.destineId = destineId;
+    e.merged = merged;
+    e.servName = cell(QStringLiteral("姓名"));
+    e.cardName = cell(QStringLiteral("所持卡"));
+    e.startTime = cell(QStringLiteral("开始时间"));
+    e.roomName = cell(QStringLiteral("客房名称"));
+    e.roomTypeName = cell(QStringLiteral("客房类型名称"));
+    return e;
+}
+
+namespace dialogs {
+
+DialogEntry<std::optional<ChosenCustomer>>& customerChooser()
+{
+    static DialogEntry<std::optional<ChosenCustomer>> entry{QStringLiteral("TfrmChooseServ")};
+    return entry;
+}
+DialogEntry<int, qint64>& customerComments()
+{
+    static DialogEntry<int, qint64> entry{QStringLiteral("TfrmServComment")};
+    return entry;
+}
+DialogEntry<int, qint64>& customerPhotos()
+{
+    static DialogEntry<int, qint64> entry{QStringLiteral("TfrmServImage")};
+    return entry;
+}
+DialogEntry<int, qint64>& customerSpecialDays()
+{
+    static DialogEntry<int, qint64> entry{QStringLiteral("TfrmServSpeDay")};
+    return entry;
+}
+DialogEntry<int, qint64, QString>& consumeHistory()
+{
+    static DialogEntry<int, qint64, QString> entry{QStringLiteral("TfrmConsumeHistory")};
+    return entry;
+}
+DialogEntry<int, QString>& callLog()
+{
+    static DialogEntry<int, QString> entry{QStringLiteral("TfrmPhoneReceive")};
+    return entry;
+}
+DialogEntry<int, qint64, QString>& ordering()
+{
+    static DialogEntry<int, qint64, QString> entry{QStringLiteral("TfrmConsume")};
+    return entry;
+}
+DialogEntry<int, BillWindowEntry>& checkout()
+{
+    static DialogEntry<int, BillWindowEntry> entry{QStringLiteral("TfrmPayBill")};
+    return entry;
+}
+DialogEntry<int, BillWindowEntry>& billViewer()
+{
+    static DialogEntry<int, BillWindowEntry> entry{QStringLiteral("TfrmShowBill")};
+    return entry;
+}
+DialogEntry<std::optional<qint64>, qint64>& mergeTargetChooser()
+{
+    static DialogEntry<std::optional<qint64>, qint64> entry{QStringLiteral("TfrmGroupBill")};
+    return entry;
+}
+DialogEntry<std::optional<ChosenRoom>, qint64>& transferRoomChooser()
+{
+    static DialogEntry<std::optional<ChosenRoom>, qint64> entry{QStringLiteral("TfrmConvBill")};
+    return entry;
+}
+DialogEntry<int>& settings()
+{
+    static DialogEntry<int> entry{QStringLiteral("TfrmSettings")};
+    return entry;
+}
+
+namespace {
+// Every entry by its class name, with whether a library provides it.
+QList<std::pair<QString, bool>> entries()
+{
+    const auto row = [](const auto& entry) { return std::pair<QString, bool>(entry.className(), entry.isProvided()); };
+    return {row(customerChooser()),    row(customerComments()), row(customerPhotos()), row(customerSpecialDays()),
+            row(consumeHistory()),     row(callLog()),          row(ordering()),       row(checkout()),
+            row(billViewer()),         row(mergeTargetChooser()), row(transferRoomChooser()), row(settings())};
 }
 } // namespace
 
-void registerDialog(const QString& name, DialogRunner runner)
+QStringList classNames()
 {
-    registry().insert(name, std::move(runner));
+    QStringList names;
+    for (const auto& [name, provided] : entries())
+        names << name;
+    return names;
 }
 
-bool isDialogRegistered(const QString& name)
+bool isProvided(const QString& className)
 {
-    return registry().contains(name);
+    for (const auto& [name, provided] : entries())
+        if (name == className)
+            return provided;
+    return false;
 }
 
-int runDialog(const QString& name, QWidget* parent, const QVariantMap& in, QVariantMap* out)
+} // namespace dialogs
+
+int openCustomerDialog(CustomerDialog which, QWidget* parent, qint64 servId)
 {
-    const auto it = registry().constFind(name);
-    if (it == registry().constEnd()) {
-        MessageBox::information(parent, QStringLiteral("提示"), QStringLiteral("此功能尚未开放，敬请期待！"));
-        return QDialog::Rejected;
+    switch (which) {
+    case CustomerDialog::History: return dialogs::consumeHistory().run(parent, servId, QStringLiteral("0"));
+    case CustomerDialog::Comments: return dialogs::customerComments().run(parent, servId);
+    case CustomerDialog::Photos: return dialogs::customerPhotos().run(parent, servId);
+    case CustomerDialog::SpecialDays: return dialogs::customerSpecialDays().run(parent, servId);
     }
-    // A copy: the runner may register or replace entries while it runs.
-    const DialogRunner runner = *it;
-    return runner(parent, in, out);
+    return QDialog::Rejected;
+}
+
+std::optional<ChosenCustomer> chooseCustomer(QWidget* parent)
+{
+    return dialogs::customerChooser().run(parent);
 }
 
 } // namespace qavo

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/settingsform.h"
+#include "core/ui/windowcontracts.h"
 #include "core/ui/windowregistry.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,150 @@ bool keepsEnter(const QWidget* w)
     return false;
 }
 
+// ---- the tables the main window is built from ----
+
+struct LeftEntry {
+    const char* caption;
+    const char* label;
+    const char* panel; // null: quits
+};
+const LeftEntry LeftEntries[] = {
+    {"&1", "来电管理", "paDestine"}, {"&2", "客户管理", "paServ"}, {"&3", "节日相片", "paPic"}, {"&4", "收入分析", "paSta"},
+    {"&5", "营业设置", "paBack"},    {"&6", "房台设置", "paForv"}, {"&7", "酒菜设置", "paReso"}, {"&8", "权限设置", "paDep"},
+    {"&9", "系统管理", "paSys"},     {"&0", "退出系统", nullptr},
+};
+
+const std::pair<const char*, const char*> Panels[] = {
+    {"paDestine", "来电管理"}, {"paServ", "客户管理"}, {"paPic", "客户节日与相片"}, {"paSta", "收入分析"}, {"paBack", "营业设置"},
+    {"paForv", "房台设置"},   {"paReso", "酒菜与库存"}, {"paDep", "人员与权限"},     {"paSys", "系统管理"},
+};
+
+const char* const SystemHints[] = {"请将备份的数备\\资料存放到安全的空间", "错误:1月1日或1.1  正确:一月一日", "备份数据名件文不可以使用阿拉伯数字",
+                                   "请每天备份一次数据", "请单独备份客户档案和菜单方便恢复\\更新"};
+
+} // namespace
+
+// The tool bar's buttons; the reservation list's commands act on the list's chosen tile.
+struct ToolButton {
+    const char* objectName;
+    const char* caption;
+    const char* accel;
+    enum Kind { Desk, ListCommand, Calendar, RoomBoard } kind;
+    int item; // of permission group 2, for the list's commands
+    ReservationAction action;
+};
+struct PanelButton {
+    const char* panel;
+    const char* objectName;
+    int group; // -1: no permission test
+    int item;
+    enum Kind { Open, OpenLoad, OpenLoadIfTested, Calendar, Command, Restore, ClearDb, ClearMenu } kind;
+    const char* className; // or the command's function name
+};
+
+namespace {
+
+const PanelButton PanelButtons[] = {
+    {"paDestine", "SpeedButton1", -1, 0, PanelButton::Calendar, nullptr},
+    {"paDestine", "b24", 0, 0, PanelButton::Open, "TfrmDestine"},
+    {"paDestine", "bt63", 0, 2, PanelButton::OpenLoad, "TfrmRoomListNew"},
+    {"paDestine", "BitBtn6", 2, 0, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn7", 2, 1, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn10", 2, 2, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn5", 2, 3, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn8", 2, 4, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn9", 2, 5, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paServ", "b26", 1, 0, PanelButton::Open, "TfrmSevice"},
+    {"paServ", "b27", 1, 1, PanelButton::OpenLoadIfTested, "TfrmServComment"},
+    {"paServ", "b29", 1, 3, PanelButton::Open, "TfrmRecommend"},
+    {"paPic", "b51", 8, 0, PanelButton::Open, "TfrmServSpeDay"},
+    {"paPic", "b52", 8, 1, PanelButton::Open, "TfrmServImage"},
+    {"paSta", "b9", 6, 0, PanelButton::Open, "TfrmSta"},
+    {"paSta", "b55", 6, 1, PanelButton::Open, "TfrmDaySta"},
+    {"paSta", "b56", 6, 2, PanelButton::Open, "TfrmMonthSta"},
+    {"paSta", "b60", 6, 3, PanelButton::Open, "TfrmEmpSta"},
+    {"paSta", "b61", 6, 4, PanelButton::Open, "TfrmCbSta"},
+    {"paSta", "b62", 6, 5, PanelButton::Open, "TfrmCardSta"},
+    {"paSta", "b63", 6, 6, PanelButton::Open, "TfrmSySta"},
+    {"paSta", "BitBtn4", 1, 2, PanelButton::OpenLoadIfTested, "TfrmConsumeHistory"},
+    {"paBack", "b22", 4, 4, PanelButton::Open, "TfrmDoSet"},
+    {"paBack", "b23", 4, 5, PanelButton::Open, "TfrmPaySet"},
+    {"paBack", "b21", 4, 3, PanelButton::Open, "TfrmCardSet"},
+    {"paForv", "BitBtn12", 4, 0, PanelButton::Open, "TfrmRoomType"},
+    {"paForv", "BitBtn11", 4, 1, PanelButton::Open, "TfrmRoom"},
+    {"paReso", "BitBtn1", 4, 0, PanelButton::Open, "TfrmRoomType"},
+    {"paReso", "BitBtn2", 4, 1, PanelButton::Open, "TfrmRoom"},
+    {"paReso", "BitBtn3", 4, 2, PanelButton::Open, "TfrmResource"},
+    {"paReso", "b1", 3, 0, PanelButton::Open, "TfrmResourceGroup"},
+    {"paReso", "b50", 3, 1, PanelButton::Open, "TfrmResourceTwoGroup"},
+    {"paReso", "b2", 3, 2, PanelButton::Open, "TfrmResourceInput"},
+    {"paDep", "b10", 5, 0, PanelButton::Open, "TDeptForm"},
+    {"paDep", "b11", 5, 1, PanelButton::Open, "TManagerLeveForm"},
+    {"paDep", "b12", 5, 2, PanelButton::Open, "TfrmFunction"},
+    {"paSys", "b13", 7, 0, PanelButton::Command, nullptr},
+    {"paSys", "b14", 7, 1, PanelButton::Restore, nullptr},
+    {"paSys", "b30", 7, 5, PanelButton::ClearDb, nullptr},
+    {"paSys", "b15", 7, 2, PanelButton::Command, nullptr},
+    {"paSys", "b16", 7, 3, PanelButton::Command, nullptr},
+    {"paSys", "b17", 7, 4, PanelButton::Command, nullptr},
+    {"paSys", "b57", 7, 6, PanelButton::Command, nullptr},
+    {"paSys", "b58", 7, 7, PanelButton::Command, nullptr},
+    {"paSys", "b59", 7, 8, PanelButton::ClearMenu, nullptr},
+};
+
+const ToolButton ToolButtons[] = {
+    {"spbDest", "来电预定", "&/", ToolButton::Desk, 0, nullptr},
+    {"spbGetBill", "点单", "&.", ToolButton::ListCommand, 0, &ReservationActions::GetBill},
+    {"spbPayBill", "结帐", "&,", ToolButton::ListCommand, 1, &ReservationActions::PayBill},
+    {"spbConvBill", "转换", "", ToolButton::ListCommand, 2, &ReservationActions::ConvBill},
+    {"spbGroupBill", "合并", "", ToolButton::ListCommand, 3, &ReservationActions::GroupBill},
+    {"spbCancelBill", "撤消", "", ToolButton::ListCommand, 4, &ReservationActions::CancelBill},
+    {"spbViewBill", "查询", "", ToolButton::ListCommand, 5, &ReservationActions::ViewBill},
+    {"spbWnl", "万年历", "&,", ToolButton::Calendar, 0, nullptr},
+    {"SpeedButton24", "客房列表", "&m", ToolButton::RoomBoard, 0, nullptr},
+};
+
+// The menu commands: open a window (OpenLoad also loads it with "1"), or show the calendar or
+// the room board.
+struct MenuItem {
+    const char* menu;
+    const char* caption;
+    QKeyCombination key;
+    enum Kind { Open, OpenLoad, Calendar, RoomBoard } kind;
+    const char* className;
+};
+const MenuItem MenuItems[] = {
+    {"来电管理", "来电预定", Qt::CTRL | Qt::Key_Z, MenuItem::Open, "TfrmDestine"},
+    {"来电管理", "点菜结帐", Qt::CTRL | Qt::Key_X, MenuItem::OpenLoad, "TfrmDestineList"},
+    {"来电管理", "万年历", Qt::CTRL | Qt::Key_C, MenuItem::Calendar, nullptr},
+    {"来电管理", "显示桌面", Qt::CTRL | Qt::Key_V, MenuItem::RoomBoard, nullptr},
+    {"档案编辑", "客户档案编辑", Qt::CTRL | Qt::Key_A, MenuItem::Open, "TfrmSevice"},
+    {"档案编辑", "客户留言", Qt::CTRL | Qt::Key_S, MenuItem::Open, "TfrmServComment"},
+    {"档案编辑", "客源管理", Qt::CTRL | Qt::Key_D, MenuItem::Open, "TfrmRecommend"},
+    {"档案编辑", "会员管理", Qt::CTRL | Qt::Key_F, MenuItem::Open, "TfrmResourceInput"},
+    {"相片签名", "相片签名", Qt::CTRL | Qt::Key_Q, MenuItem::Open, "TfrmServImage"},
+    {"相片签名", "客户节日", Qt::CTRL | Qt::Key_W, MenuItem::Open, "TfrmServSpeDay"},
+    {"收入分析", "房台酒菜查询", Qt::CTRL | Qt::Key_E, MenuItem::Open, "TfrmSta"},
+    {"收入分析", "每日营业明细", Qt::CTRL | Qt::Key_R, MenuItem::Open, "TfrmDaySta"},
+    {"收入分析", "每月营业明细", Qt::CTRL | Qt::Key_T, MenuItem::Open, "TfrmMonthSta"},
+    {"收入分析", "部门成本分析", Qt::CTRL | Qt::Key_Y, MenuItem::Open, "TfrmCbSta"},
+    {"收入分析", "客户消费查询", Qt::CTRL | Qt::Key_U, MenuItem::Open, "TfrmConsumeHistory"},
+    {"收入分析", "付款明细记录", Qt::CTRL | Qt::Key_I, MenuItem::Open, "TfrmCardSta"},
+    {"收入分析", "员工销售查询", Qt::CTRL | Qt::Key_O, MenuItem::Open, "TfrmEmpSta"},
+    {"收入分析", "收银明细查询", Qt::CTRL | Qt::Key_P, MenuItem::Open, "TfrmSySta"},
+    {"营业设置", "卡类设置", Qt::CTRL | Qt::Key_M, MenuItem::Open, "TfrmCardSet"},
+    {"营业设置", "点单方式", Qt::CTRL | Qt::Key_N, MenuItem::Open, "TfrmDoSet"},
+    {"营业设置", "付款方式", Qt::CTRL | Qt::Key_B, MenuItem::Open, "TfrmPaySet"},
+    {"房台编辑", "房台大类编辑", Qt::CTRL | Qt::Key_L, MenuItem::Open, "TfrmRoomType"},
+    {"房台编辑", "房台项目明细", Qt::CTRL | Qt::Key_K, MenuItem::Open, "TfrmRoom"},
+    {"酒菜编辑", "酒菜大类编辑", Qt::CTRL | Qt::Key_J, MenuItem::Open, "TfrmResourceGroup"},
+    {"酒菜编辑", "酒菜类别编辑", Qt::CTRL | Qt::Key_H, MenuItem::Open, "TfrmResourceTwoGroup"},
+    {"酒菜编辑", "酒菜项目明细", Qt::CTRL | Qt::Key_G, MenuItem::Open, "TfrmResource"},
+    {"权限设置", "级别明细设置", QKeyCombination(Qt::Key_F9), MenuItem::Open, "TManagerLeveForm"},
+    {"权限设置", "部门人员编辑", QKeyCombination(Qt::Key_F10), MenuItem::Open, "TDeptForm"},
+    {"权限设置", "员工操作权限", QKeyCombination(Qt::Key_F11), MenuItem::Open, "TfrmFunction"},
+};
+
 } // namespace
 
 bool EnterAsTabFilter::eventFilter(QObject* watched, QEvent* event)
@@ -132,14 +277,6 @@ bool MenuKeysFirst::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-struct TfrmMain::PanelButton {
-    const char* panel;
-    const char* objectName;
-    int group; // -1: no permission test
-    int item;
-    enum Kind { Open, OpenLoad, OpenLoadIfTested, Calendar, Command, Restore, ClearDb, ClearMenu } kind;
-    const char* className; // or the command's function name
-};
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_unique<TPFunctionInfoObj>())
 {
@@ -243,16 +380,6 @@ void TfrmMain::onStartTimer()
 
 void TfrmMain::buildLeftColumn(QWidget* column)
 {
-    struct Entry {
-        const char* caption;
-        const char* label;
-        const char* panel;
-    };
-    static const Entry entries[] = {
-        {"&1", "来电管理", "paDestine"}, {"&2", "客户管理", "paServ"}, {"&3", "节日相片", "paPic"}, {"&4", "收入分析", "paSta"},
-        {"&5", "营业设置", "paBack"},    {"&6", "房台设置", "paForv"}, {"&7", "酒菜设置", "paReso"}, {"&8", "权限设置", "paDep"},
-        {"&9", "系统管理", "paSys"},     {"&0", "退出系统", nullptr},
-    };
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(4, 4, 4, 4);
     column->setAutoFillBackground(true);
@@ -260,7 +387,7 @@ void TfrmMain::buildLeftColumn(QWidget* column)
     pal.setColor(QPalette::Window, QColor(70, 110, 170));
     column->setPalette(pal);
     int n = 0;
-    for (const Entry& e : entries) {
+    for (const LeftEntry& e : LeftEntries) {
         auto* b = new QToolButton(column);
         const QString caption = QString::fromUtf8(e.caption);
         const QString label = QString::fromUtf8(e.label);
@@ -327,73 +454,18 @@ QToolButton* TfrmMain::addFunctionButton(QWidget* panel, const QString& objectNa
 
 void TfrmMain::buildPanels()
 {
-    using K = PanelButton;
-    static const PanelButton buttons[] = {
-        {"paDestine", "SpeedButton1", -1, 0, K::Calendar, nullptr},
-        {"paDestine", "b24", 0, 0, K::Open, "TfrmDestine"},
-        {"paDestine", "bt63", 0, 2, K::OpenLoad, "TfrmRoomListNew"},
-        {"paDestine", "BitBtn6", 2, 0, K::OpenLoad, "TfrmDestineList"},
-        {"paDestine", "BitBtn7", 2, 1, K::OpenLoad, "TfrmDestineList"},
-        {"paDestine", "BitBtn10", 2, 2, K::OpenLoad, "TfrmDestineList"},
-        {"paDestine", "BitBtn5", 2, 3, K::OpenLoad, "TfrmDestineList"},
-        {"paDestine", "BitBtn8", 2, 4, K::OpenLoad, "TfrmDestineList"},
-        {"paDestine", "BitBtn9", 2, 5, K::OpenLoad, "TfrmDestineList"},
-        {"paServ", "b26", 1, 0, K::Open, "TfrmSevice"},
-        {"paServ", "b27", 1, 1, K::OpenLoadIfTested, "TfrmServComment"},
-        {"paServ", "b29", 1, 3, K::Open, "TfrmRecommend"},
-        {"paPic", "b51", 8, 0, K::Open, "TfrmServSpeDay"},
-        {"paPic", "b52", 8, 1, K::Open, "TfrmServImage"},
-        {"paSta", "b9", 6, 0, K::Open, "TfrmSta"},
-        {"paSta", "b55", 6, 1, K::Open, "TfrmDaySta"},
-        {"paSta", "b56", 6, 2, K::Open, "TfrmMonthSta"},
-        {"paSta", "b60", 6, 3, K::Open, "TfrmEmpSta"},
-        {"paSta", "b61", 6, 4, K::Open, "TfrmCbSta"},
-        {"paSta", "b62", 6, 5, K::Open, "TfrmCardSta"},
-        {"paSta", "b63", 6, 6, K::Open, "TfrmSySta"},
-        {"paSta", "BitBtn4", 1, 2, K::OpenLoadIfTested, "TfrmConsumeHistory"},
-        {"paBack", "b22", 4, 4, K::Open, "TfrmDoSet"},
-        {"paBack", "b23", 4, 5, K::Open, "TfrmPaySet"},
-        {"paBack", "b21", 4, 3, K::Open, "TfrmCardSet"},
-        {"paForv", "BitBtn12", 4, 0, K::Open, "TfrmRoomType"},
-        {"paForv", "BitBtn11", 4, 1, K::Open, "TfrmRoom"},
-        {"paReso", "BitBtn1", 4, 0, K::Open, "TfrmRoomType"},
-        {"paReso", "BitBtn2", 4, 1, K::Open, "TfrmRoom"},
-        {"paReso", "BitBtn3", 4, 2, K::Open, "TfrmResource"},
-        {"paReso", "b1", 3, 0, K::Open, "TfrmResourceGroup"},
-        {"paReso", "b50", 3, 1, K::Open, "TfrmResourceTwoGroup"},
-        {"paReso", "b2", 3, 2, K::Open, "TfrmResourceInput"},
-        {"paDep", "b10", 5, 0, K::Open, "TDeptForm"},
-        {"paDep", "b11", 5, 1, K::Open, "TManagerLeveForm"},
-        {"paDep", "b12", 5, 2, K::Open, "TfrmFunction"},
-        {"paSys", "b13", 7, 0, K::Command, nullptr},
-        {"paSys", "b14", 7, 1, K::Restore, nullptr},
-        {"paSys", "b30", 7, 5, K::ClearDb, nullptr},
-        {"paSys", "b15", 7, 2, K::Command, nullptr},
-        {"paSys", "b16", 7, 3, K::Command, nullptr},
-        {"paSys", "b17", 7, 4, K::Command, nullptr},
-        {"paSys", "b57", 7, 6, K::Command, nullptr},
-        {"paSys", "b58", 7, 7, K::Command, nullptr},
-        {"paSys", "b59", 7, 8, K::ClearMenu, nullptr},
-    };
-    static const std::pair<const char*, const char*> panels[] = {
-        {"paDestine", "来电管理"}, {"paServ", "客户管理"}, {"paPic", "客户节日与相片"}, {"paSta", "收入分析"}, {"paBack", "营业设置"},
-        {"paForv", "房台设置"},   {"paReso", "酒菜与库存"}, {"paDep", "人员与权限"},     {"paSys", "系统管理"},
-    };
     QHash<QString, QWidget*> byName;
-    for (const auto& [name, caption] : panels)
+    for (const auto& [name, caption] : Panels)
         byName.insert(QString::fromLatin1(name), addPanel(QString::fromLatin1(name), QString::fromUtf8(caption)));
-    for (const PanelButton& b : buttons) {
-        const QString caption = b.kind == K::Calendar ? QStringLiteral("万年历") : functionName(b.group, b.item);
+    for (const PanelButton& b : PanelButtons) {
+        const QString caption = b.kind == PanelButton::Calendar ? QStringLiteral("万年历") : functionName(b.group, b.item);
         addFunctionButton(byName.value(QString::fromLatin1(b.panel)), QString::fromLatin1(b.objectName), caption,
                           [this, b] { runPanelButton(b); });
     }
     auto* sys = static_cast<QGridLayout*>(byName.value(QStringLiteral("paSys"))->layout());
-    const QStringList hints = {QStringLiteral("请将备份的数备\\资料存放到安全的空间"), QStringLiteral("错误:1月1日或1.1  正确:一月一日"),
-                               QStringLiteral("备份数据名件文不可以使用阿拉伯数字"), QStringLiteral("请每天备份一次数据"),
-                               QStringLiteral("请单独备份客户档案和菜单方便恢复\\更新")};
     int row = 10;
-    for (const QString& h : hints) {
-        auto* l = new QLabel(h, sys->parentWidget());
+    for (const char* h : SystemHints) {
+        auto* l = new QLabel(QString::fromUtf8(h), sys->parentWidget());
         l->setStyleSheet(QStringLiteral("color: #b00000;"));
         sys->addWidget(l, row++, 0, 1, 5);
     }
@@ -411,7 +483,8 @@ void TfrmMain::runPanelButton(const PanelButton& b)
     case K::OpenLoad: openAndLoad(cls, QStringLiteral("1")); break;
     case K::OpenLoadIfTested:
         if (OpenWindow(cls) && tested)
-            QMetaObject::invokeMethod(m_current, "LoadWindow", Q_ARG(QString, QStringLiteral("1")));
+            if (auto* loadable = dynamic_cast<LoadableWindow*>(m_current.data()))
+                loadable->LoadWindow(QStringLiteral("1"));
         break;
     case K::Calendar: ShowCalendar(); break;
     case K::Command: runCommand(functionName(b.group, b.item)); break;
@@ -469,7 +542,7 @@ bool TfrmMain::CheckFunction(int group, int item, bool* tested)
 
 bool TfrmMain::ModalRunning()
 {
-    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
+    return modalRunning();
 }
 
 bool TfrmMain::waitForModals(std::function<void()> job)
@@ -627,12 +700,10 @@ void TfrmMain::openAndLoad(const QString& className, const QString& mode)
 {
     if (!OpenWindow(className))
         return;
-    if (className == DestineListClass)
-        QMetaObject::invokeMethod(m_current, "LoadDestineList", Q_ARG(QString, mode), Q_ARG(QDate, QDate::currentDate()));
-    else if (className == RoomBoardClass)
-        QMetaObject::invokeMethod(m_current, "LoadRoomBoard", Q_ARG(QString, mode), Q_ARG(QDate, QDate::currentDate()));
-    else
-        QMetaObject::invokeMethod(m_current, "LoadWindow", Q_ARG(QString, mode));
+    if (auto* day = dynamic_cast<DayScreen*>(m_current.data()))
+        day->LoadDay(mode, QDate::currentDate());
+    else if (auto* loadable = dynamic_cast<LoadableWindow*>(m_current.data()))
+        loadable->LoadWindow(mode);
 }
 
 void TfrmMain::openFromMenu(const QString& className, const QString& loadMode)
@@ -651,14 +722,15 @@ void TfrmMain::showRoomBoard()
     openAndLoad(RoomBoardClass, QStringLiteral("1"));
 }
 
-void TfrmMain::listAction(int item, const char* method)
+void TfrmMain::listAction(int item, ReservationAction action)
 {
     if (!CheckFunction(2, item))
         return;
     if (m_current && m_currentClass == DestineListClass) {
         // The list acts on its focused tile: the clerk sees it, not the calendar in front.
         bringForward();
-        QMetaObject::invokeMethod(m_current, method);
+        if (auto* list = dynamic_cast<ReservationActions*>(m_current.data()))
+            (list->*action)();
         return;
     }
     if (!isWindowClassRegistered(DestineListClass)) {
@@ -680,18 +752,21 @@ void TfrmMain::ShowCalendar()
             MessageBox::information(this, Tip, NotAvailableText);
             return;
         }
-        QWidget* c = createWindowByClassName(CalendarClass, m_stage);
-        if (!c)
+        QWidget* created = createWindowByClassName(CalendarClass, m_stage);
+        auto* c = dynamic_cast<CalendarBase*>(created);
+        if (!c) {
+            delete created;
             return;
+        }
         c->setParent(m_stage, Qt::Widget);
         c->setAutoFillBackground(true);
         m_stageLayout->addWidget(c, 0, 0);
-        connect(c, SIGNAL(OnClickDayButton(QDate)), this, SLOT(onCalendarDay(QDate)));
+        connect(c, &CalendarBase::daySelected, this, &TfrmMain::onCalendarDay);
         m_calendar = c;
     }
     m_calendar->show();
     m_calendar->raise();
-    QMetaObject::invokeMethod(m_calendar, "RefreshCounts");
+    m_calendar->RefreshCounts();
 }
 
 void TfrmMain::onCalendarDay(const QDate& date)
@@ -699,8 +774,10 @@ void TfrmMain::onCalendarDay(const QDate& date)
     if (m_calendar)
         m_calendar->hide();
     CloseCurrentWindow();
-    if (OpenWindow(DestineListClass))
-        QMetaObject::invokeMethod(m_current, "LoadDestineList", Q_ARG(QString, QStringLiteral("0")), Q_ARG(QDate, date));
+    if (!OpenWindow(DestineListClass))
+        return;
+    if (auto* day = dynamic_cast<DayScreen*>(m_current.data()))
+        day->LoadDay(QStringLiteral("0"), date);
 }
 
 // ---- system panel ----
@@ -759,9 +836,11 @@ void TfrmMain::buildToolBar(QWidget* bar)
 {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto add = [&](const QString& name, const QString& caption, const QString& accel, std::function<void()> action) {
+    for (const ToolButton& t : ToolButtons) {
+        const QString caption = QString::fromUtf8(t.caption);
+        const QString accel = QString::fromUtf8(t.accel);
         auto* b = new QToolButton(bar);
-        b->setObjectName(name);
+        b->setObjectName(QString::fromLatin1(t.objectName));
         b->setText(accel.isEmpty() ? caption : caption + QStringLiteral("(") + accel + QStringLiteral(")"));
         b->setToolTip(caption);
         b->setIcon(drawnIcon(caption, QColor(70, 110, 170)));
@@ -769,80 +848,50 @@ void TfrmMain::buildToolBar(QWidget* bar)
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         b->setAutoRaise(true);
         layout->addWidget(b);
-        connect(b, &QToolButton::clicked, this, std::move(action));
-    };
-    add(QStringLiteral("spbDest"), QStringLiteral("来电预定"), QStringLiteral("&/"), [this] {
+        // Two holders of one mnemonic make Qt cycle the focus and press neither: Alt+, belongs to
+        // the checkout, the calendar keeps its underlined caption and its mouse path.
+        if (t.kind == ToolButton::Calendar)
+            b->setShortcut(QKeySequence());
+        connect(b, &QToolButton::clicked, this, [this, &t] { runToolButton(t); });
+    }
+    layout->addStretch(1);
+}
+
+void TfrmMain::runToolButton(const ToolButton& t)
+{
+    switch (t.kind) {
+    case ToolButton::Desk:
         if (!CheckFunction(0, 0))
             return;
         if (isWindowClassRegistered(QStringLiteral("TfrmDestine")))
             CloseCurrentWindow();
         OpenWindow(QStringLiteral("TfrmDestine"));
-    });
-    add(QStringLiteral("spbGetBill"), QStringLiteral("点单"), QStringLiteral("&."), [this] { listAction(0, "GetBill"); });
-    add(QStringLiteral("spbPayBill"), QStringLiteral("结帐"), QStringLiteral("&,"), [this] { listAction(1, "PayBill"); });
-    add(QStringLiteral("spbConvBill"), QStringLiteral("转换"), QString(), [this] { listAction(2, "ConvBill"); });
-    add(QStringLiteral("spbGroupBill"), QStringLiteral("合并"), QString(), [this] { listAction(3, "GroupBill"); });
-    add(QStringLiteral("spbCancelBill"), QStringLiteral("撤消"), QString(), [this] { listAction(4, "CancelBill"); });
-    add(QStringLiteral("spbViewBill"), QStringLiteral("查询"), QString(), [this] { listAction(5, "ViewBill"); });
-    add(QStringLiteral("spbWnl"), QStringLiteral("万年历"), QStringLiteral("&,"), [this] { ShowCalendar(); });
-    // Two holders of one mnemonic make Qt cycle the focus and press neither: Alt+, belongs to
-    // the checkout, the calendar keeps its underlined caption and its mouse path.
-    bar->findChild<QToolButton*>(QStringLiteral("spbWnl"))->setShortcut(QKeySequence());
-    add(QStringLiteral("SpeedButton24"), QStringLiteral("客房列表"), QStringLiteral("&m"), [this] { showRoomBoard(); });
-    layout->addStretch(1);
+        break;
+    case ToolButton::ListCommand: listAction(t.item, t.action); break;
+    case ToolButton::Calendar: ShowCalendar(); break;
+    case ToolButton::RoomBoard: showRoomBoard(); break;
+    }
 }
 
 void TfrmMain::buildMenus()
 {
-    struct Item {
-        const char* menu;
-        const char* caption;
-        QKeySequence key;
-        std::function<void()> action;
-    };
-    auto open = [this](const char* cls) { return [this, cls] { openFromMenu(QString::fromLatin1(cls)); }; };
-    auto openLoad = [this](const char* cls) { return [this, cls] { openFromMenu(QString::fromLatin1(cls), QStringLiteral("1")); }; };
-    const Item items[] = {
-        {"来电管理", "来电预定", QKeySequence(Qt::CTRL | Qt::Key_Z), open("TfrmDestine")},
-        {"来电管理", "点菜结帐", QKeySequence(Qt::CTRL | Qt::Key_X), openLoad("TfrmDestineList")},
-        {"来电管理", "万年历", QKeySequence(Qt::CTRL | Qt::Key_C), [this] { ShowCalendar(); }},
-        {"来电管理", "显示桌面", QKeySequence(Qt::CTRL | Qt::Key_V), [this] { showRoomBoard(); }},
-        {"档案编辑", "客户档案编辑", QKeySequence(Qt::CTRL | Qt::Key_A), open("TfrmSevice")},
-        {"档案编辑", "客户留言", QKeySequence(Qt::CTRL | Qt::Key_S), open("TfrmServComment")},
-        {"档案编辑", "客源管理", QKeySequence(Qt::CTRL | Qt::Key_D), open("TfrmRecommend")},
-        {"档案编辑", "会员管理", QKeySequence(Qt::CTRL | Qt::Key_F), open("TfrmResourceInput")},
-        {"相片签名", "相片签名", QKeySequence(Qt::CTRL | Qt::Key_Q), open("TfrmServImage")},
-        {"相片签名", "客户节日", QKeySequence(Qt::CTRL | Qt::Key_W), open("TfrmServSpeDay")},
-        {"收入分析", "房台酒菜查询", QKeySequence(Qt::CTRL | Qt::Key_E), open("TfrmSta")},
-        {"收入分析", "每日营业明细", QKeySequence(Qt::CTRL | Qt::Key_R), open("TfrmDaySta")},
-        {"收入分析", "每月营业明细", QKeySequence(Qt::CTRL | Qt::Key_T), open("TfrmMonthSta")},
-        {"收入分析", "部门成本分析", QKeySequence(Qt::CTRL | Qt::Key_Y), open("TfrmCbSta")},
-        {"收入分析", "客户消费查询", QKeySequence(Qt::CTRL | Qt::Key_U), open("TfrmConsumeHistory")},
-        {"收入分析", "付款明细记录", QKeySequence(Qt::CTRL | Qt::Key_I), open("TfrmCardSta")},
-        {"收入分析", "员工销售查询", QKeySequence(Qt::CTRL | Qt::Key_O), open("TfrmEmpSta")},
-        {"收入分析", "收银明细查询", QKeySequence(Qt::CTRL | Qt::Key_P), open("TfrmSySta")},
-        {"营业设置", "卡类设置", QKeySequence(Qt::CTRL | Qt::Key_M), open("TfrmCardSet")},
-        {"营业设置", "点单方式", QKeySequence(Qt::CTRL | Qt::Key_N), open("TfrmDoSet")},
-        {"营业设置", "付款方式", QKeySequence(Qt::CTRL | Qt::Key_B), open("TfrmPaySet")},
-        {"房台编辑", "房台大类编辑", QKeySequence(Qt::CTRL | Qt::Key_L), open("TfrmRoomType")},
-        {"房台编辑", "房台项目明细", QKeySequence(Qt::CTRL | Qt::Key_K), open("TfrmRoom")},
-        {"酒菜编辑", "酒菜大类编辑", QKeySequence(Qt::CTRL | Qt::Key_J), open("TfrmResourceGroup")},
-        {"酒菜编辑", "酒菜类别编辑", QKeySequence(Qt::CTRL | Qt::Key_H), open("TfrmResourceTwoGroup")},
-        {"酒菜编辑", "酒菜项目明细", QKeySequence(Qt::CTRL | Qt::Key_G), open("TfrmResource")},
-        {"权限设置", "级别明细设置", QKeySequence(Qt::Key_F9), open("TManagerLeveForm")},
-        {"权限设置", "部门人员编辑", QKeySequence(Qt::Key_F10), open("TDeptForm")},
-        {"权限设置", "员工操作权限", QKeySequence(Qt::Key_F11), open("TfrmFunction")},
-    };
     QHash<QString, QMenu*> menus;
-    for (const Item& i : items) {
+    for (const MenuItem& i : MenuItems) {
         const QString title = QString::fromUtf8(i.menu);
         QMenu*& m = menus[title];
         if (!m)
             m = menuBar()->addMenu(title);
         QAction* a = m->addAction(QString::fromUtf8(i.caption));
-        a->setShortcut(i.key);
+        a->setShortcut(QKeySequence(i.key));
         m_menuKeys->add(a);
-        connect(a, &QAction::triggered, this, i.action);
+        connect(a, &QAction::triggered, this, [this, &i] {
+            switch (i.kind) {
+            case MenuItem::Open: openFromMenu(QString::fromLatin1(i.className)); break;
+            case MenuItem::OpenLoad: openFromMenu(QString::fromLatin1(i.className), QStringLiteral("1")); break;
+            case MenuItem::Calendar: ShowCalendar(); break;
+            case MenuItem::RoomBoard: showRoomBoard(); break;
+            }
+        });
     }
     // Settings of this workstation: administrators only, as they can point it at another database.
     QMenu* system = menuBar()->addMenu(QStringLiteral("系统设置"));

@@ -2,15 +2,13 @@
 // The program's one top-level window: left column, function panels, tool bar, menus, and the
 // work area that embeds one window at a time, created by class name from the window registry.
 //
-// What the main window expects of the windows it embeds (all optional; called by name through
-// Qt's meta-object system, so declare them Q_INVOKABLE or as public slots):
-//   TfrmDestineList  LoadDestineList(const QString& mode, const QDate& date)
-//                    GetBill() PayBill() ConvBill() GroupBill() CancelBill() ViewBill()
-//                    — the list's own "点单", "结帐", "转换", "合并", "撤消预约", "查看消费"
-//   TfrmRoomListNew  LoadRoomBoard(const QString& mode, const QDate& date)
-//   any other window loaded with a mode: LoadWindow(const QString& mode)
-// The month calendar is the widget registered as CalendarClass; the main window calls its
-// RefreshCounts() when it is shown and listens to its signal OnClickDayButton(QDate).
+// What the main window asks of the windows it embeds is in windowcontracts.h (all optional):
+//   TfrmDestineList  DayScreen (loaded with a mode and a date) and ReservationActions, the
+//                    list's own "点单", "结帐", "转换", "合并", "撤消预约", "查看消费"
+//   TfrmRoomListNew  DayScreen
+//   any other window loaded with a mode: LoadableWindow
+// The month calendar registered as CalendarClass is a CalendarBase; the main window calls its
+// RefreshCounts() when it is shown and listens to its daySelected(QDate).
 // A window's title (windowTitle) goes into the main window's title.
 //
 // The embedded window is never closed or deleted while a modal box or dialog (or a popup) runs:
@@ -19,6 +17,7 @@
 // loaded and shown beneath the old one; the old window closes and the new one comes forward when
 // the last modal has ended. Panels and the calendar wait the same way.
 #include "core/pfunctioninfoobj.h"
+#include "core/ui/windowcontracts.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -34,6 +33,9 @@ class QGridLayout;
 class QToolButton;
 
 namespace qavo {
+
+struct PanelButton;
+struct ToolButton;
 
 // Enter moves to the next control in tab order, except in multi-line memos, on buttons (which
 // it presses), in popups and in Qt's own dialogs. A widget or window that sets the dynamic
@@ -118,11 +120,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private slots:
-    void onCalendarDay(const QDate& date);
-
 private:
-    struct PanelButton;
+    void onCalendarDay(const QDate& date);
     void buildLeftColumn(QWidget* column);
     void buildPanels();
     void buildToolBar(QWidget* bar);
@@ -132,11 +131,12 @@ private:
     QToolButton* addFunctionButton(QWidget* panel, const QString& objectName, const QString& caption,
                                    std::function<void()> action);
     void runPanelButton(const PanelButton& b);
+    void runToolButton(const ToolButton& t);
     void openAndLoad(const QString& className, const QString& mode);
     void openFromMenu(const QString& className, const QString& loadMode = QString());
     // The room status board afresh, in place of whatever window is open.
     void showRoomBoard();
-    void listAction(int item, const char* method);
+    void listAction(int item, ReservationAction action);
     void runCommand(const QString& functionName);
     void fullRestore();
     void clearDatabase();
@@ -159,7 +159,7 @@ private:
     QPointer<QWidget> m_lastPanel;
     QPointer<QWidget> m_current;
     QString m_currentClass;
-    QPointer<QWidget> m_calendar;
+    QPointer<CalendarBase> m_calendar;
     bool m_switching = false;
     bool m_quitConfirmed = false;
     QTimer m_startTimer;

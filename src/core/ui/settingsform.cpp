@@ -51,7 +51,7 @@ const QHash<QString, QStringList>& choiceTexts()
 
 // Opened by name (screenshots, other windows); registered as soon as the program is linked with it.
 const bool registered = [] {
-    registerDialog(TfrmSettings::ClassName, [](QWidget* parent, const QVariantMap&, QVariantMap*) {
+    dialogs::settings().provide([](QWidget* parent) {
         TfrmSettings form(parent);
         return form.exec();
     });

@@ -1,5 +1,6 @@
 #include "windowregistry.h"
 
+#include <QApplication>
 #include <QHash>
 
 namespace qavo {
@@ -25,6 +26,11 @@ QWidget* createWindowByClassName(const QString& className, QWidget* parent)
 {
     const auto it = registry().constFind(className);
     return it == registry().constEnd() ? nullptr : (*it)(parent);
+}
+
+bool modalRunning()
+{
+    return QApplication::activeModalWidget() || QApplication::activePopupWidget();
 }
 
 } // namespace qavo

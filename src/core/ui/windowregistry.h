@@ -15,4 +15,9 @@ bool isWindowClassRegistered(const QString& className);
 // Null when the class is not registered.
 QWidget* createWindowByClassName(const QString& className, QWidget* parent);
 
+// The lifetime rule of the windows made here: none is closed or deleted while a modal box or
+// dialog (or a popup) runs, since the window that opened it may still be on the stack under the
+// modal's event loop. The main window's stage is the one place that closes them and follows it.
+bool modalRunning();
+
 } // namespace qavo

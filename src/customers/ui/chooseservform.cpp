@@ -25,22 +25,6 @@ void load(TSumGrid* grid, const GridListing& listing)
 
 const QString TfrmChooseServ::NoChoiceText = QStringLiteral("请选择客户！");
 
-QVariantMap ChosenCustomer::toMap() const
-{
-    return {{QStringLiteral("servId"), servId},
-            {QStringLiteral("name"), name},
-            {QStringLiteral("sex"), sex},
-            {QStringLiteral("phone"), phone},
-            {QStringLiteral("birthday"), birthday},
-            {QStringLiteral("workUnit"), workUnit},
-            {QStringLiteral("workFunction"), workFunction},
-            {QStringLiteral("favourite"), favourite},
-            {QStringLiteral("cardId"), cardId},
-            {QStringLiteral("recommendId"), recommendId},
-            {QStringLiteral("postNbr"), postNbr},
-            {QStringLiteral("carNbr"), carNbr}};
-}
-
 TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmChooseServ"));

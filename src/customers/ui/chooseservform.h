@@ -1,36 +1,16 @@
 #pragma once
 // The customer chooser: a modal list of valid customers, narrowed by name or phone; the caller
 // reads the confirmed customer's main fields.
+#include "core/ui/dialogregistry.h"
 #include "customers/serviceinfoobj.h"
 
 #include <QDialog>
-#include <QVariantMap>
 
 class QLineEdit;
 
 namespace qavo {
 
 class TSumGrid;
-
-// What a caller gets from the chosen row (texts trimmed).
-struct ChosenCustomer {
-    qint64 servId = 0;
-    QString name;
-    QString sex; // "男" or "女"
-    QString phone; // the first of the three phones that is not empty
-    QString birthday; // as displayed; empty when unknown
-    QString workUnit;
-    QString workFunction;
-    QString favourite;
-    qint64 cardId = 0;
-    qint64 recommendId = 0;
-    QString postNbr;
-    QString carNbr;
-
-    // The dialog registry's keys: "servId", "name", "sex", "phone", "birthday", "workUnit",
-    // "workFunction", "favourite", "cardId", "recommendId", "postNbr", "carNbr".
-    QVariantMap toMap() const;
-};
 
 class TfrmChooseServ : public QDialog {
     Q_OBJECT

@@ -145,17 +145,14 @@ void TfrmServComment::clearFields()
 
 void TfrmServComment::ChooseCustomer()
 {
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
-        return;
-    const qint64 servId = out.value(QStringLiteral("servId")).toLongLong();
-    if (servId == 0)
+    const std::optional<qavo::ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen || chosen->servId == 0)
         return;
     clearFields();
-    m_name->setText(out.value(QStringLiteral("name")).toString());
-    m_phone->setText(out.value(QStringLiteral("phone")).toString());
+    m_name->setText(chosen->name);
+    m_phone->setText(chosen->phone);
     m_text->setFocus();
-    m_servId = servId;
+    m_servId = chosen->servId;
     m_newMode = true;
     listCustomer();
 }

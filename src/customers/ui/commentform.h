@@ -2,6 +2,8 @@
 // Dated comments about customers: list them by customer or date range, add, edit and delete.
 #include "customers/commentinfoobj.h"
 
+#include "core/ui/windowcontracts.h"
+
 #include <QWidget>
 
 class QDateEdit;
@@ -13,7 +15,7 @@ namespace qavo {
 
 class TSumGrid;
 
-class TfrmServComment : public QWidget {
+class TfrmServComment : public QWidget, public LoadableWindow {
     Q_OBJECT
 public:
     explicit TfrmServComment(QWidget* parent = nullptr);
@@ -36,7 +38,7 @@ public:
 
 public slots:
     // "1": every customer's comments between the two dates; "0": the chosen customer's.
-    Q_INVOKABLE void LoadWindow(const QString& mode);
+    Q_INVOKABLE void LoadWindow(const QString& mode) override;
 
 private:
     void listAll();

@@ -35,22 +35,14 @@ private:
     QDialog* m_frame;
 };
 
-qint64 servIdOf(const QVariantMap& in)
-{
-    return in.value(QStringLiteral("servId")).toLongLong();
-}
-
 void registerArchive()
 {
     registerWindowClass(QStringLiteral("TfrmSevice"), [](QWidget* p) -> QWidget* { return new TfrmSevice(p); });
-    // Accepted with the chosen customer's fields in *out.
-    registerDialog(QStringLiteral("TfrmChooseServ"), [](QWidget* parent, const QVariantMap&, QVariantMap* out) {
+    dialogs::customerChooser().provide([](QWidget* parent) -> std::optional<ChosenCustomer> {
         ChosenCustomer chosen;
         if (!TfrmChooseServ::choose(parent, &chosen))
-            return int(QDialog::Rejected);
-        if (out)
-            *out = chosen.toMap();
-        return int(QDialog::Accepted);
+            return std::nullopt;
+        return chosen;
     });
 }
 
@@ -62,19 +54,19 @@ void registerExtras()
     registerWindowClass(QStringLiteral("TfrmServSpeDay"), [](QWidget* p) -> QWidget* { return new TfrmServSpeDay(p); });
     registerWindowClass(QStringLiteral("TfrmRecommend"), [](QWidget* p) -> QWidget* { return new TfrmRecommend(p); });
 
-    registerDialog(QStringLiteral("TfrmServComment"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::customerComments().provide([](QWidget* parent, qint64 servId) {
         auto* w = new TfrmServComment;
-        w->ShowCustomer(servIdOf(in), QDate::currentDate(), QDate::currentDate());
+        w->ShowCustomer(servId, QDate::currentDate(), QDate::currentDate());
         return execModal(w, parent);
     });
-    registerDialog(QStringLiteral("TfrmServImage"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::customerPhotos().provide([](QWidget* parent, qint64 servId) {
         auto* w = new TfrmServImage;
-        w->ShowCustomer(servIdOf(in));
+        w->ShowCustomer(servId);
         return execModal(w, parent);
     });
-    registerDialog(QStringLiteral("TfrmServSpeDay"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::customerSpecialDays().provide([](QWidget* parent, qint64 servId) {
         auto* w = new TfrmServSpeDay(nullptr, true);
-        w->ShowCustomer(servIdOf(in));
+        w->ShowCustomer(servId);
         return execModal(w, parent);
     });
 }

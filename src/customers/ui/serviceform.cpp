@@ -94,67 +94,56 @@ QWidget* TfrmSevice::buildInputColumn()
     column->setFixedWidth(350);
     auto* grid = new QGridLayout(column);
     grid->setContentsMargins(0, 0, 0, 0);
-    int row = 0;
-    const auto addRow = [&](const QString& label, QWidget* field) {
-        grid->addWidget(new QLabel(label, column), row, 0, Qt::AlignRight);
-        grid->addWidget(field, row++, 1);
+    // In the order Tab and Enter walk through them: texts capped to their archive column, the
+    // lists, and the birthday with the age beside it.
+    enum Kind { Text, Choice, Birthday };
+    struct Field {
+        const char* caption;
+        const char* objectName;
+        Kind kind;
+        const char* column;
+        QLineEdit* TfrmSevice::*text;
+        TComboKeyBox* TfrmSevice::*choice;
     };
-
-    // Created in the order Tab and Enter walk through them.
-    m_name = edit(QStringLiteral("edtName"), "SERV_NAME", column);
-    addRow(QStringLiteral("姓名："), m_name);
-    m_sex = new TComboKeyBox(column);
-    m_sex->setObjectName(QStringLiteral("cmbSex"));
-    addRow(QStringLiteral("性别："), m_sex);
-    m_phone = edit(QStringLiteral("edtPhone"), "SERV_NBR", column);
-    addRow(QStringLiteral("手机号码："), m_phone);
-    m_phone2 = edit(QStringLiteral("edtPhone2"), "SERV_NBR2", column);
-    addRow(QStringLiteral("座机号码："), m_phone2);
-    m_phone3 = edit(QStringLiteral("edtPhone3"), "SERV_NBR3", column);
-    addRow(QStringLiteral("其它号码："), m_phone3);
-
-    auto* birthRow = new QHBoxLayout;
-    m_birthday = newDatePicker(column, QDate(1980, 1, 1));
-    m_birthday->setObjectName(QStringLiteral("tBirthday"));
-    m_birthday->setMinimumDate(NoBirthday);
-    m_birthday->setSpecialValueText(QStringLiteral(" "));
-    m_age = new QLineEdit(column);
-    m_age->setObjectName(QStringLiteral("edtOld"));
-    m_age->setReadOnly(true);
-    m_age->setFocusPolicy(Qt::NoFocus);
-    m_age->setMaximumWidth(44);
-    birthRow->addWidget(m_birthday, 1);
-    birthRow->addWidget(m_age);
-    birthRow->addWidget(new QLabel(QStringLiteral("岁"), column));
-    grid->addWidget(new QLabel(QStringLiteral("出生年月："), column), row, 0, Qt::AlignRight);
-    grid->addLayout(birthRow, row++, 1);
-
-    m_card = new TComboKeyBox(column);
-    m_card->setObjectName(QStringLiteral("cmbCard"));
-    addRow(QStringLiteral("所持卡："), m_card);
-    m_cardNbr = edit(QStringLiteral("edtCardNbr"), "CARD_NBR", column);
-    addRow(QStringLiteral("所持卡号："), m_cardNbr);
-    m_workUnit = edit(QStringLiteral("edtWorkUnit"), "WORK_UNIT", column);
-    addRow(QStringLiteral("单位:"), m_workUnit);
-    m_workFunction = edit(QStringLiteral("edtWorkFunction"), "WORK_FUNCTION", column);
-    addRow(QStringLiteral("职务："), m_workFunction);
-    m_favourite = edit(QStringLiteral("edtFavourite"), "FAVOURITE", column);
-    addRow(QStringLiteral("喜好："), m_favourite);
-    m_post = edit(QStringLiteral("edtPost"), "POST_NBR", column);
-    addRow(QStringLiteral("邮编："), m_post);
-    m_carNbr = edit(QStringLiteral("edtCarNbr"), "CAR_NBR", column);
-    addRow(QStringLiteral("车牌号："), m_carNbr);
-    m_source = new TComboKeyBox(column);
-    m_source->setObjectName(QStringLiteral("cmbRecommend"));
-    addRow(QStringLiteral("客源："), m_source);
-    m_remarks = edit(QStringLiteral("edtPecRecord"), "DEPICTION", column);
-    addRow(QStringLiteral("备注[重要信息]："), m_remarks);
-    m_pecOne = edit(QStringLiteral("edtPecOneDay"), "PEC_ONE_DAY", column);
-    addRow(QStringLiteral("记念日1："), m_pecOne);
-    m_pecTwo = edit(QStringLiteral("edtPecTwoDay"), "PEC_TWO_DAY", column);
-    addRow(QStringLiteral("记念日2："), m_pecTwo);
-    m_pecThree = edit(QStringLiteral("edtPecThreeDay"), "PEC_THREE_DAY", column);
-    addRow(QStringLiteral("记念日3："), m_pecThree);
+    static const Field fields[] = {
+        {"姓名：", "edtName", Text, "SERV_NAME", &TfrmSevice::m_name, nullptr},
+        {"性别：", "cmbSex", Choice, nullptr, nullptr, &TfrmSevice::m_sex},
+        {"手机号码：", "edtPhone", Text, "SERV_NBR", &TfrmSevice::m_phone, nullptr},
+        {"座机号码：", "edtPhone2", Text, "SERV_NBR2", &TfrmSevice::m_phone2, nullptr},
+        {"其它号码：", "edtPhone3", Text, "SERV_NBR3", &TfrmSevice::m_phone3, nullptr},
+        {"出生年月：", "tBirthday", Birthday, nullptr, nullptr, nullptr},
+        {"所持卡：", "cmbCard", Choice, nullptr, nullptr, &TfrmSevice::m_card},
+        {"所持卡号：", "edtCardNbr", Text, "CARD_NBR", &TfrmSevice::m_cardNbr, nullptr},
+        {"单位:", "edtWorkUnit", Text, "WORK_UNIT", &TfrmSevice::m_workUnit, nullptr},
+        {"职务：", "edtWorkFunction", Text, "WORK_FUNCTION", &TfrmSevice::m_workFunction, nullptr},
+        {"喜好：", "edtFavourite", Text, "FAVOURITE", &TfrmSevice::m_favourite, nullptr},
+        {"邮编：", "edtPost", Text, "POST_NBR", &TfrmSevice::m_post, nullptr},
+        {"车牌号：", "edtCarNbr", Text, "CAR_NBR", &TfrmSevice::m_carNbr, nullptr},
+        {"客源：", "cmbRecommend", Choice, nullptr, nullptr, &TfrmSevice::m_source},
+        {"备注[重要信息]：", "edtPecRecord", Text, "DEPICTION", &TfrmSevice::m_remarks, nullptr},
+        {"记念日1：", "edtPecOneDay", Text, "PEC_ONE_DAY", &TfrmSevice::m_pecOne, nullptr},
+        {"记念日2：", "edtPecTwoDay", Text, "PEC_TWO_DAY", &TfrmSevice::m_pecTwo, nullptr},
+        {"记念日3：", "edtPecThreeDay", Text, "PEC_THREE_DAY", &TfrmSevice::m_pecThree, nullptr},
+    };
+    int row = 0;
+    for (const Field& f : fields) {
+        const QString name = QString::fromLatin1(f.objectName);
+        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), column), row, 0, Qt::AlignRight);
+        switch (f.kind) {
+        case Text:
+            this->*f.text = edit(name, f.column, column);
+            grid->addWidget(this->*f.text, row++, 1);
+            break;
+        case Choice:
+            this->*f.choice = new TComboKeyBox(column);
+            (this->*f.choice)->setObjectName(name);
+            grid->addWidget(this->*f.choice, row++, 1);
+            break;
+        case Birthday:
+            grid->addLayout(buildBirthdayRow(column, name), row++, 1);
+            break;
+        }
+    }
 
     auto* buttons = new QGridLayout;
     auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("新 增"), column);
@@ -186,6 +175,24 @@ QWidget* TfrmSevice::buildInputColumn()
     connect(clear, &QPushButton::clicked, this, &TfrmSevice::ClearSearch);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     return column;
+}
+
+QHBoxLayout* TfrmSevice::buildBirthdayRow(QWidget* column, const QString& objectName)
+{
+    auto* birthRow = new QHBoxLayout;
+    m_birthday = newDatePicker(column, QDate(1980, 1, 1));
+    m_birthday->setObjectName(objectName);
+    m_birthday->setMinimumDate(NoBirthday);
+    m_birthday->setSpecialValueText(QStringLiteral(" "));
+    m_age = new QLineEdit(column);
+    m_age->setObjectName(QStringLiteral("edtOld"));
+    m_age->setReadOnly(true);
+    m_age->setFocusPolicy(Qt::NoFocus);
+    m_age->setMaximumWidth(44);
+    birthRow->addWidget(m_birthday, 1);
+    birthRow->addWidget(m_age);
+    birthRow->addWidget(new QLabel(QStringLiteral("岁"), column));
+    return birthRow;
 }
 
 QWidget* TfrmSevice::buildRightSide()
@@ -453,7 +460,7 @@ void TfrmSevice::gridClicked(int col, int row)
         fillFromRow(m_grid->Row());
     if (col == TServiceInfoObj::HistoryLinkColumn) {
         const qint64 servId = cellId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
-        runDialog(QStringLiteral("TfrmConsumeHistory"), this, {{QStringLiteral("servId"), servId}});
+        openCustomerDialog(CustomerDialog::History, this, servId);
     }
 }
 

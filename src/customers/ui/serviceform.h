@@ -10,6 +10,7 @@
 #include <functional>
 
 class QDateEdit;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -61,6 +62,7 @@ protected:
 
 private:
     QWidget* buildInputColumn();
+    QHBoxLayout* buildBirthdayRow(QWidget* column, const QString& objectName);
     QWidget* buildRightSide();
     void openArchive();
     void loadAll();

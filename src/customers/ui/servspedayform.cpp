@@ -72,14 +72,11 @@ void TfrmServSpeDay::ShowCustomer(qint64 servId)
 
 void TfrmServSpeDay::ChooseCustomer()
 {
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
+    const std::optional<ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen || chosen->servId == 0)
         return;
-    const qint64 servId = out.value(QStringLiteral("servId")).toLongLong();
-    if (servId == 0)
-        return;
-    m_name->setText(out.value(QStringLiteral("name")).toString());
-    ShowCustomer(servId);
+    m_name->setText(chosen->name);
+    ShowCustomer(chosen->servId);
 }
 
 void TfrmServSpeDay::LoadUpcoming(const QDate& from)

@@ -152,11 +152,11 @@ void TfrmSta::Run()
 void TfrmSta::ChooseCustomer()
 {
     clearFilters();
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &out) != QDialog::Accepted)
+    const std::optional<qavo::ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen)
         return;
-    m_customerId = out.value(QStringLiteral("servId")).toLongLong();
-    m_name->setText(out.value(QStringLiteral("name")).toString());
+    m_customerId = chosen->servId;
+    m_name->setText(chosen->name);
 }
 
 void TfrmSta::nodeClicked(QTreeWidgetItem* node)

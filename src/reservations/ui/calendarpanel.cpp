@@ -155,7 +155,7 @@ const QString TDatePanel::TitlePrefix = QStringLiteral("日程安排表         
 const QColor TDatePanel::TodayColour(181, 227, 232);
 
 TDatePanel::TDatePanel(QWidget* parent)
-    : QFrame(parent), m_date(QDate::currentDate()), m_titleBack(Qt::white), m_weekBack(182, 203, 235), m_firstBack(Qt::white),
+    : CalendarBase(parent), m_date(QDate::currentDate()), m_titleBack(Qt::white), m_weekBack(182, 203, 235), m_firstBack(Qt::white),
       m_secondBack(182, 203, 235), m_titleFont(QStringLiteral("宋体"), 12, QFont::Bold)
 {
     setObjectName(QStringLiteral("DatePanel"));
@@ -335,7 +335,7 @@ void TDatePanel::refresh(bool quiet)
 void TDatePanel::dayClicked(const QDate& date)
 {
     m_selected = date;
-    emit OnClickDayButton(date);
+    emit daySelected(date);
 }
 
 void TDatePanel::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,8 @@
 // TDatePanel, the month panel of the reservation calendar, with its day cells TDayPanel. Each
 // day of the month shows how many reservations wait, are being consumed and are settled; a
 // click on a day asks for the reservation list of that day.
+#include "core/ui/windowcontracts.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -59,7 +61,7 @@ private:
     bool m_pressed = false;
 };
 
-class TDatePanel : public QFrame {
+class TDatePanel : public CalendarBase {
     Q_OBJECT
     Q_PROPERTY(QDate Date READ Date WRITE setDate)
 public:
@@ -99,10 +101,9 @@ public slots:
     void LeftButtonClick();
     void RightButtonClick();
     // The day texts from the database's counts for the shown month.
-    void RefreshCounts();
+    void RefreshCounts() override;
 
 signals:
-    void OnClickDayButton(const QDate& date);
     void OnLeftButtonClick();
     void OnRightButtonClick();
 

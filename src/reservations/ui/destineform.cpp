@@ -47,6 +47,17 @@ struct Captions {
 const Captions LineCaptions[2] = {{"选择客户&z", "确认&a", "清除&d", "未接来电&g", "保存&s"},
                                   {"选择客户&x", "确认&l", "清除&h", "未接来电&p", "保存&k"}};
 
+// Consumption history, comments, photos, special days of the panel's customer.
+struct RelatedButton {
+    const char* object;
+    const char* caption;
+    CustomerDialog dialog;
+};
+const RelatedButton RelatedButtons[] = {{"btnHistory", "消费历史", CustomerDialog::History},
+                                        {"btnComment", "客户留言", CustomerDialog::Comments},
+                                        {"btnImage", "客户相片", CustomerDialog::Photos},
+                                        {"btnSpeDay", "客户节日", CustomerDialog::SpecialDays}};
+
 QLineEdit* readOnlyField(QWidget* parent)
 {
     auto* e = new QLineEdit(parent);
@@ -65,172 +76,17 @@ DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent
 {
     setObjectName(name("pnlLine"));
     setTitle(QStringLiteral("接线%1").arg(line));
-    const Captions& cap = LineCaptions[line - 1];
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
-    int row = 0;
-    const auto label = [this](const char* text) { return new QLabel(QString::fromUtf8(text), this); };
-    const auto named = [this](QWidget* w, const char* base) {
-        w->setObjectName(name(base));
-        return w;
-    };
-
-    // Call time: month, day, time.
-    m_month = static_cast<QLineEdit*>(named(readOnlyField(this), "edtMonth"));
-    m_day = static_cast<QLineEdit*>(named(readOnlyField(this), "edtDay"));
-    m_time = static_cast<QLineEdit*>(named(readOnlyField(this), "edtTime"));
-    m_month->setMaximumWidth(40);
-    m_day->setMaximumWidth(40);
-    auto* when = new QHBoxLayout;
-    when->addWidget(m_month);
-    when->addWidget(label("月"));
-    when->addWidget(m_day);
-    when->addWidget(label("日"));
-    when->addWidget(m_time, 1);
-    grid->addWidget(label("来电时间"), row, 0);
-    grid->addLayout(when, row++, 1, 1, 3);
-
-    m_phone = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtPhone"));
-    capToWidth(m_phone, 21); // the line digit and a number as wide as the archive's phone columns
-    auto* choose = newButton(name("btnChoose"), QString::fromUtf8(cap.choose), this);
-    auto* phoneRow = new QHBoxLayout;
-    phoneRow->addWidget(m_phone, 1);
-    phoneRow->addWidget(choose);
-    grid->addWidget(label("电话号码"), row, 0);
-    grid->addLayout(phoneRow, row++, 1, 1, 3);
-
-    m_name = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtName"));
-    capToColumn(m_name, QStringLiteral("SERVICE"), QStringLiteral("SERV_NAME"));
-    m_sex = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbSex"));
-    grid->addWidget(label("姓名"), row, 0);
-    grid->addWidget(m_name, row, 1);
-    grid->addWidget(label("性别"), row, 2);
-    grid->addWidget(m_sex, row++, 3);
-
-    m_card = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbCard"));
-    m_servId = static_cast<QLineEdit*>(named(readOnlyField(this), "edtServId"));
-    grid->addWidget(label("所持卡"), row, 0);
-    grid->addWidget(m_card, row, 1);
-    grid->addWidget(label("档案编号"), row, 2);
-    grid->addWidget(m_servId, row++, 3);
-
-    m_workUnit = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtWorkUnit"));
-    capToColumn(m_workUnit, QStringLiteral("SERVICE"), QStringLiteral("WORK_UNIT"));
-    m_workFunction = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtWorkFunction"));
-    capToColumn(m_workFunction, QStringLiteral("SERVICE"), QStringLiteral("WORK_FUNCTION"));
-    grid->addWidget(label("单位"), row, 0);
-    grid->addWidget(m_workUnit, row, 1);
-    grid->addWidget(label("职务"), row, 2);
-    grid->addWidget(m_workFunction, row++, 3);
-
-    m_birthday = static_cast<QDateEdit*>(named(newDatePicker(this, QDate(1980, 1, 1)), "dtBirthday"));
-    m_birthday->setMinimumDate(NoBirthdayDate);
-    m_birthday->setSpecialValueText(QStringLiteral(" "));
-    m_birthday->setEnabled(false);
-    m_age = static_cast<QLineEdit*>(named(readOnlyField(this), "edtOld"));
-    m_age->setMaximumWidth(44);
-    auto* birthRow = new QHBoxLayout;
-    birthRow->addWidget(m_birthday, 1);
-    birthRow->addWidget(m_age);
-    birthRow->addWidget(label("岁"));
-    grid->addWidget(label("出生年月"), row, 0);
-    grid->addLayout(birthRow, row++, 1, 1, 3);
-
-    m_post = static_cast<QLineEdit*>(named(readOnlyField(this), "edtPost"));
-    m_car = static_cast<QLineEdit*>(named(readOnlyField(this), "edtCarNbr"));
-    grid->addWidget(label("邮政编号"), row, 0);
-    grid->addWidget(m_post, row, 1);
-    grid->addWidget(label("车牌号码"), row, 2);
-    grid->addWidget(m_car, row++, 3);
-
-    m_favourite = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtFavourite"));
-    capToColumn(m_favourite, QStringLiteral("SERVICE"), QStringLiteral("FAVOURITE"));
-    m_source = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRecommend"));
-    grid->addWidget(label("喜好"), row, 0);
-    grid->addWidget(m_favourite, row, 1);
-    grid->addWidget(label("客源"), row, 2);
-    grid->addWidget(m_source, row++, 3);
-
-    m_roomType = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRoomType"));
-    m_room = static_cast<TComboKeyBox*>(named(new TComboKeyBox(this), "cmbRoom"));
-    grid->addWidget(label("房台类型"), row, 0);
-    grid->addWidget(m_roomType, row, 1);
-    grid->addWidget(label("房台编号"), row, 2);
-    grid->addWidget(m_room, row++, 3);
-
-    m_average = static_cast<QLineEdit*>(named(readOnlyField(this), "edtAverage"));
-    m_lastRoom = static_cast<QLineEdit*>(named(readOnlyField(this), "edtLastRoom"));
-    m_lastCharge = static_cast<QLineEdit*>(named(readOnlyField(this), "edtLastCharge"));
-    grid->addWidget(label("平均消费"), row, 0);
-    grid->addWidget(m_average, row, 1);
-    grid->addWidget(label("前次定房"), row, 2);
-    grid->addWidget(m_lastRoom, row++, 3);
-    grid->addWidget(label("前消费额"), row, 0);
-    grid->addWidget(m_lastCharge, row++, 1);
-
-    m_remark = static_cast<QLineEdit*>(named(new QLineEdit(this), "edtRemark"));
-    capToColumn(m_remark, QStringLiteral("DESTINE"), QStringLiteral("PEC_RECORD"));
-    grid->addWidget(label("备注"), row, 0);
-    grid->addWidget(m_remark, row++, 1, 1, 3);
-
-    m_date = static_cast<QDateEdit*>(named(newDatePicker(this, QDate::currentDate()), "dtPrepare"));
-    m_hour = static_cast<QSpinBox*>(named(new QSpinBox(this), "spnHour"));
-    m_hour->setRange(0, 23);
-    m_minute = static_cast<QSpinBox*>(named(new QSpinBox(this), "spnMinute"));
-    m_minute->setRange(0, 59);
-    auto* startRow = new QHBoxLayout;
-    startRow->addWidget(m_date, 1);
-    startRow->addWidget(m_hour);
-    startRow->addWidget(label("时"));
-    startRow->addWidget(m_minute);
-    startRow->addWidget(label("分"));
-    grid->addWidget(label("预定时间"), row, 0);
-    grid->addLayout(startRow, row++, 1, 1, 3);
-
-    // Consumption history, comments, photos, special days of the panel's customer.
-    auto* related = new QHBoxLayout;
-    const struct {
-        const char* object;
-        const char* caption;
-        const char* dialog;
-        bool mode;
-    } relatedButtons[] = {{"btnHistory", "消费历史", "TfrmConsumeHistory", true},
-                          {"btnComment", "客户留言", "TfrmServComment", true},
-                          {"btnImage", "客户相片", "TfrmServImage", false},
-                          {"btnSpeDay", "客户节日", "TfrmServSpeDay", false}};
-    for (const auto& r : relatedButtons) {
-        auto* b = newButton(name(r.object), QString::fromUtf8(r.caption), this);
-        const QString dialog = QString::fromLatin1(r.dialog);
-        const bool mode = r.mode;
-        connect(b, &QPushButton::clicked, this, [this, dialog, mode] { openRelated(dialog, mode); });
-        related->addWidget(b);
-    }
-    grid->addLayout(related, row++, 0, 1, 4);
-
-    m_autoRecord = new QCheckBox(QStringLiteral("启动接线%1自动记录功能").arg(line), this);
-    m_autoRecord->setObjectName(name("chkAutoRecord"));
-    grid->addWidget(m_autoRecord, row++, 0, 1, 4);
-
-    m_confirm = newButton(name("btnConfirm"), QString::fromUtf8(cap.confirm), this);
-    auto* clear = newButton(name("btnClear"), QString::fromUtf8(cap.clear), this);
-    auto* missed = newButton(name("btnMissed"), QString::fromUtf8(cap.missed), this);
-    auto* answered = newButton(name("btnAnswered"), QStringLiteral("已接来电"), this);
-    auto* save = newButton(name("btnSave"), QString::fromUtf8(cap.save), this);
-    auto* actions = new QHBoxLayout;
-    for (QPushButton* b : {m_confirm, clear, missed, answered, save})
-        actions->addWidget(b);
-    grid->addLayout(actions, row++, 0, 1, 4);
+    int row = addCallRows(grid, 0);
+    row = addCustomerRows(grid, row);
+    row = addBookingRows(grid, row);
+    row = addButtonRows(grid, row);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
-    connect(choose, &QPushButton::clicked, this, &DestineLinePanel::ChooseCustomer);
-    connect(m_confirm, &QPushButton::clicked, this, &DestineLinePanel::RecordDestine);
-    connect(clear, &QPushButton::clicked, this, &DestineLinePanel::ClearPanel);
-    connect(save, &QPushButton::clicked, this, &DestineLinePanel::SaveCustomer);
-    connect(missed, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("0")); });
-    connect(answered, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("1")); });
     connect(m_birthday, &QDateEdit::dateChanged, this, &DestineLinePanel::updateAge);
     connect(m_roomType, &QComboBox::currentIndexChanged, this, &DestineLinePanel::RefreshRooms);
     connect(m_date, &QDateEdit::dateChanged, this, &DestineLinePanel::RefreshRooms);
@@ -251,6 +107,161 @@ DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent
     m_roomType->blockSignals(false);
     RefreshRooms();
     updateAge();
+}
+
+QLabel* DestineLinePanel::label(const char* text)
+{
+    return new QLabel(QString::fromUtf8(text), this);
+}
+
+void DestineLinePanel::addPair(QGridLayout* grid, int row, const char* leftCaption, QWidget* left, const char* rightCaption,
+                               QWidget* right)
+{
+    grid->addWidget(label(leftCaption), row, 0);
+    grid->addWidget(left, row, 1);
+    grid->addWidget(label(rightCaption), row, 2);
+    grid->addWidget(right, row, 3);
+}
+
+// The call's time and the telephone number with the customer chooser.
+int DestineLinePanel::addCallRows(QGridLayout* grid, int row)
+{
+    m_month = named(readOnlyField(this), "edtMonth");
+    m_day = named(readOnlyField(this), "edtDay");
+    m_time = named(readOnlyField(this), "edtTime");
+    m_month->setMaximumWidth(40);
+    m_day->setMaximumWidth(40);
+    auto* when = new QHBoxLayout;
+    when->addWidget(m_month);
+    when->addWidget(label("月"));
+    when->addWidget(m_day);
+    when->addWidget(label("日"));
+    when->addWidget(m_time, 1);
+    grid->addWidget(label("来电时间"), row, 0);
+    grid->addLayout(when, row++, 1, 1, 3);
+
+    m_phone = named(new QLineEdit(this), "edtPhone");
+    capToWidth(m_phone, 21); // the line digit and a number as wide as the archive's phone columns
+    auto* choose = newButton(name("btnChoose"), QString::fromUtf8(LineCaptions[m_line - 1].choose), this);
+    connect(choose, &QPushButton::clicked, this, &DestineLinePanel::ChooseCustomer);
+    auto* phoneRow = new QHBoxLayout;
+    phoneRow->addWidget(m_phone, 1);
+    phoneRow->addWidget(choose);
+    grid->addWidget(label("电话号码"), row, 0);
+    grid->addLayout(phoneRow, row++, 1, 1, 3);
+    return row;
+}
+
+// What the archive knows of the caller.
+int DestineLinePanel::addCustomerRows(QGridLayout* grid, int row)
+{
+    m_name = named(new QLineEdit(this), "edtName");
+    capToColumn(m_name, QStringLiteral("SERVICE"), QStringLiteral("SERV_NAME"));
+    m_sex = named(new TComboKeyBox(this), "cmbSex");
+    addPair(grid, row++, "姓名", m_name, "性别", m_sex);
+
+    m_card = named(new TComboKeyBox(this), "cmbCard");
+    m_servId = named(readOnlyField(this), "edtServId");
+    addPair(grid, row++, "所持卡", m_card, "档案编号", m_servId);
+
+    m_workUnit = named(new QLineEdit(this), "edtWorkUnit");
+    capToColumn(m_workUnit, QStringLiteral("SERVICE"), QStringLiteral("WORK_UNIT"));
+    m_workFunction = named(new QLineEdit(this), "edtWorkFunction");
+    capToColumn(m_workFunction, QStringLiteral("SERVICE"), QStringLiteral("WORK_FUNCTION"));
+    addPair(grid, row++, "单位", m_workUnit, "职务", m_workFunction);
+
+    m_birthday = named(newDatePicker(this, QDate(1980, 1, 1)), "dtBirthday");
+    m_birthday->setMinimumDate(NoBirthdayDate);
+    m_birthday->setSpecialValueText(QStringLiteral(" "));
+    m_birthday->setEnabled(false);
+    m_age = named(readOnlyField(this), "edtOld");
+    m_age->setMaximumWidth(44);
+    auto* birthRow = new QHBoxLayout;
+    birthRow->addWidget(m_birthday, 1);
+    birthRow->addWidget(m_age);
+    birthRow->addWidget(label("岁"));
+    grid->addWidget(label("出生年月"), row, 0);
+    grid->addLayout(birthRow, row++, 1, 1, 3);
+
+    m_post = named(readOnlyField(this), "edtPost");
+    m_car = named(readOnlyField(this), "edtCarNbr");
+    addPair(grid, row++, "邮政编号", m_post, "车牌号码", m_car);
+
+    m_favourite = named(new QLineEdit(this), "edtFavourite");
+    capToColumn(m_favourite, QStringLiteral("SERVICE"), QStringLiteral("FAVOURITE"));
+    m_source = named(new TComboKeyBox(this), "cmbRecommend");
+    addPair(grid, row++, "喜好", m_favourite, "客源", m_source);
+    return row;
+}
+
+// The room, the customer's past figures, the remark and the start of the reservation.
+int DestineLinePanel::addBookingRows(QGridLayout* grid, int row)
+{
+    m_roomType = named(new TComboKeyBox(this), "cmbRoomType");
+    m_room = named(new TComboKeyBox(this), "cmbRoom");
+    addPair(grid, row++, "房台类型", m_roomType, "房台编号", m_room);
+
+    m_average = named(readOnlyField(this), "edtAverage");
+    m_lastRoom = named(readOnlyField(this), "edtLastRoom");
+    m_lastCharge = named(readOnlyField(this), "edtLastCharge");
+    addPair(grid, row++, "平均消费", m_average, "前次定房", m_lastRoom);
+    grid->addWidget(label("前消费额"), row, 0);
+    grid->addWidget(m_lastCharge, row++, 1);
+
+    m_remark = named(new QLineEdit(this), "edtRemark");
+    capToColumn(m_remark, QStringLiteral("DESTINE"), QStringLiteral("PEC_RECORD"));
+    grid->addWidget(label("备注"), row, 0);
+    grid->addWidget(m_remark, row++, 1, 1, 3);
+
+    m_date = named(newDatePicker(this, QDate::currentDate()), "dtPrepare");
+    m_hour = named(new QSpinBox(this), "spnHour");
+    m_hour->setRange(0, 23);
+    m_minute = named(new QSpinBox(this), "spnMinute");
+    m_minute->setRange(0, 59);
+    auto* startRow = new QHBoxLayout;
+    startRow->addWidget(m_date, 1);
+    startRow->addWidget(m_hour);
+    startRow->addWidget(label("时"));
+    startRow->addWidget(m_minute);
+    startRow->addWidget(label("分"));
+    grid->addWidget(label("预定时间"), row, 0);
+    grid->addLayout(startRow, row++, 1, 1, 3);
+    return row;
+}
+
+// The customer's windows, auto-record, and the panel's actions.
+int DestineLinePanel::addButtonRows(QGridLayout* grid, int row)
+{
+    const Captions& cap = LineCaptions[m_line - 1];
+    auto* related = new QHBoxLayout;
+    for (const auto& r : RelatedButtons) {
+        auto* b = newButton(name(r.object), QString::fromUtf8(r.caption), this);
+        const CustomerDialog dialog = r.dialog;
+        connect(b, &QPushButton::clicked, this, [this, dialog] { openRelated(dialog); });
+        related->addWidget(b);
+    }
+    grid->addLayout(related, row++, 0, 1, 4);
+
+    m_autoRecord = new QCheckBox(QStringLiteral("启动接线%1自动记录功能").arg(m_line), this);
+    m_autoRecord->setObjectName(name("chkAutoRecord"));
+    grid->addWidget(m_autoRecord, row++, 0, 1, 4);
+
+    m_confirm = newButton(name("btnConfirm"), QString::fromUtf8(cap.confirm), this);
+    auto* clear = newButton(name("btnClear"), QString::fromUtf8(cap.clear), this);
+    auto* missed = newButton(name("btnMissed"), QString::fromUtf8(cap.missed), this);
+    auto* answered = newButton(name("btnAnswered"), QStringLiteral("已接来电"), this);
+    auto* save = newButton(name("btnSave"), QString::fromUtf8(cap.save), this);
+    auto* actions = new QHBoxLayout;
+    for (QPushButton* b : {m_confirm, clear, missed, answered, save})
+        actions->addWidget(b);
+    grid->addLayout(actions, row++, 0, 1, 4);
+
+    connect(m_confirm, &QPushButton::clicked, this, &DestineLinePanel::RecordDestine);
+    connect(clear, &QPushButton::clicked, this, &DestineLinePanel::ClearPanel);
+    connect(save, &QPushButton::clicked, this, &DestineLinePanel::SaveCustomer);
+    connect(missed, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("0")); });
+    connect(answered, &QPushButton::clicked, this, [this] { openCallLog(QStringLiteral("1")); });
+    return row;
 }
 
 DestineLinePanel::~DestineLinePanel()
@@ -458,9 +469,9 @@ void DestineLinePanel::updateAge()
 
 void DestineLinePanel::ChooseCustomer()
 {
-    QVariantMap chosen;
     const quint64 callsBefore = m_calls;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &chosen) != QDialog::Accepted)
+    const std::optional<ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen)
         return;
     // The chooser was opened for the caller before the one now on this line: the new call stays.
     if (m_calls != callsBefore)
@@ -471,22 +482,22 @@ void DestineLinePanel::ChooseCustomer()
     m_card->setCurrentIndex(-1);
     m_source->setCurrentIndex(-1);
 
-    const qint64 servId = chosen.value(QStringLiteral("servId")).toLongLong();
-    const QString phone = chosen.value(QStringLiteral("phone")).toString().trimmed();
+    const qint64 servId = chosen->servId;
+    const QString phone = chosen->phone.trimmed();
     m_phone->setText(QString::number(m_line) + phone);
-    m_name->setText(chosen.value(QStringLiteral("name")).toString());
+    m_name->setText(chosen->name);
     m_servId->setText(QString::number(servId));
-    m_sex->setCurrentIndex(m_sex->findText(chosen.value(QStringLiteral("sex")).toString()));
-    if (!m_card->SelectKey(QString::number(chosen.value(QStringLiteral("cardId")).toLongLong())))
+    m_sex->setCurrentIndex(m_sex->findText(chosen->sex));
+    if (!m_card->SelectKey(QString::number(chosen->cardId)))
         m_card->setCurrentIndex(-1);
-    m_workUnit->setText(chosen.value(QStringLiteral("workUnit")).toString());
-    m_workFunction->setText(chosen.value(QStringLiteral("workFunction")).toString());
+    m_workUnit->setText(chosen->workUnit);
+    m_workFunction->setText(chosen->workFunction);
     // A customer without a birthday keeps none.
-    setBirthday(QDate::fromString(chosen.value(QStringLiteral("birthday")).toString().left(10), QStringLiteral("yyyy-MM-dd")));
-    m_favourite->setText(chosen.value(QStringLiteral("favourite")).toString());
+    setBirthday(QDate::fromString(chosen->birthday.left(10), QStringLiteral("yyyy-MM-dd")));
+    m_favourite->setText(chosen->favourite);
     fillSources(servId);
-    m_post->setText(chosen.value(QStringLiteral("postNbr")).toString());
-    m_car->setText(chosen.value(QStringLiteral("carNbr")).toString());
+    m_post->setText(chosen->postNbr);
+    m_car->setText(chosen->carNbr);
 
     m_keptId = servId;
     m_keptNumber = phone;
@@ -626,20 +637,17 @@ void DestineLinePanel::ClearPanel()
     FocusMonth();
 }
 
-void DestineLinePanel::openRelated(const QString& dialog, bool withMode)
+void DestineLinePanel::openRelated(CustomerDialog dialog)
 {
     const QString servId = servIdText();
     if (servId.isEmpty() || servId == QLatin1String("0"))
         return;
-    QVariantMap in{{QStringLiteral("servId"), servId.toLongLong()}};
-    if (withMode)
-        in.insert(QStringLiteral("mode"), QStringLiteral("0"));
-    runDialog(dialog, this, in);
+    openCustomerDialog(dialog, this, servId.toLongLong());
 }
 
 void DestineLinePanel::openCallLog(const QString& mode)
 {
-    runDialog(QStringLiteral("TfrmPhoneReceive"), this, {{QStringLiteral("mode"), mode}});
+    dialogs::callLog().run(this, mode);
 }
 
 TfrmDestine::TfrmDestine(QWidget* parent) : QWidget(parent)

@@ -1,6 +1,8 @@
 #pragma once
 // TfrmDestine: the telephone desk, two identical entry panels side by side, one per telephone
 // line, on which reservations are taken while the guest is on the line.
+#include "core/ui/dialogregistry.h"
+
 #include <QGroupBox>
 #include <QPointer>
 #include <QTimer>
@@ -8,6 +10,8 @@
 
 class QCheckBox;
 class QDateEdit;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -58,6 +62,20 @@ signals:
 
 private:
     QString name(const char* base) const;
+    // The widget given its name for this line, as its own type.
+    template <class W> W* named(W* widget, const char* base) const
+    {
+        widget->setObjectName(name(base));
+        return widget;
+    }
+    QLabel* label(const char* text);
+    // A row of two captioned fields.
+    void addPair(QGridLayout* grid, int row, const char* leftCaption, QWidget* left, const char* rightCaption, QWidget* right);
+    // Each adds its rows from row on and returns the next free row.
+    int addCallRows(QGridLayout* grid, int row);
+    int addCustomerRows(QGridLayout* grid, int row);
+    int addBookingRows(QGridLayout* grid, int row);
+    int addButtonRows(QGridLayout* grid, int row);
     QString number() const;
     void showCustomer(const TService& s, bool found);
     void showSummary();
@@ -65,7 +83,7 @@ private:
     void setBirthday(const QDate& date);
     QDate birthday() const;
     void fillSources(qint64 servId);
-    void openRelated(const QString& dialog, bool withMode);
+    void openRelated(CustomerDialog dialog);
     void openCallLog(const QString& mode);
     void moveFocus(QWidget* to);
     // Empties every field that belongs to the caller, so nothing of the previous one stays.

@@ -63,6 +63,24 @@ private:
     std::function<bool(TDayTile*, int)> m_onKey;
 };
 
+// The details beside the tiles: caption and field name.
+const std::pair<const char*, const char*> DetailRows[] = {
+    {"电话号码", "edtPhone"},   {"姓名", "edtName"},         {"性别", "edtSex"},        {"所持卡", "edtCard"},
+    {"单位", "edtUnit"},         {"职务", "edtFunction"},     {"喜好", "edtFavourite"},  {"客源", "edtSource"},
+    {"房台类型", "edtRoomType"}, {"房台编号", "edtRoomName"}, {"备注", "edtRemark"},     {"预定时间", "edtStart"},
+    {"邮政编号", "edtPost"},     {"车牌号码", "edtCar"},      {"平均消费", "edtAverage"}, {"前消费额", "edtLastCharge"},
+};
+
+struct CustomerButton {
+    const char* name;
+    const char* caption;
+    CustomerDialog dialog;
+};
+const CustomerButton CustomerButtons[] = {{"btnHistory", "消费历史", CustomerDialog::History},
+                                          {"btnComment", "客户留言", CustomerDialog::Comments},
+                                          {"btnImage", "客户相片", CustomerDialog::Photos},
+                                          {"btnSpeDay", "客户节日", CustomerDialog::SpecialDays}};
+
 } // namespace
 
 QString TfrmDestineList::clockText(const QTime& time)
@@ -80,6 +98,30 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("预定列表"));
 
     auto* outer = new QVBoxLayout(this);
+    outer->addLayout(buildFilters());
+    auto* body = new QHBoxLayout;
+    body->addLayout(buildTiles(), 3);
+    body->addWidget(buildDetailPanel(), 1);
+    outer->addLayout(body, 1);
+
+    m_detailGrid = new TSumGrid(this);
+    m_detailGrid->setObjectName(QStringLiteral("sgDetail"));
+    m_detailGrid->hide();
+
+    m_refresh.setInterval(RefreshMs);
+    connect(&m_refresh, &QTimer::timeout, this, &TfrmDestineList::Tick);
+    m_clock.setInterval(1000);
+    connect(&m_clock, &QTimer::timeout, this, &TfrmDestineList::tickClock);
+    tickClock();
+    m_clock.start();
+
+    m_listener = new ChangeListener(DayChannel, nullptr, this);
+    connect(m_listener, &ChangeListener::changed, this, &TfrmDestineList::onDayChanged);
+}
+
+// The date, room type and day part, the counts, the clock and the page buttons.
+QHBoxLayout* TfrmDestineList::buildFilters()
+{
     auto* filters = new QHBoxLayout;
     m_date = newDatePicker(this, QDate::currentDate());
     m_date->setObjectName(QStringLiteral("dtpDate"));
@@ -113,9 +155,24 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     filters->addSpacing(12);
     filters->addWidget(prior);
     filters->addWidget(next);
-    outer->addLayout(filters);
 
-    auto* body = new QHBoxLayout;
+    connect(prior, &QPushButton::clicked, this, &TfrmDestineList::PriorPage);
+    connect(next, &QPushButton::clicked, this, &TfrmDestineList::NextPage);
+    connect(m_roomType, &QComboBox::currentIndexChanged, this, [this] { applyFilters(); });
+    connect(m_part, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_roomType->currentIndex() >= 0)
+            applyFilters();
+    });
+    connect(m_date, &QDateEdit::dateChanged, this, [this] {
+        if (m_refresh.isActive())
+            Tick();
+    });
+    return filters;
+}
+
+// The page of room tiles; focus on a tile chooses its reservation.
+QGridLayout* TfrmDestineList::buildTiles()
+{
     auto* tiles = new QGridLayout;
     tiles->setSpacing(4);
     auto* focusFilter = new TileFocusFilter([this](TDayTile* t) { tileFocused(t); },
@@ -127,8 +184,12 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
         tiles->addWidget(t, i / TileColumns, i % TileColumns);
         m_tiles << t;
     }
-    body->addLayout(tiles, 3);
+    return tiles;
+}
 
+// The chosen reservation's details, read-only, with the buttons for its customer's windows.
+QGroupBox* TfrmDestineList::buildDetailPanel()
+{
     auto* panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("gbDetail"));
     auto* form = new QGridLayout(panel);
@@ -154,77 +215,23 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     int row = 0;
     form->addWidget(new QLabel(QStringLiteral("来电时间"), panel), row, 0);
     form->addLayout(callTime, row++, 1);
-    const std::pair<const char*, const char*> rows[] = {
-        {"电话号码", "edtPhone"},   {"姓名", "edtName"},         {"性别", "edtSex"},        {"所持卡", "edtCard"},
-        {"单位", "edtUnit"},         {"职务", "edtFunction"},     {"喜好", "edtFavourite"},  {"客源", "edtSource"},
-        {"房台类型", "edtRoomType"}, {"房台编号", "edtRoomName"}, {"备注", "edtRemark"},     {"预定时间", "edtStart"},
-        {"邮政编号", "edtPost"},     {"车牌号码", "edtCar"},      {"平均消费", "edtAverage"}, {"前消费额", "edtLastCharge"},
-    };
-    for (const auto& [label, name] : rows) {
+    for (const auto& [label, name] : DetailRows) {
         form->addWidget(new QLabel(QString::fromUtf8(label), panel), row, 0);
         form->addWidget(field(name), row++, 1);
     }
     // Kept for the windows of the customer; not shown.
-    auto* servId = field("edtServId");
-    servId->hide();
+    field("edtServId")->hide();
     auto* buttons = new QHBoxLayout;
-    const std::pair<const char*, const char*> customerButtons[] = {
-        {"btnHistory", "消费历史"}, {"btnComment", "客户留言"}, {"btnImage", "客户相片"}, {"btnSpeDay", "客户节日"}};
-    for (const auto& [name, text] : customerButtons) {
-        auto* b = newButton(QString::fromLatin1(name), QString::fromUtf8(text), panel);
+    for (const CustomerButton& c : CustomerButtons) {
+        auto* b = newButton(QString::fromLatin1(c.name), QString::fromUtf8(c.caption), panel);
         b->setFocusPolicy(Qt::TabFocus); // clicked, the tile keeps the focus
         buttons->addWidget(b);
+        const CustomerDialog dialog = c.dialog;
+        connect(b, &QPushButton::clicked, this, [this, dialog] { openCustomerWindow(dialog); });
     }
     form->addLayout(buttons, row++, 0, 1, 2);
     form->setRowStretch(row, 1);
-    body->addWidget(panel, 1);
-    outer->addLayout(body, 1);
-
-    // The action buttons are pressed by the main window, never seen.
-    const std::pair<const char*, const char*> actions[] = {{"btnGetBill", "点单"},   {"btnPayBill", "结帐"},
-                                                           {"btnConvBill", "转换"},  {"btnGroupBill", "合并"},
-                                                           {"btnCancelBill", "撤消预约"}, {"btnViewBill", "查看消费"}};
-    void (TfrmDestineList::*handlers[])() = {&TfrmDestineList::GetBill,   &TfrmDestineList::PayBill,    &TfrmDestineList::ConvBill,
-                                          &TfrmDestineList::GroupBill, &TfrmDestineList::CancelBill, &TfrmDestineList::ViewBill};
-    for (int i = 0; i < 6; ++i) {
-        auto* b = newButton(QString::fromLatin1(actions[i].first), QString::fromUtf8(actions[i].second), this);
-        b->hide();
-        connect(b, &QPushButton::clicked, this, handlers[i]);
-    }
-
-    m_detailGrid = new TSumGrid(this);
-    m_detailGrid->setObjectName(QStringLiteral("sgDetail"));
-    m_detailGrid->hide();
-
-    connect(prior, &QPushButton::clicked, this, &TfrmDestineList::PriorPage);
-    connect(next, &QPushButton::clicked, this, &TfrmDestineList::NextPage);
-    connect(m_roomType, &QComboBox::currentIndexChanged, this, [this] { applyFilters(); });
-    connect(m_part, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_roomType->currentIndex() >= 0)
-            applyFilters();
-    });
-    connect(m_date, &QDateEdit::dateChanged, this, [this] {
-        if (m_refresh.isActive())
-            Tick();
-    });
-    connect(findChild<QPushButton*>(QStringLiteral("btnHistory")), &QPushButton::clicked, this,
-            [this] { openCustomerWindow(QStringLiteral("TfrmConsumeHistory"), true); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnComment")), &QPushButton::clicked, this,
-            [this] { openCustomerWindow(QStringLiteral("TfrmServComment"), true); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnImage")), &QPushButton::clicked, this,
-            [this] { openCustomerWindow(QStringLiteral("TfrmServImage"), false); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnSpeDay")), &QPushButton::clicked, this,
-            [this] { openCustomerWindow(QStringLiteral("TfrmServSpeDay"), false); });
-
-    m_refresh.setInterval(RefreshMs);
-    connect(&m_refresh, &QTimer::timeout, this, &TfrmDestineList::Tick);
-    m_clock.setInterval(1000);
-    connect(&m_clock, &QTimer::timeout, this, &TfrmDestineList::tickClock);
-    tickClock();
-    m_clock.start();
-
-    m_listener = new ChangeListener(DayChannel, nullptr, this);
-    connect(m_listener, &ChangeListener::changed, this, &TfrmDestineList::onDayChanged);
+    return panel;
 }
 
 TfrmDestineList::~TfrmDestineList() = default;
@@ -487,26 +494,17 @@ QLineEdit* TfrmDestineList::Field(const QString& objectName) const
     return m_fields.value(objectName);
 }
 
-void TfrmDestineList::openCustomerWindow(const QString& dialog, bool withMode)
+void TfrmDestineList::openCustomerWindow(CustomerDialog dialog)
 {
     const QString servId = m_fields.value(QStringLiteral("edtServId"))->text().trimmed();
     if (servId.isEmpty() || servId == QLatin1String("0"))
         return;
-    QVariantMap in{{QStringLiteral("servId"), servId.toLongLong()}};
-    if (withMode)
-        in.insert(QStringLiteral("mode"), QStringLiteral("0"));
-    runDialog(dialog, this, in);
+    openCustomerDialog(dialog, this, servId.toLongLong());
 }
 
-QVariantMap TfrmDestineList::billValues(qint64 destineId, int merged) const
+BillWindowEntry TfrmDestineList::billEntry(qint64 destineId, bool merged) const
 {
-    return {{QStringLiteral("destineId"), destineId},
-            {QStringLiteral("servName"), detail(QStringLiteral("姓名"))},
-            {QStringLiteral("merged"), merged},
-            {QStringLiteral("cardName"), detail(QStringLiteral("所持卡"))},
-            {QStringLiteral("startTime"), detail(QStringLiteral("开始时间"))},
-            {QStringLiteral("roomName"), detail(QStringLiteral("客房名称"))},
-            {QStringLiteral("roomTypeName"), detail(QStringLiteral("客房类型名称"))}};
+    return billWindowEntry(destineId, merged, [this](const QString& caption) { return detail(caption); });
 }
 
 void TfrmDestineList::showResult(const BillActionResult& r)
@@ -534,7 +532,7 @@ void TfrmDestineList::GetBill()
         refreshAfterAction();
     if (!r.openOrdering)
         return;
-    runDialog(QStringLiteral("TfrmConsume"), this, {{QStringLiteral("destineId"), id}, {QStringLiteral("servName"), servName}});
+    dialogs::ordering().run(this, id, servName);
     refreshAfterAction();
 }
 
@@ -550,7 +548,7 @@ void TfrmDestineList::PayBill()
         showResult(r);
         return;
     }
-    runDialog(QStringLiteral("TfrmPayBill"), this, billValues(id, 0));
+    dialogs::checkout().run(this, billEntry(id, false));
     refreshAfterAction();
 }
 
@@ -567,10 +565,10 @@ void TfrmDestineList::GroupBill()
         showResult(allowed);
         return;
     }
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmGroupBill"), this, {{QStringLiteral("roomId"), roomId}}, &out) != QDialog::Accepted)
+    const std::optional<qint64> target = dialogs::mergeTargetChooser().run(this, roomId);
+    if (!target)
         return;
-    const BillActionResult r = MergeBill(id, out.value(QStringLiteral("targetBillId")).toLongLong());
+    const BillActionResult r = MergeBill(id, *target);
     if (r.changed)
         refreshAfterAction();
     showResult(r);
@@ -588,12 +586,10 @@ void TfrmDestineList::ConvBill()
         showResult(allowed);
         return;
     }
-    QVariantMap out;
-    if (runDialog(QStringLiteral("TfrmConvBill"), this, {{QStringLiteral("destineId"), id}}, &out) != QDialog::Accepted)
+    const std::optional<ChosenRoom> room = dialogs::transferRoomChooser().run(this, id);
+    if (!room)
         return;
-    const BillActionResult r = TransferBill(id, out.value(QStringLiteral("roomId")).toLongLong(),
-                                            out.value(QStringLiteral("roomName")).toString().trimmed(),
-                                            out.value(QStringLiteral("roomTypeId")).toInt());
+    const BillActionResult r = TransferBill(id, room->roomId, room->roomName.trimmed(), int(room->roomTypeId));
     if (r.changed) {
         refreshAfterAction();
         // The details show the new room, as the tile does.
@@ -659,8 +655,8 @@ void TfrmDestineList::ViewBill()
         return;
     }
     const qint64 bill = TBillInfoObj().GetBillOfDestine(id);
-    const int merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill) ? 1 : 0;
-    runDialog(QStringLiteral("TfrmShowBill"), this, billValues(id, merged));
+    const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill);
+    dialogs::billViewer().run(this, billEntry(id, merged));
 }
 
 void TfrmDestineList::refreshAfterAction()

@@ -5,6 +5,8 @@
 #include "daytiles.h"
 
 #include "core/sqlresult.h"
+#include "core/ui/dialogregistry.h"
+#include "core/ui/windowcontracts.h"
 
 #include <QDate>
 #include <QHash>
@@ -13,6 +15,9 @@
 #include <QWidget>
 
 class QDateEdit;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -23,7 +28,7 @@ class TComboKeyBox;
 class TSumGrid;
 struct BillActionResult;
 
-class TfrmDestineList : public QWidget {
+class TfrmDestineList : public QWidget, public DayScreen, public ReservationActions {
     Q_OBJECT
 public:
     static constexpr int TilesPerPage = 20;
@@ -34,7 +39,8 @@ public:
     ~TfrmDestineList() override;
 
     // Mode "0" lists the given date, any other mode today.
-    Q_INVOKABLE void LoadDestineList(const QString& mode, const QDate& date);
+    void LoadDestineList(const QString& mode, const QDate& date);
+    void LoadDay(const QString& mode, const QDate& date) override { LoadDestineList(mode, date); }
 
     // The clock's text: "AM:" or "PM:", then hours of a 12-hour clock, minutes and seconds.
     static QString clockText(const QTime& time);
@@ -53,12 +59,12 @@ public:
 
 public slots:
     // "点单", "结帐", "转换", "合并", "撤消预约", "查看消费"
-    void GetBill();
-    void PayBill();
-    void ConvBill();
-    void GroupBill();
-    void CancelBill();
-    void ViewBill();
+    void GetBill() override;
+    void PayBill() override;
+    void ConvBill() override;
+    void GroupBill() override;
+    void CancelBill() override;
+    void ViewBill() override;
     void NextPage();
     void PriorPage();
     // The refresh tick: the listing again with the chosen filters. Quiet; never re-entered.
@@ -66,13 +72,16 @@ public slots:
     void onDayChanged();
 
 private:
+    QHBoxLayout* buildFilters();
+    QGridLayout* buildTiles();
+    QGroupBox* buildDetailPanel();
     // The reservation of the focused tile with its details shown; 0 when no focused tile holds one.
     qint64 selectReservation();
     void fillDetails();
     void clearFields();
-    void openCustomerWindow(const QString& dialog, bool withMode);
+    void openCustomerWindow(CustomerDialog dialog);
     QString detail(const QString& title) const;
-    QVariantMap billValues(qint64 destineId, int merged) const;
+    BillWindowEntry billEntry(qint64 destineId, bool merged) const;
     void showResult(const BillActionResult& r);
     // After an action: page 1 of the present day part, no room type.
     void refreshAfterAction();

@@ -91,11 +91,11 @@ void TfrmPhoneReceive::Query()
 void TfrmPhoneReceive::ChooseCustomer()
 {
     m_servId = 0;
-    QVariantMap chosen;
-    if (runDialog(QStringLiteral("TfrmChooseServ"), this, {}, &chosen) != QDialog::Accepted)
+    const std::optional<ChosenCustomer> chosen = chooseCustomer(this);
+    if (!chosen)
         return;
-    m_name->setText(chosen.value(QStringLiteral("name")).toString());
-    m_servId = chosen.value(QStringLiteral("servId")).toLongLong();
+    m_name->setText(chosen->name);
+    m_servId = chosen->servId;
 }
 
 } // namespace qavo

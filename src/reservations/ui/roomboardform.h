@@ -4,6 +4,7 @@
 #include "daytiles.h"
 
 #include "core/sqlresult.h"
+#include "core/ui/windowcontracts.h"
 
 #include <QDate>
 #include <QTimer>
@@ -20,7 +21,7 @@ namespace qavo {
 class ChangeListener;
 class TComboKeyBox;
 
-class TfrmRoomListNew : public QWidget {
+class TfrmRoomListNew : public QWidget, public DayScreen {
     Q_OBJECT
 public:
     static constexpr int TilesPerPage = 64;
@@ -31,7 +32,8 @@ public:
     ~TfrmRoomListNew() override;
 
     // Mode "0" shows the given date, any other mode today.
-    Q_INVOKABLE void LoadRoomBoard(const QString& mode, const QDate& date);
+    void LoadRoomBoard(const QString& mode, const QDate& date);
+    void LoadDay(const QString& mode, const QDate& date) override { LoadRoomBoard(mode, date); }
 
     // Title bar text for a day: "餐厅名称   yyyy.MM.dd   星期X".
     static QString titleText(const QDate& day);

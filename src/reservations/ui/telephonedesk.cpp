@@ -76,10 +76,9 @@ bool presentIncomingCall(const IncomingCall& call)
 void registerTelephoneDesk()
 {
     registerWindowClass(QStringLiteral("TfrmDestine"), [](QWidget* p) -> QWidget* { return new TfrmDestine(p); });
-    // In: "mode" "0" logged calls, "1" reservations.
-    registerDialog(QStringLiteral("TfrmPhoneReceive"), [](QWidget* parent, const QVariantMap& in, QVariantMap*) {
+    dialogs::callLog().provide([](QWidget* parent, const QString& mode) {
         TfrmPhoneReceive dialog(parent);
-        dialog.Open(in.value(QStringLiteral("mode"), QStringLiteral("0")).toString());
+        dialog.Open(mode);
         return dialog.exec();
     });
     static bool scheduled = false;

@@ -1,6 +1,7 @@
 // The main window's work area, navigation and keyboard, with stand-in windows.
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
+#include "core/ui/windowcontracts.h"
 #include "core/ui/windowregistry.h"
 
 #include <QAction>
@@ -25,7 +26,7 @@
 
 using namespace qavo;
 
-class FakeWindow : public QWidget {
+class FakeWindow : public QWidget, public DayScreen, public ReservationActions {
     Q_OBJECT
 public:
     static inline QStringList log;
@@ -37,10 +38,13 @@ public:
         setWindowTitle(name + QStringLiteral("窗口"));
         log << QStringLiteral("open ") + name;
     }
-    Q_INVOKABLE void LoadRoomBoard(const QString& mode, const QDate&) { log << objectName() + QStringLiteral(" load ") + mode; }
-    Q_INVOKABLE void LoadDestineList(const QString& mode, const QDate&) { log << objectName() + QStringLiteral(" load ") + mode; }
-    Q_INVOKABLE void GetBill() { log << objectName() + QStringLiteral(" GetBill"); }
-    Q_INVOKABLE void PayBill() { log << objectName() + QStringLiteral(" PayBill"); }
+    void LoadDay(const QString& mode, const QDate&) override { log << objectName() + QStringLiteral(" load ") + mode; }
+    void GetBill() override { log << objectName() + QStringLiteral(" GetBill"); }
+    void PayBill() override { log << objectName() + QStringLiteral(" PayBill"); }
+    void ConvBill() override { log << objectName() + QStringLiteral(" ConvBill"); }
+    void GroupBill() override { log << objectName() + QStringLiteral(" GroupBill"); }
+    void CancelBill() override { log << objectName() + QStringLiteral(" CancelBill"); }
+    void ViewBill() override { log << objectName() + QStringLiteral(" ViewBill"); }
 
 protected:
     void closeEvent(QCloseEvent* e) override
@@ -51,13 +55,11 @@ protected:
     }
 };
 
-class FakeCalendar : public QWidget {
+class FakeCalendar : public CalendarBase {
     Q_OBJECT
 public:
     int refreshed = 0;
-    Q_INVOKABLE void RefreshCounts() { ++refreshed; }
-signals:
-    void OnClickDayButton(const QDate& date);
+    void RefreshCounts() override { ++refreshed; }
 };
 
 namespace {
