@@ -322,8 +322,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_uni
     m_userLabel->setObjectName(QStringLiteral("lblOperatorName"));
     statusBar()->addWidget(m_userLabel, 1);
 
-    m_stageTimer.setInterval(15);
-    connect(&m_stageTimer, &QTimer::timeout, this, &TfrmMain::applyStageChanges);
+    m_lifetime.setClosingHook([this](bool closing) { m_switching = closing; });
+    m_lifetime.setAfterChanges([this] { updateTitle(); });
     m_startTimer.setInterval(500);
     connect(&m_startTimer, &QTimer::timeout, this, &TfrmMain::onStartTimer);
     resize(1024, 720);
@@ -547,54 +547,12 @@ bool TfrmMain::ModalRunning()
 
 bool TfrmMain::waitForModals(std::function<void()> job)
 {
-    // Behind earlier waiting changes too, so they happen in the order they were asked for.
-    if (!ModalRunning() && (m_applying || !StageChangesPending()))
-        return false;
-    m_waiting << std::move(job);
-    if (!m_stageTimer.isActive())
-        m_stageTimer.start();
-    return true;
-}
-
-void TfrmMain::applyStageChanges()
-{
-    if (m_applying || ModalRunning())
-        return;
-    m_stageTimer.stop();
-    m_applying = true;
-    // A closing window may ask its own question; what comes after it waits for that box too.
-    while (!ModalRunning() && StageChangesPending()) {
-        if (!m_retiring.isEmpty()) {
-            QPointer<QWidget> w = m_retiring.takeFirst();
-            if (w)
-                retire(w);
-            continue;
-        }
-        std::function<void()> job = m_waiting.takeFirst();
-        job();
-    }
-    m_applying = false;
-    if (StageChangesPending())
-        m_stageTimer.start();
-    updateTitle();
+    return m_lifetime.whenNoModal(std::move(job));
 }
 
 void TfrmMain::retire(QWidget* w)
 {
-    if (ModalRunning() || (!m_applying && StageChangesPending())) {
-        m_retiring << w;
-        if (!m_stageTimer.isActive())
-            m_stageTimer.start();
-        return;
-    }
-    m_switching = true;
-    // Its own close handler runs; a refusal does not keep it while switching.
-    QPointer<QWidget> guard = w;
-    if (!guard->close() && guard) {
-        guard->hide();
-        guard->deleteLater();
-    }
-    m_switching = false;
+    m_lifetime.retire(w);
 }
 
 void TfrmMain::bringForward()
@@ -613,7 +571,7 @@ void TfrmMain::bringForward()
     // Closing the box may leave no window of the program active (no window manager): the
     // window that comes forward after it takes the keyboard. Never taken from another program
     // otherwise.
-    if (m_applying && !QApplication::activeWindow() && isVisible())
+    if (m_lifetime.applying() && !QApplication::activeWindow() && isVisible())
         activateWindow();
     // A window filled behind a box (a call presented meanwhile) gets the focus it chose.
     QWidget* focus = QApplication::focusWidget();

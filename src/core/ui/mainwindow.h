@@ -11,13 +11,15 @@
 // RefreshCounts() when it is shown and listens to its daySelected(QDate).
 // A window's title (windowTitle) goes into the main window's title.
 //
-// The embedded window is never closed or deleted while a modal box or dialog (or a popup) runs:
-// the window that opened it may still be on the stack under its event loop. What asks for another
+// The embedded window is never closed or deleted while a modal box or dialog (or a popup) runs
+// (the window registry's WindowLifetime keeps that rule): the window that opened it may still be
+// on the stack under its event loop. What asks for another
 // window meanwhile (a caller-ID call, a timer) still gets it at once as CurrentWindow(), built,
 // loaded and shown beneath the old one; the old window closes and the new one comes forward when
 // the last modal has ended. Panels and the calendar wait the same way.
 #include "core/pfunctioninfoobj.h"
 #include "core/ui/windowcontracts.h"
+#include "core/ui/windowregistry.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -102,7 +104,7 @@ public:
     // A modal box or dialog, or a popup, is running: the stage changes wait for it.
     static bool ModalRunning();
     // Stage changes are waiting for a modal to end.
-    bool StageChangesPending() const { return !m_retiring.isEmpty() || !m_waiting.isEmpty(); }
+    bool StageChangesPending() const { return m_lifetime.pending(); }
     QWidget* CurrentWindow() const { return m_current; }
     QString CurrentWindowClass() const { return m_current ? m_currentClass : QString(); }
 
@@ -148,7 +150,6 @@ private:
     // Runs the job when no modal runs, now or once the last one has ended. False: ran now.
     bool waitForModals(std::function<void()> job);
     void retire(QWidget* w);
-    void applyStageChanges();
 
     std::unique_ptr<TPFunctionInfoObj> m_store;
     EnterAsTabFilter* m_enterFilter = nullptr;
@@ -164,10 +165,7 @@ private:
     bool m_quitConfirmed = false;
     QTimer m_startTimer;
     // Windows to close and stage changes to make once no modal runs, in order.
-    QList<QPointer<QWidget>> m_retiring;
-    QList<std::function<void()>> m_waiting;
-    QTimer m_stageTimer;
-    bool m_applying = false;
+    WindowLifetime m_lifetime;
     QString m_programFolder;
     QLabel* m_userLabel = nullptr;
 };
