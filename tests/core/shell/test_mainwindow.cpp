@@ -30,6 +30,7 @@ class FakeWindow : public QWidget, public DayScreen, public ReservationActions {
     Q_OBJECT
 public:
     static inline QStringList log;
+    static inline QDate loadedDate;
     bool refuseClose = false;
 
     explicit FakeWindow(const QString& name) : QWidget(nullptr)
@@ -38,7 +39,11 @@ public:
         setWindowTitle(name + QStringLiteral("窗口"));
         log << QStringLiteral("open ") + name;
     }
-    void LoadDay(const QString& mode, const QDate&) override { log << objectName() + QStringLiteral(" load ") + mode; }
+    void LoadDay(const QString& mode, const QDate& date) override
+    {
+        log << objectName() + QStringLiteral(" load ") + mode;
+        loadedDate = date;
+    }
     void GetBill() override { log << objectName() + QStringLiteral(" GetBill"); }
     void PayBill() override { log << objectName() + QStringLiteral(" PayBill"); }
     void ConvBill() override { log << objectName() + QStringLiteral(" ConvBill"); }
@@ -340,6 +345,29 @@ private slots:
         QCOMPARE(calendar->refreshed, 1);
         QCOMPARE(FakeWindow::log, QStringList{QStringLiteral("TfrmDestineList PayBill")});
         QVERIFY(button(*main, "spbWnl")->text().contains(QStringLiteral("&,")));
+    }
+
+    // A day clicked in the calendar hides it and lists that day: the list replaces the open
+    // window and is loaded with mode "0" and the day.
+    void calendarDayListsThatDay()
+    {
+        registerFake(TfrmMain::DestineListClass);
+        static QPointer<FakeCalendar> calendar;
+        registerWindowClass(TfrmMain::CalendarClass, [](QWidget*) -> QWidget* { return calendar = new FakeCalendar; });
+        main->show();
+        QVERIFY(main->OpenWindow(QStringLiteral("TfrmRoom")));
+        main->ShowCalendar();
+        QVERIFY(calendar && calendar->isVisible());
+        FakeWindow::log.clear();
+
+        const QDate day(2024, 2, 29);
+        emit calendar->daySelected(day);
+        flushDeletes();
+        QVERIFY(!calendar->isVisible());
+        QCOMPARE(main->CurrentWindowClass(), TfrmMain::DestineListClass);
+        QCOMPARE(FakeWindow::log, (QStringList{QStringLiteral("close TfrmRoom"), QStringLiteral("open TfrmDestineList"),
+                                               QStringLiteral("TfrmDestineList load 0")}));
+        QCOMPARE(FakeWindow::loadedDate, day);
     }
 
     // Whatever asks for another window while the embedded window's box is up gets it at once,
