@@ -98,14 +98,6 @@ QList<std::pair<QString, bool>> entries()
 }
 } // namespace
 
-QStringList classNames()
-{
-    QStringList names;
-    for (const auto& [name, provided] : entries())
-        names << name;
-    return names;
-}
-
 bool isProvided(const QString& className)
 {
     for (const auto& [name, provided] : entries())

@@ -114,8 +114,7 @@ DialogEntry<std::optional<ChosenRoom>, qint64>& transferRoomChooser();
 // "TfrmSettings": this workstation's settings.
 DialogEntry<int>& settings();
 
-// The class names of every dialog above, and whether a library provides the one of that name.
-QStringList classNames();
+// Whether a library provides the dialog of that class name.
 bool isProvided(const QString& className);
 
 } // namespace dialogs
