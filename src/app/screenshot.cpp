@@ -173,6 +173,8 @@ QHash<QString, DialogShot> dialogShots(qint64 requestServId)
     add(dialogs::consumeHistory().className(), [requestServId](QWidget* p) { dialogs::consumeHistory().run(p, requestServId, QStringLiteral("1")); });
     add(dialogs::callLog().className(), [](QWidget* p) { dialogs::callLog().run(p, QStringLiteral("0")); });
     add(dialogs::settings().className(), [](QWidget* p) { dialogs::settings().run(p); });
+    add(dialogs::kitchenQueue().className(), [](QWidget* p) { dialogs::kitchenQueue().run(p); });
+    add(dialogs::kitchenRoutes().className(), [](QWidget* p) { dialogs::kitchenRoutes().run(p); });
     add(dialogs::ordering().className(), [](QWidget* p) {
         const ShotReservation r = openReservationOfToday();
         dialogs::ordering().run(p, r.entry.destineId, r.entry.servName);

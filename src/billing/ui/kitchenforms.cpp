@@ -89,7 +89,8 @@ TKitchenNotice::TKitchenNotice(QWidget* parent) : QPushButton(parent)
     setFocusPolicy(Qt::NoFocus); // the ordering window's keyboard path must not stop here
     hide();
     connect(this, &QPushButton::clicked, this, [this] {
-        runDialog(QStringLiteral("TfrmKitchenQueue"), this);
+        TfrmKitchenQueue queue(this);
+        queue.exec();
         Refresh();
     });
     m_timer = new QTimer(this);
@@ -416,11 +417,11 @@ bool writeKitchenPdf(const KitchenTicket& t, const QString& folder, QString* pat
 void registerKitchenWindows()
 {
     setKitchenPdfWriter(&writeKitchenPdf);
-    registerDialog(QStringLiteral("TfrmKitchenQueue"), [](QWidget* parent, const QVariantMap&, QVariantMap*) {
+    dialogs::kitchenQueue().provide([](QWidget* parent) {
         TfrmKitchenQueue form(parent);
         return form.exec();
     });
-    registerDialog(QStringLiteral("TfrmKitchenRoutes"), [](QWidget* parent, const QVariantMap&, QVariantMap*) {
+    dialogs::kitchenRoutes().provide([](QWidget* parent) {
         TfrmKitchenRoutes form(parent);
         return form.exec();
     });

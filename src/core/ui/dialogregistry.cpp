@@ -86,6 +86,16 @@ DialogEntry<int>& settings()
     static DialogEntry<int> entry{QStringLiteral("TfrmSettings")};
     return entry;
 }
+DialogEntry<int>& kitchenQueue()
+{
+    static DialogEntry<int> entry{QStringLiteral("TfrmKitchenQueue")};
+    return entry;
+}
+DialogEntry<int>& kitchenRoutes()
+{
+    static DialogEntry<int> entry{QStringLiteral("TfrmKitchenRoutes")};
+    return entry;
+}
 
 namespace {
 // Every entry by its class name, with whether a library provides it.
@@ -94,7 +104,8 @@ QList<std::pair<QString, bool>> entries()
     const auto row = [](const auto& entry) { return std::pair<QString, bool>(entry.className(), entry.isProvided()); };
     return {row(customerChooser()),    row(customerComments()), row(customerPhotos()), row(customerSpecialDays()),
             row(consumeHistory()),     row(callLog()),          row(ordering()),       row(checkout()),
-            row(billViewer()),         row(mergeTargetChooser()), row(transferRoomChooser()), row(settings())};
+            row(billViewer()),         row(mergeTargetChooser()), row(transferRoomChooser()), row(settings()),
+            row(kitchenQueue()),       row(kitchenRoutes())};
 }
 } // namespace
 

@@ -113,6 +113,10 @@ DialogEntry<std::optional<qint64>, qint64>& mergeTargetChooser();
 DialogEntry<std::optional<ChosenRoom>, qint64>& transferRoomChooser();
 // "TfrmSettings": this workstation's settings.
 DialogEntry<int>& settings();
+// "TfrmKitchenQueue" (kitchen tickets waiting for a printer) and "TfrmKitchenRoutes" (where each
+// menu group's tickets print).
+DialogEntry<int>& kitchenQueue();
+DialogEntry<int>& kitchenRoutes();
 
 // Whether a library provides the dialog of that class name.
 bool isProvided(const QString& className);

@@ -151,10 +151,10 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
     layout->addWidget(files);
     auto* buttons = new QHBoxLayout;
     // Kitchen printers are kept in the database, shared by every workstation: their own window.
-    if (isDialogRegistered(QStringLiteral("TfrmKitchenRoutes"))) {
+    if (dialogs::kitchenRoutes().isProvided()) {
         auto* kitchen = new QPushButton(QStringLiteral("厨房打印机…"), this);
         kitchen->setObjectName(QStringLiteral("btnKitchenRoutes"));
-        connect(kitchen, &QPushButton::clicked, this, [this] { runDialog(QStringLiteral("TfrmKitchenRoutes"), this); });
+        connect(kitchen, &QPushButton::clicked, this, [this] { dialogs::kitchenRoutes().run(this); });
         buttons->addWidget(kitchen);
     }
     buttons->addStretch(1);
