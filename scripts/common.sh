@@ -13,7 +13,7 @@ QAVO_PACKAGES=(
   qt6-svg-dev libemf2svg-dev libwmf-dev fonts-urw-base35
   qt6-charts-dev libqt6opengl6-dev
   libxlsxwriter-dev libminizip-dev libfreexl-dev
-  libsqlite3-dev
+  libsqlite3-dev libpq-dev
   qt6-serialport-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream

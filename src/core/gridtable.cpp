@@ -1,6 +1,9 @@
 #include "gridtable.h"
 
+#include "settings.h"
+
 #include <QLocale>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,8 +13,10 @@
 #include <charconv>
 #include <cstring>
 
-#include <dlfcn.h>
-#include <optional>
+#include <atomic>
+
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace qavo {
 
@@ -130,100 +135,104 @@ QStringView GridTable::view(int row, int field) const
 
 namespace {
 
-// The client library functions of the driver in use, looked up in its own plugin, so they are
-// the very library that made the result. Missing ones leave the reading to Qt.
-void* driverLibrary(const QSqlDriver* driver)
+std::atomic<int> g_directSetting{-1}; // -1: not read yet
+
+// Whether the client library linked here is the one Qt's driver made the result with. Asked
+// once per process and driver through Qt's own reading; a different library (a Qt built with
+// its own SQLite, a plugin linked to another libpq) leaves every read to Qt.
+enum LibraryCheck { Unchecked, SameLibrary, OtherLibrary };
+std::atomic<int> g_pgLibrary{Unchecked}, g_liteLibrary{Unchecked};
+
+bool isDriver(const QSqlDriver* d, const char* name)
 {
-    Dl_info info{};
-    const void* vtable = *reinterpret_cast<void* const*>(driver);
-    if (!dladdr(vtable, &info) || !info.dli_fname)
-        return nullptr;
-    return dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD); // kept: the plugin stays loaded anyway
+    return d && qstrcmp(d->metaObject()->className(), name) == 0;
 }
 
-template <typename F>
-bool resolve(void* library, const char* name, F* into)
+bool isDriver(const QSqlQuery& query, const char* name)
 {
-    *into = reinterpret_cast<F>(dlsym(library, name));
-    return *into != nullptr;
+    return isDriver(query.driver(), name);
 }
 
-struct PgApi {
-    int (*ntuples)(const void*) = nullptr;
-    unsigned (*ftype)(const void*, int) = nullptr;
-    char* (*getvalue)(const void*, int, int) = nullptr;
-    int (*getlength)(const void*, int, int) = nullptr;
-    int (*getisnull)(const void*, int, int) = nullptr;
-};
-
-struct LiteApi {
-    int (*step)(void*) = nullptr;
-    int (*dataCount)(void*) = nullptr;
-    int (*columnType)(void*, int) = nullptr;
-    long long (*columnInt64)(void*, int) = nullptr;
-    double (*columnDouble)(void*, int) = nullptr;
-    const unsigned char* (*columnText)(void*, int) = nullptr;
-    int (*columnBytes)(void*, int) = nullptr;
-    void* (*dbHandle)(void*) = nullptr;
-    const char* (*errmsg)(void*) = nullptr;
-    int (*errcode)(void*) = nullptr;
-};
-
-const PgApi* pgApi(const QSqlDriver* driver)
+// The driver's own handle behind a result or a connection, when it is of the named kind (Qt
+// names a typedef'd pointer by its typedef or by the struct behind it).
+void* handleOf(const QVariant& h, const char* typeName, const char* structName)
 {
-    static const std::optional<PgApi> api = [driver]() -> std::optional<PgApi> {
-        void* lib = driverLibrary(driver);
-        PgApi a;
-        if (lib && resolve(lib, "PQntuples", &a.ntuples) && resolve(lib, "PQftype", &a.ftype) && resolve(lib, "PQgetvalue", &a.getvalue)
-            && resolve(lib, "PQgetlength", &a.getlength) && resolve(lib, "PQgetisnull", &a.getisnull))
-            return a;
-        return std::nullopt;
-    }();
-    return api ? &*api : nullptr;
-}
-
-const LiteApi* liteApi(const QSqlDriver* driver)
-{
-    static const std::optional<LiteApi> api = [driver]() -> std::optional<LiteApi> {
-        void* lib = driverLibrary(driver);
-        LiteApi a;
-        if (lib && resolve(lib, "sqlite3_step", &a.step) && resolve(lib, "sqlite3_data_count", &a.dataCount)
-            && resolve(lib, "sqlite3_column_type", &a.columnType) && resolve(lib, "sqlite3_column_int64", &a.columnInt64)
-            && resolve(lib, "sqlite3_column_double", &a.columnDouble) && resolve(lib, "sqlite3_column_text", &a.columnText)
-            && resolve(lib, "sqlite3_column_bytes", &a.columnBytes) && resolve(lib, "sqlite3_db_handle", &a.dbHandle)
-            && resolve(lib, "sqlite3_errmsg", &a.errmsg) && resolve(lib, "sqlite3_errcode", &a.errcode))
-            return a;
-        return std::nullopt;
-    }();
-    return api ? &*api : nullptr;
-}
-
-// The driver's own result object behind the query, when it is of the named kind (Qt names a
-// typedef'd pointer by its typedef or by the struct behind it).
-void* driverHandle(const QSqlQuery& query, const char* typeName, const char* structName)
-{
-    const QSqlResult* r = query.result();
-    if (!r)
-        return nullptr;
-    const QVariant h = r->handle();
     if (!h.isValid() || (qstrcmp(h.typeName(), typeName) != 0 && qstrcmp(h.typeName(), structName) != 0))
         return nullptr;
     return *static_cast<void* const*>(h.constData());
 }
 
-bool isDriver(const QSqlQuery& query, const char* name)
+const PGresult* pgResult(const QSqlQuery& query)
 {
-    const QSqlDriver* d = query.driver();
-    return d && qstrcmp(d->metaObject()->className(), name) == 0;
+    const QSqlResult* r = query.result();
+    return r ? static_cast<const PGresult*>(handleOf(r->handle(), "PGresult*", "pg_result*")) : nullptr;
 }
 
-// How a PostgreSQL column's text becomes the grid's text (type numbers from pg_type).
-enum class PgKind { Text, Integer, Real, Bool, Timestamp, Date, ThroughQt };
+sqlite3_stmt* liteStatement(const QSqlQuery& query)
+{
+    const QSqlResult* r = query.result();
+    return r ? static_cast<sqlite3_stmt*>(handleOf(r->handle(), "sqlite3_stmt*", "sqlite3_stmt*")) : nullptr;
+}
 
-PgKind pgKind(unsigned oid)
+LibraryCheck checkLibrary(const QSqlDatabase& db, bool pg)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (pg) {
+        auto* conn = static_cast<PGconn*>(handleOf(db.driver()->handle(), "PGconn*", "pg_conn*"));
+        if (!conn)
+            return OtherLibrary;
+        // The same connection seen through both: the server's process for it.
+        if (!q.exec(QStringLiteral("SELECT pg_backend_pid()")) || !q.next())
+            return Unchecked; // asked again later (an aborted transaction refuses every read)
+        return q.value(0).toInt() == PQbackendPID(conn) && PQlibVersion() > 0 ? SameLibrary : OtherLibrary;
+    }
+    if (!q.exec(QStringLiteral("SELECT sqlite_version()")) || !q.next())
+        return Unchecked;
+    return q.value(0).toString() == QLatin1String(sqlite3_libversion()) ? SameLibrary : OtherLibrary;
+}
+
+} // namespace
+
+bool directReadingEnabled()
+{
+    int v = g_directSetting.load();
+    if (v < 0) {
+        const QString value = resolveSetting(SettingKey::DirectRead).value.trimmed().toLower();
+        v = value == QLatin1String("false") || value == QLatin1String("0") || value == QLatin1String("no") || value == QLatin1String("off") ? 0 : 1;
+        g_directSetting.store(v);
+    }
+    return v == 1;
+}
+
+void setDirectReading(bool on)
+{
+    g_directSetting.store(on ? 1 : 0);
+}
+
+bool readsDirectly(const QSqlDatabase& db)
+{
+    if (!directReadingEnabled() || !db.driver())
+        return false;
+    const bool pg = isDriver(db.driver(), "QPSQLDriver");
+    if (!pg && !isDriver(db.driver(), "QSQLiteDriver"))
+        return false;
+    std::atomic<int>& known = pg ? g_pgLibrary : g_liteLibrary;
+    if (known.load() == Unchecked)
+        known.store(checkLibrary(db, pg));
+    return known.load() == SameLibrary;
+}
+
+namespace {
+
+// How a PostgreSQL column's text becomes a value (type numbers from pg_type).
+enum class PgKind { Text, Int32, Int64, Real, Bool, Timestamp, Date, ThroughQt };
+
+PgKind pgKind(Oid oid)
 {
     switch (oid) {
-    case 20: case 21: case 23: return PgKind::Integer; // int8, int2, int4
+    case 21: case 23: return PgKind::Int32; // int2, int4
+    case 20: return PgKind::Int64;
     case 700: case 701: case 1700: return PgKind::Real; // float4, float8, numeric
     case 16: return PgKind::Bool;
     case 1114: return PgKind::Timestamp; // without time zone: shown as stored
@@ -266,122 +275,238 @@ bool parseReal(const char* v, int n, double* out)
     return ec == std::errc() && end == v + n;
 }
 
-std::shared_ptr<GridTable> readPgTable(QSqlQuery& query, const PgApi& pg, GridTable::Builder& b, int n)
+template <typename T>
+bool parseInteger(const char* v, int n, T* out)
 {
-    std::vector<PgKind> kinds;
-    char16_t wide[32];
-    while (query.next()) {
-        const void* res = driverHandle(query, "PGresult*", "pg_result*");
-        if (!res) { // not expected; Qt reads the row then
-            for (int i = 0; i < n; ++i)
-                b.add(query.value(i));
-            b.endRow();
+    const auto [end, ec] = std::from_chars(v, v + n, *out);
+    return ec == std::errc() && end == v + n;
+}
+
+// One reading of PostgreSQL's cells for both outputs: the sink gets each cell already
+// recognised, and asks Qt (through qtValue) only for what is not plain.
+//   sink.null(); sink.text(utf8, n); sink.integer(digits, n, QVariant); sink.real(double);
+//   sink.boolean(bool); sink.timestamp(latin1, 19); sink.date(latin1, 10); sink.qt(QVariant)
+template <typename Sink, typename QtValue>
+void decodePgRow(const PGresult* res, int row, const std::vector<PgKind>& kinds, Sink& sink, const QtValue& qtValue)
+{
+    const int n = int(kinds.size());
+    for (int i = 0; i < n; ++i) {
+        if (PQgetisnull(res, row, i)) {
+            sink.null();
             continue;
         }
-        const int row = pg.ntuples(res) == 1 ? 0 : query.at();
+        const char* v = PQgetvalue(res, row, i);
+        const int len = PQgetlength(res, row, i);
+        switch (kinds[size_t(i)]) {
+        case PgKind::Text:
+            sink.text(v, len);
+            break;
+        case PgKind::Int32: {
+            int x = 0;
+            if (parseInteger(v, len, &x))
+                sink.integer(v, len, QVariant(x));
+            else
+                sink.qt(qtValue(i));
+            break;
+        }
+        case PgKind::Int64: {
+            // Qt's reading: negative ones as qlonglong, the others as qulonglong.
+            if (len > 0 && v[0] == '-') {
+                qlonglong x = 0;
+                if (parseInteger(v, len, &x)) {
+                    sink.integer(v, len, QVariant(x));
+                    break;
+                }
+            } else {
+                qulonglong x = 0;
+                if (parseInteger(v, len, &x)) {
+                    sink.integer(v, len, QVariant(x));
+                    break;
+                }
+            }
+            sink.qt(qtValue(i));
+            break;
+        }
+        case PgKind::Real: {
+            double d = 0;
+            if (parseReal(v, len, &d))
+                sink.real(d);
+            else
+                sink.qt(qtValue(i));
+            break;
+        }
+        case PgKind::Bool:
+            sink.boolean(v[0] == 't');
+            break;
+        case PgKind::Timestamp:
+            if (plainTimestamp(v, len))
+                sink.timestamp(v);
+            else
+                sink.qt(qtValue(i));
+            break;
+        case PgKind::Date:
+            if (plainDate(v, len))
+                sink.date(v);
+            else
+                sink.qt(qtValue(i));
+            break;
+        case PgKind::ThroughQt:
+            sink.qt(qtValue(i));
+            break;
+        }
+    }
+    sink.endRow();
+}
+
+// Walks the rows of an executed PostgreSQL query: the whole result at once when Qt fetched it
+// whole (a query that is not forward-only), else row by row as the single-row mode hands them.
+// False when the query has no result of libpq's to read.
+template <typename Sink>
+bool readPg(QSqlQuery& query, Sink& sink)
+{
+    const int n = query.record().count();
+    std::vector<PgKind> kinds;
+    auto kindsOf = [&](const PGresult* res) {
         if (kinds.empty())
             for (int i = 0; i < n; ++i)
-                kinds.push_back(pgKind(pg.ftype(res, i)));
-        for (int i = 0; i < n; ++i) {
-            if (pg.getisnull(res, row, i)) {
-                b.addNull();
-                continue;
-            }
-            const char* v = pg.getvalue(res, row, i);
-            const int len = pg.getlength(res, row, i);
-            switch (kinds[size_t(i)]) {
-            case PgKind::Text:
-                b.addUtf8(v, len);
-                break;
-            case PgKind::Integer: {
-                for (int k = 0; k < len && k < 32; ++k)
-                    wide[k] = char16_t(v[k]);
-                b.addText(QStringView(wide, qMin(len, 32)), true);
-                break;
-            }
-            case PgKind::Real: {
-                double d = 0;
-                if (parseReal(v, len, &d))
-                    b.addText(plainNumber(d), true);
-                else
-                    b.add(query.value(i));
-                break;
-            }
-            case PgKind::Bool:
-                b.addText(v[0] == 't' ? u"true" : u"false", false);
-                break;
-            case PgKind::Timestamp:
-                if (plainTimestamp(v, len))
-                    b.addUtf8(v, 19);
-                else
-                    b.add(query.value(i));
-                break;
-            case PgKind::Date:
-                if (plainDate(v, len)) {
-                    for (int k = 0; k < 10; ++k)
-                        wide[k] = char16_t(v[k]);
-                    std::memcpy(wide + 10, u" 00:00:00", 9 * sizeof(char16_t));
-                    b.addText(QStringView(wide, 19), false);
-                } else {
-                    b.add(query.value(i));
-                }
-                break;
-            case PgKind::ThroughQt:
-                b.add(query.value(i));
-                break;
-            }
+                kinds.push_back(pgKind(PQftype(res, i)));
+    };
+    if (!query.isForwardOnly()) {
+        const PGresult* res = pgResult(query);
+        if (!res)
+            return false;
+        kindsOf(res);
+        const int rows = PQntuples(res);
+        for (int row = 0; row < rows; ++row) {
+            // Qt's reading for the odd cell: the query is placed on the row first.
+            const auto qtValue = [&query, row](int i) {
+                if (query.at() != row)
+                    query.seek(row);
+                return query.value(i);
+            };
+            decodePgRow(res, row, kinds, sink, qtValue);
         }
-        b.endRow();
+        return true;
     }
-    return b.finish();
+    if (query.at() != QSql::BeforeFirstRow)
+        return false;
+    const auto qtValue = [&query](int i) { return query.value(i); };
+    while (query.next()) {
+        const PGresult* res = pgResult(query);
+        if (!res) { // not expected; Qt reads the row then
+            for (int i = 0; i < n; ++i)
+                sink.qt(query.value(i));
+            sink.endRow();
+            continue;
+        }
+        kindsOf(res);
+        decodePgRow(res, PQntuples(res) == 1 ? 0 : query.at(), kinds, sink, qtValue);
+    }
+    return true;
 }
+
+// The grid's text of each cell.
+struct GridSink {
+    GridTable::Builder& b;
+    char16_t wide[32];
+
+    void null() { b.addNull(); }
+    void text(const char* v, int len) { b.addUtf8(v, len); }
+    void integer(const char* v, int len, const QVariant&)
+    {
+        const int n = qMin(len, 32);
+        for (int k = 0; k < n; ++k)
+            wide[k] = char16_t(v[k]);
+        b.addText(QStringView(wide, n), true);
+    }
+    void real(double d) { b.addText(plainNumber(d), true); }
+    void boolean(bool t) { b.addText(t ? u"true" : u"false", false); }
+    void timestamp(const char* v) { b.addUtf8(v, 19); }
+    void date(const char* v)
+    {
+        for (int k = 0; k < 10; ++k)
+            wide[k] = char16_t(v[k]);
+        std::memcpy(wide + 10, u" 00:00:00", 9 * sizeof(char16_t));
+        b.addText(QStringView(wide, 19), false);
+    }
+    void qt(const QVariant& v) { b.add(v); }
+    void endRow() { b.endRow(); }
+};
+
+// The values SqlResult::read gives, with date-times in the form every date-time travels in.
+struct ValueSink {
+    SqlResult& r;
+    QVariantList row;
+
+    void null() { row << QVariant(); }
+    void text(const char* v, int len) { row << QString::fromUtf8(v, len); }
+    void integer(const char*, int, const QVariant& v) { row << v; }
+    void real(double d) { row << QVariant(d); }
+    void boolean(bool t) { row << QVariant(t); }
+    void timestamp(const char* v) { row << QVariant(QString::fromLatin1(v, 19)); }
+    void date(const char* v) { row << QVariant(QString::fromLatin1(v, 10) + QStringLiteral(" 00:00:00")); }
+    void qt(const QVariant& v)
+    {
+        if (v.isNull()) {
+            row << QVariant();
+            return;
+        }
+        switch (v.metaType().id()) {
+        case QMetaType::QDateTime: row << QVariant(sqlDateTime(v.toDateTime())); break;
+        case QMetaType::QDate: row << QVariant(sqlDateTime(QDateTime(v.toDate(), QTime(0, 0)))); break;
+        default: row << v; break;
+        }
+    }
+    void endRow()
+    {
+        r.rows << row;
+        row.clear();
+    }
+};
 
 // SQLite: Qt's exec has stepped onto the first row; the rest are stepped here, each cell read
 // as Qt would read it (integers, reals, text, blobs by their storage class).
-std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, void* stmt, const LiteApi& lite, GridTable::Builder& b, int n,
-                                         QSqlError* error)
+std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, sqlite3_stmt* stmt, GridTable::Builder& b, int n, QSqlError* error)
 {
-    constexpr int Row = 100, Done = 101;
-    constexpr int Integer = 1, Float = 2, Blob = 4, Null = 5;
     char digits[24];
     char16_t wide[24];
-    int rc = lite.dataCount(stmt) > 0 ? Row : Done;
-    while (rc == Row) {
+    int rc = sqlite3_data_count(stmt) > 0 ? SQLITE_ROW : SQLITE_DONE;
+    while (rc == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
-            switch (lite.columnType(stmt, i)) {
-            case Null:
+            switch (sqlite3_column_type(stmt, i)) {
+            case SQLITE_NULL:
                 b.addNull();
                 break;
-            case Integer: {
-                const auto end = std::to_chars(digits, digits + sizeof digits, lite.columnInt64(stmt, i)).ptr;
+            case SQLITE_INTEGER: {
+                const auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(stmt, i)).ptr;
                 const qsizetype len = end - digits;
                 for (qsizetype k = 0; k < len; ++k)
                     wide[k] = char16_t(digits[k]);
                 b.addText(QStringView(wide, len), true);
                 break;
             }
-            case Float:
-                b.addText(plainNumber(lite.columnDouble(stmt, i)), true);
+            case SQLITE_FLOAT:
+                b.addText(plainNumber(sqlite3_column_double(stmt, i)), true);
                 break;
-            case Blob:
+            case SQLITE_BLOB:
                 b.addText(u"(BLOB)", false);
                 break;
             default: {
                 // Stored as UTF-8: decoded here rather than converted and copied by SQLite.
-                const auto* text = reinterpret_cast<const char*>(lite.columnText(stmt, i));
-                b.addUtf8(text, lite.columnBytes(stmt, i));
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+                b.addUtf8(text, sqlite3_column_bytes(stmt, i));
                 break;
             }
             }
         }
         b.endRow();
-        rc = lite.step(stmt);
+        rc = sqlite3_step(stmt);
     }
-    if (rc != Done) {
-        void* db = lite.dbHandle(stmt);
-        const QString message = QString::fromUtf8(lite.errmsg(db));
+    if (rc != SQLITE_DONE) {
+        sqlite3* db = sqlite3_db_handle(stmt);
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         if (error)
-            *error = QSqlError(message, message, QSqlError::StatementError, QString::number(lite.errcode(db)));
+            *error = QSqlError(message, message, QSqlError::StatementError, QString::number(sqlite3_errcode(db)));
         query.finish();
         return nullptr;
     }
@@ -390,27 +515,42 @@ std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, void* stmt, const Lit
     return b.finish();
 }
 
-} // namespace
+// Direct reading of this query's driver is on and its library was found to be ours.
+bool directFor(const QSqlQuery& query)
+{
+    if (!directReadingEnabled())
+        return false;
+    if (isDriver(query, "QPSQLDriver"))
+        return g_pgLibrary.load() == SameLibrary;
+    if (isDriver(query, "QSQLiteDriver"))
+        return g_liteLibrary.load() == SameLibrary;
+    return false;
+}
 
-std::shared_ptr<GridTable> GridTable::read(QSqlQuery& query, QSqlError* error)
+QStringList fieldNames(const QSqlQuery& query)
 {
     const QSqlRecord rec = query.record();
     QStringList fields;
     for (int i = 0; i < rec.count(); ++i)
         fields << rec.fieldName(i);
-    const int n = int(fields.size());
-    if (query.isForwardOnly() && query.driver()) {
+    return fields;
+}
+
+} // namespace
+
+std::shared_ptr<GridTable> GridTable::read(QSqlQuery& query, QSqlError* error)
+{
+    const QStringList fields = fieldNames(query);
+    if (query.driver() && directFor(query)) {
         if (isDriver(query, "QPSQLDriver")) {
-            if (const PgApi* pg = pgApi(query.driver())) {
+            Builder b(fields);
+            GridSink sink{b, {}};
+            if (readPg(query, sink))
+                return b.finish();
+        } else if (query.isForwardOnly() && query.at() == QSql::BeforeFirstRow) {
+            if (sqlite3_stmt* stmt = liteStatement(query)) {
                 Builder b(fields);
-                return readPgTable(query, *pg, b, n);
-            }
-        } else if (isDriver(query, "QSQLiteDriver") && query.at() == QSql::BeforeFirstRow) {
-            const LiteApi* lite = liteApi(query.driver());
-            void* stmt = lite ? driverHandle(query, "sqlite3_stmt*", "sqlite3_stmt*") : nullptr;
-            if (stmt) {
-                Builder b(fields);
-                return readLiteTable(query, stmt, *lite, b, n, error);
+                return readLiteTable(query, stmt, b, int(fields.size()), error);
             }
         }
     }
@@ -419,10 +559,7 @@ std::shared_ptr<GridTable> GridTable::read(QSqlQuery& query, QSqlError* error)
 
 std::shared_ptr<GridTable> GridTable::readValues(QSqlQuery& query)
 {
-    const QSqlRecord rec = query.record();
-    QStringList fields;
-    for (int i = 0; i < rec.count(); ++i)
-        fields << rec.fieldName(i);
+    const QStringList fields = fieldNames(query);
     Builder b(fields);
     const int n = int(fields.size());
     while (query.next()) {
@@ -435,78 +572,15 @@ std::shared_ptr<GridTable> GridTable::readValues(QSqlQuery& query)
 
 bool readPgRows(QSqlQuery& query, SqlResult* into)
 {
-    if (!query.isForwardOnly() || !query.driver() || !isDriver(query, "QPSQLDriver"))
+    if (!query.driver() || !isDriver(query, "QPSQLDriver") || !directFor(query))
         return false;
-    const PgApi* pg = pgApi(query.driver());
-    if (!pg)
+    SqlResult r;
+    r.fields = fieldNames(query);
+    ValueSink sink{r, {}};
+    sink.row.reserve(r.fields.size());
+    if (!readPg(query, sink))
         return false;
-    SqlResult& r = *into;
-    r = SqlResult();
-    const QSqlRecord rec = query.record();
-    const int n = rec.count();
-    for (int i = 0; i < n; ++i)
-        r.fields << rec.fieldName(i);
-    std::vector<PgKind> kinds;
-    // Qt's own reading, with date-times in the form every date-time travels in.
-    const auto throughQt = [&query](int i) {
-        const QVariant v = query.value(i);
-        if (v.isNull())
-            return QVariant();
-        switch (v.metaType().id()) {
-        case QMetaType::QDateTime: return QVariant(sqlDateTime(v.toDateTime()));
-        case QMetaType::QDate: return QVariant(sqlDateTime(QDateTime(v.toDate(), QTime(0, 0))));
-        default: return v;
-        }
-    };
-    while (query.next()) {
-        const void* res = driverHandle(query, "PGresult*", "pg_result*");
-        QVariantList row;
-        row.reserve(n);
-        if (!res) {
-            for (int i = 0; i < n; ++i)
-                row << throughQt(i);
-            r.rows << row;
-            continue;
-        }
-        const int at = pg->ntuples(res) == 1 ? 0 : query.at();
-        if (kinds.empty())
-            for (int i = 0; i < n; ++i)
-                kinds.push_back(pgKind(pg->ftype(res, i)));
-        for (int i = 0; i < n; ++i) {
-            if (pg->getisnull(res, at, i)) {
-                row << QVariant();
-                continue;
-            }
-            const char* v = pg->getvalue(res, at, i);
-            const int len = pg->getlength(res, at, i);
-            switch (kinds[size_t(i)]) {
-            case PgKind::Text:
-                row << QString::fromUtf8(v, len);
-                break;
-            case PgKind::Integer:
-                row << throughQt(i); // Qt's own choice of integer type
-                break;
-            case PgKind::Real: {
-                double d = 0;
-                row << (parseReal(v, len, &d) ? QVariant(d) : throughQt(i));
-                break;
-            }
-            case PgKind::Bool:
-                row << QVariant(v[0] == 't');
-                break;
-            case PgKind::Timestamp:
-                row << (plainTimestamp(v, len) ? QVariant(QString::fromLatin1(v, 19)) : throughQt(i));
-                break;
-            case PgKind::Date:
-                row << (plainDate(v, len) ? QVariant(QString::fromLatin1(v, 10) + QStringLiteral(" 00:00:00")) : throughQt(i));
-                break;
-            case PgKind::ThroughQt:
-                row << throughQt(i);
-                break;
-            }
-        }
-        r.rows << row;
-    }
+    *into = std::move(r);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
 
@@ -85,7 +86,18 @@ bool isNumericValue(const QVariant& value);
 
 // Reads the remaining rows of an executed PostgreSQL query into *into straight from the
 // driver's result: the values SqlResult::read gives, without parsing and printing date-times.
-// False when the query is not one it can read (another driver); nothing is read then.
+// False when the query is not one it can read (another driver, direct reading off); nothing is
+// read then.
 bool readPgRows(QSqlQuery& query, SqlResult* into);
+
+// Direct reading: cells taken from libpq's and SQLite's own results (the handles Qt hands out)
+// rather than through a QVariant each. On unless the setting database/directRead is false.
+bool directReadingEnabled();
+void setDirectReading(bool on); // for this process, over the setting
+// Whether reads on this database go straight to the client library: direct reading is on, and
+// the library linked here is the one Qt's driver uses (checked once per process and driver
+// with a statement of its own, so call it before a query of the connection is under way). On
+// PostgreSQL such reads take the whole result in one go (the query is not forward-only).
+bool readsDirectly(const QSqlDatabase& db);
 
 } // namespace qavo

@@ -127,8 +127,13 @@ QList<SettingDef> makeDefs()
     db.environment = QStringLiteral("QAVO_DATABASE");
     SettingDef local = text(SettingKey::CallerIdLocal, QStringLiteral("true"), QStringLiteral("接收 qavoctl call 等程序送来的来电"));
     local.type = T::Bool;
+    SettingDef direct = text(SettingKey::DirectRead, QStringLiteral("true"),
+                             QStringLiteral("直接从数据库客户端库读取查询结果 (false: 全部经 Qt 读取)"));
+    direct.type = T::Bool;
+    direct.environment = QStringLiteral("QAVO_DIRECT_READ");
     return {
         db,
+        direct,
         local,
         text(SettingKey::CallerIdLocalName, QStringLiteral("qavo-calls"), QStringLiteral("本机来电接口的名称")),
         text(SettingKey::CallerIdModem1, QString(), QStringLiteral("线路1 的来电显示猫 (如 /dev/ttyACM0)")),

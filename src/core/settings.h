@@ -17,6 +17,7 @@ public:
 
 namespace SettingKey {
 inline const QString Database = QStringLiteral("database/location");
+inline const QString DirectRead = QStringLiteral("database/directRead");
 inline const QString CallerIdLocal = QStringLiteral("callerid/local");
 inline const QString CallerIdLocalName = QStringLiteral("callerid/localName");
 inline const QString CallerIdModem1 = QStringLiteral("callerid/modem1");

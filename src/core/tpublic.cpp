@@ -101,9 +101,12 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
         return true;
     };
     auto attempt = [&] {
+        // Rows read straight from libpq come in one result: one round trip instead of one
+        // result per row (Qt's forward-only queries use the single-row mode).
+        const bool whole = read && c->dialect() == Dialect::Postgres && readsDirectly(c->database());
         if (params.isEmpty()) {
             QSqlQuery q(c->database());
-            q.setForwardOnly(true);
+            q.setForwardOnly(!whole);
             ok = finish(q, q.exec(sql));
             if (ok && changesSchema(sql))
                 c->forgetPrepared();
@@ -115,6 +118,7 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
             QSqlQuery& q = p.query();
             bool executed = p.ok();
             if (executed) {
+                q.setForwardOnly(!whole);
                 for (const QVariant& v : params)
                     q.addBindValue(bindable(v));
                 executed = q.exec();

@@ -34,7 +34,7 @@ bool cellNumber(const GridListing& l, int row, int field, double* value)
     if (l.table) {
         if (l.table->isNull(row, field))
             return false;
-        *value = l.table->text(row, field).toDouble(&ok);
+        *value = l.table->view(row, field).toDouble(&ok); // no copy per cell
     } else {
         const QVariant v = l.data.value(row, field);
         if (v.isNull())

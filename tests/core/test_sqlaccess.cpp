@@ -9,12 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
 #include <QThread>
 
 #include <unistd.h>
+
+#include <memory>
 
 using namespace qavo;
 using qavo::test::scalar;
@@ -327,24 +330,37 @@ private slots:
                                  : QStringLiteral(", X'00FF' AS BYTEV, 1e20 AS BIGR, 'x' || T AS CATV");
         const QString sql = QStringLiteral("SELECT K, I, B, R, N, T, D%1 FROM T_CELLS ORDER BY K").arg(extra);
 
+        // The runner reads whole results (on PostgreSQL one result for all rows); a forward-only
+        // query of Qt's own is read row by row (PostgreSQL's single-row mode).
         const GridListing direct = q.OpenTableListing(sql);
         QVERIFY(direct.ok);
-        QSqlQuery raw(TDataConnPool::instance().main()->database());
-        raw.setForwardOnly(true);
-        QVERIFY(raw.exec(sql));
-        const std::shared_ptr<GridTable> viaQt = GridTable::readValues(raw);
-        const GridTable& a = *direct.table;
+        const auto rawQuery = [&sql] {
+            auto raw = std::make_unique<QSqlQuery>(TDataConnPool::instance().main()->database());
+            raw->setForwardOnly(true);
+            return raw->exec(sql) ? std::move(raw) : nullptr;
+        };
+        auto raw = rawQuery();
+        QVERIFY(raw);
+        const std::shared_ptr<GridTable> viaQt = GridTable::readValues(*raw);
+        raw = rawQuery();
+        QVERIFY(raw);
+        const std::shared_ptr<GridTable> rowByRow = GridTable::read(*raw);
+        raw.reset();
         const GridTable& b = *viaQt;
-        QCOMPARE(a.fields(), b.fields());
-        QCOMPARE(a.rowCount(), 3);
-        QCOMPARE(b.rowCount(), 3);
-        for (int f = 0; f < a.fieldCount(); ++f) {
-            QVERIFY2(a.isNumeric(f) == b.isNumeric(f), qPrintable(a.fields()[f]));
-            for (int r = 0; r < a.rowCount(); ++r) {
-                QVERIFY2(a.isNull(r, f) == b.isNull(r, f), qPrintable(a.fields()[f]));
-                QVERIFY2(a.view(r, f) == b.view(r, f), qPrintable(QStringLiteral("%1 row %2: %3 / %4").arg(a.fields()[f]).arg(r).arg(a.text(r, f).left(40), b.text(r, f).left(40))));
+        for (const GridTable* read : {direct.table.get(), static_cast<const GridTable*>(rowByRow.get())}) {
+            const GridTable& a = *read;
+            QCOMPARE(a.fields(), b.fields());
+            QCOMPARE(a.rowCount(), 3);
+            QCOMPARE(b.rowCount(), 3);
+            for (int f = 0; f < a.fieldCount(); ++f) {
+                QVERIFY2(a.isNumeric(f) == b.isNumeric(f), qPrintable(a.fields()[f]));
+                for (int r = 0; r < a.rowCount(); ++r) {
+                    QVERIFY2(a.isNull(r, f) == b.isNull(r, f), qPrintable(a.fields()[f]));
+                    QVERIFY2(a.view(r, f) == b.view(r, f), qPrintable(QStringLiteral("%1 row %2: %3 / %4").arg(a.fields()[f]).arg(r).arg(a.text(r, f).left(40), b.text(r, f).left(40))));
+                }
             }
         }
+        const GridTable& a = *direct.table;
         // What the grid shows.
         const auto cell = [&a](int r, const char* field) { return a.text(r, a.fieldIndex(QLatin1String(field))); };
         QCOMPARE(cell(0, "R"), QStringLiteral("0.3"));
@@ -361,23 +377,42 @@ private slots:
             QCOMPARE(cell(0, "BOOLV"), QStringLiteral("true"));
         }
 
-        // Results read whole: the same values of the same types.
+        // Results read whole: the same values of the same types, from the runner's whole result
+        // and, on PostgreSQL, row by row from a forward-only query.
         QVERIFY(q.OpenQuery(sql));
-        QSqlQuery raw2(TDataConnPool::instance().main()->database());
-        raw2.setForwardOnly(true);
-        QVERIFY(raw2.exec(sql));
-        const SqlResult expected = SqlResult::read(raw2);
-        const SqlResult& got = q.result();
-        QCOMPARE(got.fields, expected.fields);
-        QCOMPARE(got.RecordCount(), expected.RecordCount());
-        for (int r = 0; r < got.RecordCount(); ++r)
-            for (int f = 0; f < got.fields.size(); ++f) {
-                const QVariant x = got.value(r, f), y = expected.value(r, f);
-                const QString what = QStringLiteral("%1 row %2: %3 / %4").arg(got.fields[f]).arg(r).arg(x.toString().left(40), y.toString().left(40));
-                QVERIFY2(x.metaType() == y.metaType() && x.isNull() == y.isNull(), qPrintable(what + QLatin1String(" (type)")));
-                QVERIFY2(x == y || x.toString() == y.toString(), qPrintable(what));
-            }
-        QCOMPARE(got.text(0, QStringLiteral("D")), QStringLiteral("2026-12-13 18:00:00"));
+        raw = rawQuery();
+        QVERIFY(raw);
+        const SqlResult expected = SqlResult::read(*raw);
+        raw = rawQuery();
+        QVERIFY(raw);
+        SqlResult singleRows;
+        QCOMPARE(readPgRows(*raw, &singleRows), pg);
+        raw.reset();
+        for (const SqlResult* read : {&q.result(), pg ? &singleRows : &q.result()}) {
+            const SqlResult& got = *read;
+            QCOMPARE(got.fields, expected.fields);
+            QCOMPARE(got.RecordCount(), expected.RecordCount());
+            for (int r = 0; r < got.RecordCount(); ++r)
+                for (int f = 0; f < got.fields.size(); ++f) {
+                    const QVariant x = got.value(r, f), y = expected.value(r, f);
+                    const QString what = QStringLiteral("%1 row %2: %3 / %4").arg(got.fields[f]).arg(r).arg(x.toString().left(40), y.toString().left(40));
+                    QVERIFY2(x.metaType() == y.metaType() && x.isNull() == y.isNull(), qPrintable(what + QLatin1String(" (type)")));
+                    QVERIFY2(x == y || x.toString() == y.toString(), qPrintable(what));
+                }
+            QCOMPARE(got.text(0, QStringLiteral("D")), QStringLiteral("2026-12-13 18:00:00"));
+        }
+
+        // With direct reading off, Qt reads everything, and the runner's results are the same.
+        setDirectReading(false);
+        const auto restore = qScopeGuard([] { setDirectReading(true); });
+        const GridListing throughQt = q.OpenTableListing(sql);
+        QVERIFY(throughQt.ok);
+        for (int f = 0; f < b.fieldCount(); ++f)
+            for (int r = 0; r < b.rowCount(); ++r)
+                QVERIFY(throughQt.table->view(r, f) == b.view(r, f) && throughQt.table->isNull(r, f) == b.isNull(r, f));
+        raw = rawQuery();
+        QVERIFY(raw);
+        QVERIFY(!readPgRows(*raw, &singleRows));
     }
 
     // A statement that fails on a later row fails the listing, and says why.
