@@ -11,6 +11,7 @@
 #include <QSqlResult>
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include <atomic>
@@ -62,13 +63,32 @@ bool isIntegerType(int id)
 
 } // namespace
 
+double fifteenDigits(double value)
+{
+    // Whole numbers below 10^15 have fifteen digits or fewer already.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return value;
+    if (!std::isfinite(value))
+        return value;
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
+    double rounded = value;
+    std::from_chars(digits, end, rounded);
+    return rounded;
+}
+
 QString plainNumber(double value)
 {
     // Fifteen significant digits, as money sums were always shown: 0.1 + 0.2 reads 0.3.
-    const double rounded = QString::number(value, 'g', 15).toDouble();
+    const double rounded = fifteenDigits(value);
     if (rounded == 0)
         return QStringLiteral("0");
-    return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    if (!std::isfinite(rounded))
+        return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    // The shortest digits that read back as the number, never in exponent form.
+    char digits[400];
+    const auto end = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed).ptr;
+    return QString::fromLatin1(digits, end - digits);
 }
 
 bool isNumericValue(const QVariant& v)
@@ -131,6 +151,31 @@ QStringView GridTable::view(int row, int field) const
             return length < 0 ? QStringView() : QStringView(p, length);
         p += std::max<qsizetype>(length, 0);
     }
+}
+
+bool GridTable::number(int row, int field, double* value) const
+{
+    if (isNull(row, field))
+        return false;
+    const QStringView v = view(row, field);
+    // Plain decimals (all the grid's own numbers) without a conversion through QString.
+    char digits[64];
+    if (v.size() > 0 && v.size() < qsizetype(sizeof digits)) {
+        bool plain = true;
+        for (qsizetype i = 0; i < v.size() && plain; ++i) {
+            const char16_t c = v[i].unicode();
+            plain = (c >= u'0' && c <= u'9') || c == u'.' || (c == u'-' && i == 0);
+            digits[i] = char(c);
+        }
+        if (plain) {
+            const auto [end, ec] = std::from_chars(digits, digits + v.size(), *value);
+            if (ec == std::errc() && end == digits + v.size())
+                return true;
+        }
+    }
+    bool ok = false;
+    *value = v.toDouble(&ok);
+    return ok;
 }
 
 namespace {

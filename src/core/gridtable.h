@@ -32,6 +32,8 @@ public:
     // as the table.
     QStringView view(int row, int field) const;
     QString text(int row, int field) const { return view(row, field).toString(); }
+    // The cell read as a number, as QString::toDouble reads its text; false for null and text.
+    bool number(int row, int field, double* value) const;
 
     // Reads every remaining row of an executed query. On PostgreSQL and SQLite the cells are
     // taken from the driver's own result, without a QVariant each; the text is the same.
@@ -79,6 +81,8 @@ private:
 
 // Shortest plain decimal of a number: 12.5, 100, 0.3 (never 12.50 or 1e+02).
 QString plainNumber(double value);
+// The number plainNumber shows: rounded to fifteen significant digits.
+double fifteenDigits(double value);
 // A value as the grid shows it: numbers plain, bytes as "(BLOB)", date-times as
 // "yyyy-MM-dd HH:mm:ss"; null gives a null string.
 QString gridCellText(const QVariant& value);

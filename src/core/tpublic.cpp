@@ -103,7 +103,7 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
     auto attempt = [&] {
         // Rows read straight from libpq come in one result: one round trip instead of one
         // result per row (Qt's forward-only queries use the single-row mode).
-        const bool whole = read && c->dialect() == Dialect::Postgres && readsDirectly(c->database());
+        const bool whole = read && readsDirectly(c->database()) && c->dialect() == Dialect::Postgres;
         if (params.isEmpty()) {
             QSqlQuery q(c->database());
             q.setForwardOnly(!whole);

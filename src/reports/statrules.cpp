@@ -30,17 +30,13 @@ bool applies(Figure f, bool rows)
 // A cell of a listing as a number; false for empty and non-numeric cells.
 bool cellNumber(const GridListing& l, int row, int field, double* value)
 {
+    if (l.table)
+        return l.table->number(row, field, value);
+    const QVariant v = l.data.value(row, field);
+    if (v.isNull())
+        return false;
     bool ok = false;
-    if (l.table) {
-        if (l.table->isNull(row, field))
-            return false;
-        *value = l.table->view(row, field).toDouble(&ok); // no copy per cell
-    } else {
-        const QVariant v = l.data.value(row, field);
-        if (v.isNull())
-            return false;
-        *value = v.toDouble(&ok);
-    }
+    *value = v.toDouble(&ok);
     return ok;
 }
 

@@ -415,6 +415,36 @@ private slots:
         QVERIFY(!readPgRows(*raw, &singleRows));
     }
 
+    // The grid's numbers: fifteen significant digits, then the shortest plain decimal, as Qt's
+    // own formatting gives them.
+    void plainNumbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("binary noise") << 0.1 + 0.2 << "0.3";
+        QTest::newRow("whole") << 100.0 << "100";
+        QTest::newRow("negative zero") << -0.0 << "0";
+        QTest::newRow("half") << 12.5 << "12.5";
+        QTest::newRow("cents") << -2.675 << "-2.675";
+        QTest::newRow("third") << 1.0 / 3 << "0.333333333333333";
+        QTest::newRow("tiny") << 1e-7 << "0.0000001";
+        QTest::newRow("sixteen digits") << 1234567890123456.0 << "1234567890123460";
+        QTest::newRow("beyond 2^53") << 9007199254740993.0 << "9007199254740990";
+        QTest::newRow("large") << 1e20 << "100000000000000000000";
+        QTest::newRow("money sum") << 109.99999999999999 << "110";
+        QTest::newRow("fifteen nines") << 0.999999999999999 << "0.999999999999999";
+    }
+    void plainNumbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QCOMPARE(plainNumber(value), shown);
+        // What it always was: Qt's fifteen digits, read back and printed shortest.
+        const double rounded = QString::number(value, 'g', 15).toDouble();
+        QCOMPARE(plainNumber(value), rounded == 0 ? QStringLiteral("0") : QString::number(rounded, 'f', QLocale::FloatingPointShortest));
+        QCOMPARE(fifteenDigits(value), rounded);
+    }
+
     // A statement that fails on a later row fails the listing, and says why.
     void failureWhileReading_data() { test::addBackendColumn(); }
     void failureWhileReading()
