@@ -10,8 +10,17 @@
 
 namespace qavo {
 
+// The payment sums of the settled reservations started on one day, each account once.
+struct DayPayments {
+    QDate day;
+    PaymentSums sums;
+};
+
 class TStatInfoObj {
 public:
+    // The payment sums per start day within the range, in day order; days without payments are
+    // absent. One statement gives both the period's amount fields and its revenue chart.
+    QList<DayPayments> PaymentsByDay(const TimeRange& range);
     // Amount due of the settled reservations per start day within the range, each account once;
     // days without payments are absent.
     QList<QPair<QDate, double>> RevenueByDay(const TimeRange& range);

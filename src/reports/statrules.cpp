@@ -4,6 +4,7 @@
 #include "billing/billinfo.h"
 #include "billing/checkout.h"
 #include "billing/paybillinfo.h"
+#include "billing/sqlpieces.h"
 #include "core/gridtable.h"
 #include "statinfoobj.h"
 
@@ -219,8 +220,21 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
         out.fields = QStringList(FieldCount, QStringLiteral("0"));
     } else if (run.payments != Figure::Never) {
         if (applies(run.payments, rows)) {
-            TPayBillInfoObj pays;
-            out.payments = pays.SumPayments(run.paymentMode, request.filter.from, request.filter.to, request.month);
+            // The day's sums add up to the period's: one statement for the fields and the chart.
+            TStatInfoObj stat;
+            const bool byMonth = run.paymentMode == QLatin1String("M");
+            const TimeRange range = byMonth ? billing_detail::monthBounds(request.month) : daysRange(request.filter.from, request.filter.to);
+            PaymentSums& p = out.payments;
+            for (const DayPayments& d : stat.PaymentsByDay(range)) {
+                p.card += d.sums.card;
+                p.room += d.sums.room;
+                p.service += d.sums.service;
+                p.special += d.sums.special;
+                p.due += d.sums.due;
+                out.revenueByDay.append({d.day, d.sums.due});
+            }
+            out.revenueRead = stat.lastOk();
+            out.ok = out.ok && stat.lastOk();
         }
         const PaymentSums& p = out.payments;
         out.fields = {roundedAmount(p.card), roundedAmount(p.room), roundedAmount(p.service), roundedAmount(p.special),

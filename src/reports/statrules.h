@@ -70,6 +70,10 @@ struct StatOutcome {
     QStringList fields;
     PaymentSums payments;
     QList<QPair<QString, double>> itemGoods; // per item name, when the run asks for it
+    // The amount due per start day, from the same statement as the period's payment sums
+    // (modes "D" and "M"); revenueRead is false when those sums were not fetched.
+    QList<QPair<QDate, double>> revenueByDay;
+    bool revenueRead = false;
     bool hasRows() const { return listing.rowCount() > 0; }
 };
 

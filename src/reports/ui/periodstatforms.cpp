@@ -27,9 +27,10 @@ QString dayText(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-StatChartData revenueOf(const QDate& from, const QDate& to)
+// The run's own revenue per day when it read the payments, else a statement of its own.
+StatChartData revenueOf(const QDate& from, const QDate& to, const StatOutcome& outcome)
 {
-    return revenueChart(from, to, TStatInfoObj().RevenueByDay(daysRange(from, to)));
+    return revenueChart(from, to, outcome.revenueRead ? outcome.revenueByDay : TStatInfoObj().RevenueByDay(daysRange(from, to)));
 }
 
 } // namespace
@@ -135,8 +136,9 @@ void TfrmDaySta::RunFor(StatTrigger trigger)
 {
     StatRequest r;
     r.filter = {m_from->date(), m_to->date(), {}, {}, {}};
-    showOutcome(performRun(dayRun(trigger), r));
-    showStatChart(Chart(), revenueOf(m_from->date(), m_to->date()));
+    const StatOutcome o = performRun(dayRun(trigger), r);
+    showOutcome(o);
+    showStatChart(Chart(), revenueOf(m_from->date(), m_to->date(), o));
 }
 
 QVector<ExportField> TfrmDaySta::periodFields() const
@@ -175,9 +177,10 @@ void TfrmMonthSta::RunFor(StatTrigger trigger)
         return;
     StatRequest r;
     r.month = month;
-    showOutcome(performRun(run, r));
+    const StatOutcome o = performRun(run, r);
+    showOutcome(o);
     const QDate first = QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
-    showStatChart(Chart(), revenueOf(first, first.addMonths(1).addDays(-1)));
+    showStatChart(Chart(), revenueOf(first, first.addMonths(1).addDays(-1), o));
 }
 
 QVector<ExportField> TfrmMonthSta::periodFields() const
