@@ -1,5 +1,7 @@
 #include "settingsform.h"
 
+#include "core/connectionbudget.h"
+
 #include "core/log.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/messagebox.h"
@@ -216,7 +218,12 @@ bool TfrmSettings::TestDatabase()
         check = checkDatabaseLocation(location);
     else
         check.text = error;
-    m_testResult->setStyleSheet(check.ok ? QStringLiteral("color: #006000;") : QStringLiteral("color: #b00000;"));
+    // A server whose connection limit is spent refuses the next workstation at its start.
+    const QString crowded = check.ok ? connectionBudgetWarning(readConnectionBudget(location)) : QString();
+    if (!crowded.isEmpty())
+        check.text += QLatin1Char('\n') + crowded;
+    m_testResult->setStyleSheet(!check.ok ? QStringLiteral("color: #b00000;")
+                                          : crowded.isEmpty() ? QStringLiteral("color: #006000;") : QStringLiteral("color: #a05000;"));
     m_testResult->setText(check.text);
     return check.ok;
 }
