@@ -1,4 +1,5 @@
 // Settings: where each value comes from, what the settings window and qavoctl config accept, the log.
+#include "core/connectionbudget.h"
 #include "core/currentoperator.h"
 #include "core/log.h"
 #include "core/settings.h"
@@ -66,6 +67,51 @@ class TestSettings : public QObject {
     }
 
 private slots:
+    // A workstation holds one connection; the limit must leave room for the workstations seen,
+    // one more, the backup and tools, the superusers' slots and other databases' sessions.
+    void connectionBudget_data()
+    {
+        QTest::addColumn<int>("maxConnections");
+        QTest::addColumn<int>("workstations");
+        QTest::addColumn<int>("allSessions");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("ample") << 100 << 10 << 10 << false;
+        QTest::newRow("exactly enough") << 56 << 49 << 49 << false;
+        QTest::newRow("one short") << 55 << 49 << 49 << true;
+        QTest::newRow("other databases count") << 56 << 49 << 52 << true;
+        QTest::newRow("old bench cluster") << 50 << 50 << 50 << true;
+    }
+    void connectionBudget()
+    {
+        QFETCH(int, maxConnections);
+        QFETCH(int, workstations);
+        QFETCH(int, allSessions);
+        QFETCH(bool, warned);
+        QCOMPARE(connectionsNeeded(10), 16);
+        QCOMPARE(connectionsNeeded(50), 56);
+        ConnectionBudget b{true, maxConnections, 3, workstations, allSessions};
+        const QString warning = connectionBudgetWarning(b);
+        QCOMPARE(!warning.isEmpty(), warned);
+        if (warned)
+            QVERIFY2(warning.contains(QStringLiteral("max_connections 为 %1").arg(maxConnections)), qPrintable(warning));
+        b.known = false;
+        QVERIFY(connectionBudgetWarning(b).isEmpty());
+    }
+
+    // The server's own figures, read through a connection of the budget's own.
+    void connectionBudgetRead()
+    {
+        if (!test::postgresAvailable())
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        QString error;
+        QVERIFY2(test::openFresh(Dialect::Postgres, &error), qPrintable(error));
+        const ConnectionBudget b = readConnectionBudget(TDataConnPool::instance().main()->location());
+        QVERIFY(b.known);
+        QVERIFY(b.maxConnections > 0);
+        QVERIFY(b.workstations >= 1); // the main connection of this test
+        QVERIFY(b.allSessions >= b.workstations);
+    }
+
     void initTestCase()
     {
         QVERIFY(m_tmp.isValid());
