@@ -8,6 +8,7 @@
 #include "benchprogram.h"
 #include "procmem.h"
 #include "core/connection.h"
+#include "core/gridtable.h"
 #include "core/provisioning.h"
 #include "core/sqlerror.h"
 #include "core/ui/keyedcontrols.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -41,20 +44,36 @@ struct Case {
     double targetMs = 0; // 0: no target
     double medianMs = 0;
     int rows = 0;
+    double cpuMs = 0;
 };
+
+// Processor time of this process (user and system), in ms: on a shared machine it moves far
+// less with the load than the wall time does; on PostgreSQL it leaves out the server's share.
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+double lastCpuMs = 0; // median processor time of the last measure()
 
 // Median of the runs; each run ends with the grid painted.
 double measure(const std::function<void()>& run, TSumGrid* grid)
 {
-    std::vector<double> ms;
+    std::vector<double> ms, cpu;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer t;
+        const double cpuBefore = processCpuMs();
         t.start();
         run();
         grid->grab();
         ms.push_back(double(t.nsecsElapsed()) / 1e6);
+        cpu.push_back(processCpuMs() - cpuBefore);
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
+    lastCpuMs = cpu[cpu.size() / 2];
     return ms[ms.size() / 2];
 }
 
@@ -90,9 +109,11 @@ int main(int argc, char** argv)
         dayWindow.ToDate()->setDate(to);
         return measure([&] { dayWindow.Run(); }, dayWindow.Grid());
     };
-    cases.push_back({QStringLiteral("day statistics window, one day"), 30, dayRange(day, day), dayWindow.Grid()->DataRowCount()});
-    cases.push_back({QStringLiteral("day statistics window, one month"), 300, dayRange(monthStart, monthEnd),
-                     dayWindow.Grid()->DataRowCount()});
+    cases.push_back({QStringLiteral("day statistics window, one day"), 30, dayRange(day, day), dayWindow.Grid()->DataRowCount(), lastCpuMs});
+    cases.push_back({QStringLiteral("day statistics window, one month"), 100, dayRange(monthStart, monthEnd),
+                     dayWindow.Grid()->DataRowCount(), lastCpuMs});
+    cases.push_back({QStringLiteral("day statistics window, one year"), 1000, dayRange(today.addYears(-1).addDays(1), today),
+                     dayWindow.Grid()->DataRowCount(), lastCpuMs});
 
     TfrmMonthSta monthWindow;
     monthWindow.resize(1280, 760);
@@ -100,7 +121,7 @@ int main(int argc, char** argv)
     app.processEvents();
     if (monthWindow.Months()->SelectKey(monthStart.toString(QStringLiteral("yyyy-MM")))) {
         const double ms = measure([&] { monthWindow.Run(); }, monthWindow.Grid());
-        cases.push_back({QStringLiteral("month statistics window"), 300, ms, monthWindow.Grid()->DataRowCount()});
+        cases.push_back({QStringLiteral("month statistics window"), 100, ms, monthWindow.Grid()->DataRowCount(), lastCpuMs});
     }
 
     TfrmCbSta costWindow;
@@ -109,8 +130,8 @@ int main(int argc, char** argv)
     app.processEvents();
     costWindow.FromDate()->setDate(monthStart);
     costWindow.ToDate()->setDate(monthEnd);
-    cases.push_back({QStringLiteral("cost statistics window, one month"), 0, measure([&] { costWindow.Run(); }, costWindow.Grid()),
-                     costWindow.Grid()->DataRowCount()});
+    const double costMs = measure([&] { costWindow.Run(); }, costWindow.Grid());
+    cases.push_back({QStringLiteral("cost statistics window, one month"), 100, costMs, costWindow.Grid()->DataRowCount(), lastCpuMs});
 
     TfrmSta itemWindow;
     itemWindow.resize(1280, 760);
@@ -118,8 +139,8 @@ int main(int argc, char** argv)
     app.processEvents();
     itemWindow.FromDate()->setDate(monthStart);
     itemWindow.ToDate()->setDate(monthEnd);
-    cases.push_back({QStringLiteral("item statistics window, one month"), 0, measure([&] { itemWindow.Run(); }, itemWindow.Grid()),
-                     itemWindow.Grid()->DataRowCount()});
+    const double itemMs = measure([&] { itemWindow.Run(); }, itemWindow.Grid());
+    cases.push_back({QStringLiteral("item statistics window, one month"), 100, itemMs, itemWindow.Grid()->DataRowCount(), lastCpuMs});
 
     // "导出" of a year of the day window: resident memory before, at the peak of the export and
     // after it. The grid itself stays loaded; the export must add little and keep nothing.
@@ -149,17 +170,18 @@ int main(int argc, char** argv)
     }
 
     bool met = true;
-    QString table = QStringLiteral("### Statistics windows (%1)\n\n| Case | Rows | Median | Target |\n|---|---|---|---|\n")
-                        .arg(location.describe());
+    QString table = QStringLiteral("### Statistics windows (%1, direct reading %2)\n\n| Case | Rows | Median | Processor time of the program | Target |\n|---|---|---|---|---|\n")
+                        .arg(location.describe(), directReadingEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     for (const Case& c : cases) {
         const bool ok = c.targetMs <= 0 || c.medianMs < c.targetMs;
         met = met && ok;
-        table += QStringLiteral("| %1 | %2 | %3 ms | %4 |\n")
+        table += QStringLiteral("| %1 | %2 | %3 ms | %5 ms | %4 |\n")
                      .arg(c.name)
                      .arg(c.rows)
                      .arg(c.medianMs, 0, 'f', 1)
                      .arg(c.targetMs > 0 ? QStringLiteral("< %1 ms%2").arg(c.targetMs).arg(ok ? QString() : QStringLiteral(" (missed)"))
-                                         : QString());
+                                         : QString())
+                     .arg(c.cpuMs, 0, 'f', 1);
     }
     table += exportLine;
     QTextStream(stdout) << table << Qt::flush;
