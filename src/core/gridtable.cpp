@@ -16,6 +16,10 @@
 
 #include <atomic>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -327,6 +331,13 @@ bool parseInteger(const char* v, int n, T* out)
     return ec == std::errc() && end == v + n;
 }
 
+// A whole result this large is not left with a kept statement (Qt clears a result only when its
+// query runs again or goes), and its blocks go back to the system once it is cleared.
+constexpr qint64 LargeResultCells = 100'000;
+constexpr qint64 TrimAfterCells = 1'000'000; // giving memory back costs a walk of the heap
+thread_local bool t_largeResultRead = false;
+thread_local bool t_trimPending = false;
+
 // One reading of PostgreSQL's cells for both outputs: the sink gets each cell already
 // recognised, and asks Qt (through qtValue) only for what is not plain.
 //   sink.null(); sink.text(utf8, n); sink.integer(digits, n, QVariant); sink.real(double);
@@ -422,6 +433,8 @@ bool readPg(QSqlQuery& query, Sink& sink)
             return false;
         kindsOf(res);
         const int rows = PQntuples(res);
+        t_largeResultRead = t_largeResultRead || qint64(rows) * n >= LargeResultCells;
+        t_trimPending = t_trimPending || qint64(rows) * n >= TrimAfterCells;
         for (int row = 0; row < rows; ++row) {
             // Qt's reading for the odd cell: the query is placed on the row first.
             const auto qtValue = [&query, row](int i) {
@@ -600,6 +613,22 @@ std::shared_ptr<GridTable> GridTable::read(QSqlQuery& query, QSqlError* error)
         }
     }
     return readValues(query);
+}
+
+bool largeResultRead()
+{
+    return t_largeResultRead;
+}
+
+void releaseLargeResultMemory()
+{
+    t_largeResultRead = false;
+    if (!t_trimPending)
+        return;
+    t_trimPending = false;
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 std::shared_ptr<GridTable> GridTable::readValues(QSqlQuery& query)

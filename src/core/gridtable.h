@@ -103,5 +103,12 @@ void setDirectReading(bool on); // for this process, over the setting
 // with a statement of its own, so call it before a query of the connection is under way). On
 // PostgreSQL such reads take the whole result in one go (the query is not forward-only).
 bool readsDirectly(const QSqlDatabase& db);
+// Whether this thread has read a large whole PostgreSQL result since the last release: its
+// query should not be kept with the result in it (a year of bill lines is over 100 MB of
+// libpq's blocks).
+bool largeResultRead();
+// Once that result is cleared: its memory goes back to the system rather than staying with
+// the process.
+void releaseLargeResultMemory();
 
 } // namespace qavo

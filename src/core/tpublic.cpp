@@ -124,6 +124,8 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
                 executed = q.exec();
             }
             ok = finish(q, executed);
+            if (largeResultRead())
+                p.discard(); // a kept query would hold the whole result until its next call
             if (ok || !staleStatement(m_lastError))
                 break;
             p.discard();
@@ -150,6 +152,7 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
                 m_lastError = DbConnection::lostError();
         }
     }
+    releaseLargeResultMemory(); // the query and its result are gone by now
     // While the connection is lost the status bar says so once; a box per statement (the boards
     // query on every tick) would bury the screen.
     const bool lost = !ok && c && c->isLost();
