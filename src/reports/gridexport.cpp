@@ -6,6 +6,7 @@
 
 #include <xlsxwriter.h>
 
+#include <charconv>
 #include <cmath>
 
 #if defined(__GLIBC__)
@@ -47,7 +48,7 @@ struct GridWorkbookWriter::State {
     void cell(lxw_row_t r, lxw_col_t c, const QString& text, bool asText, lxw_format* f = nullptr)
     {
         double v = 0;
-        if (text.trimmed().isEmpty())
+        if (text.isEmpty() || ((text.front().isSpace() || text.back().isSpace()) && text.trimmed().isEmpty()))
             return;
         if (!asText && exportNumber(text, &v))
             check(worksheet_write_number(sheet, r, c, v, f));
@@ -140,6 +141,24 @@ bool GridWorkbookWriter::finish(QString* error)
 
 bool exportNumber(const QString& text, double* value)
 {
+    // The grid's own numbers are plain decimals: read without a trimmed copy.
+    char digits[64];
+    if (!text.isEmpty() && text.size() < qsizetype(sizeof digits)) {
+        bool plain = true;
+        for (qsizetype i = 0; i < text.size() && plain; ++i) {
+            const char16_t ch = text[i].unicode();
+            plain = (ch >= u'0' && ch <= u'9') || ch == u'.' || (ch == u'-' && i == 0);
+            digits[i] = char(ch);
+        }
+        if (plain) {
+            double v = 0;
+            const auto [end, ec] = std::from_chars(digits, digits + text.size(), v);
+            if (ec == std::errc() && end == digits + text.size() && std::isfinite(v)) {
+                *value = v;
+                return true;
+            }
+        }
+    }
     const QString t = text.trimmed();
     if (t.isEmpty())
         return false;

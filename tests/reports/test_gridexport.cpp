@@ -85,6 +85,37 @@ private slots:
     void init() { MessageBox::shown().clear(); }
     void cleanup() { setExportFileChooser({}); }
 
+    // Which cells become numbers in the sheet: what QString::toDouble reads of the trimmed text,
+    // when finite.
+    void cellsAsNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("integer") << "12" << true << 12.0;
+        QTest::newRow("negative decimal") << "-2.675" << true << -2.675;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("padded") << " 7.25 " << true << 7.25;
+        QTest::newRow("exponent") << "1e3" << true << 1000.0;
+        QTest::newRow("leading zeros") << "0012" << true << 12.0;
+        QTest::newRow("minus alone") << "-" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("inner minus") << "1-2" << false << 0.0;
+        QTest::newRow("text") << "王" << false << 0.0;
+        QTest::newRow("blank") << "  " << false << 0.0;
+        QTest::newRow("infinite") << "1e400" << false << 0.0;
+    }
+    void cellsAsNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        double got = 0;
+        QCOMPARE(exportNumber(text, &got), number);
+        if (number)
+            QCOMPARE(got, value);
+    }
+
     // Every row as shown, in order, the totals last; the wait window counted them all and is gone.
     void rowsStreamedUnderTheWaitWindow()
     {
