@@ -330,6 +330,42 @@ std::vector<Row> runCases(const Settings& s)
     run.add(QStringLiteral("month list of the month statistics (ListMonths)"), QString(), [&] { return shapes::monthList(); },
             [&] { return naive::monthList(); });
 
+#ifdef QAVO_BENCH_HAVE_RESERVATIONS
+    // One booking entered a year ahead stretches PostgreSQL's histogram of start times to it
+    // (ANALYZE, as autovacuum would after it): the board and the list must keep their plans.
+    {
+        const RoomRef& room = f.rooms.back();
+        TPublic q;
+        const qint64 ahead = q.InsertReturning(
+            QStringLiteral("INSERT INTO DESTINE (DESTINE_NBR,PHONE_TIME,PREPARE_TIME,SERV_ID,SERV_NAME,SEX,MANAGER_ID,ROOM_ID,ROOM_NAME,"
+                           "ROOM_TYPE_ID,CREATE_DATE,STATE,DESTINE_FLAG,PAY_STATE) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {f.phone, f.now, QDateTime(today.addYears(1).addDays(1), QTime(18, 0)), f.writer, f.servName, Sex::Male, f.operatorId,
+             room.id, room.name, room.type, f.now, State::Valid, DestineFlag::Telephone, PayState::Reserved},
+            QStringLiteral("DESTINE_ID"));
+        if (ahead > 0 && pg)
+            q.ExecSql(QStringLiteral("ANALYZE DESTINE"));
+        if (ahead > 0) {
+            run.add(QStringLiteral("room status board reload, a booking a year ahead"), QStringLiteral("< 2 ms"),
+                    [&] {
+                        TDestineInfoObj d;
+                        d.QueryRoomState(QString(), flag, today, QStringLiteral("1"));
+                        return d.MarkDueRooms(f.now) >= 0;
+                    },
+                    {});
+            run.add(QStringLiteral("reservation list reload, a booking a year ahead"), QStringLiteral("< 2 ms"),
+                    [&] {
+                        TDestineInfoObj d;
+                        d.QueryDayDestine(QString(), flag, today);
+                        return true;
+                    },
+                    {});
+            q.ExecSql(QStringLiteral("DELETE FROM DESTINE WHERE DESTINE_ID = ?"), {ahead});
+            if (pg)
+                q.ExecSql(QStringLiteral("ANALYZE DESTINE"));
+        }
+    }
+#endif
+
     // The floor under every case: one look-up by key through the SQL runner.
     run.add(QStringLiteral("one statement: a room by its key (TPublic)"), QString(),
             [&] {
