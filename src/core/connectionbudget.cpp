@@ -31,7 +31,7 @@ ConnectionBudget readConnectionBudget(const DbLocation& location)
     b.known = true;
     b.maxConnections = q.value(0).toInt();
     b.superuserReserved = q.value(1).toInt();
-    b.workstations = q.value(2).toInt();
+    b.sessions = q.value(2).toInt();
     b.allSessions = q.value(3).toInt();
     return b;
 }
@@ -41,8 +41,8 @@ QString connectionBudgetWarning(const ConnectionBudget& b)
     if (!b.known)
         return {};
     // The workstations seen, and room for one more (the one asking, when it is not among them).
-    const int workstations = b.workstations + 1;
-    const int others = qMax(b.allSessions - b.workstations, 0);
+    const int workstations = b.workstations() + 1;
+    const int others = qMax(b.allSessions - b.sessions, 0);
     const int needed = connectionsNeeded(workstations, b.superuserReserved) + others;
     if (b.maxConnections >= needed)
         return {};

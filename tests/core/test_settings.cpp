@@ -67,29 +67,30 @@ class TestSettings : public QObject {
     }
 
 private slots:
-    // A workstation holds one connection; the limit must leave room for the workstations seen,
+    // A workstation holds two connections; the limit must leave room for the workstations seen,
     // one more, the backup and tools, the superusers' slots and other databases' sessions.
     void connectionBudget_data()
     {
         QTest::addColumn<int>("maxConnections");
-        QTest::addColumn<int>("workstations");
+        QTest::addColumn<int>("sessions");
         QTest::addColumn<int>("allSessions");
         QTest::addColumn<bool>("warned");
-        QTest::newRow("ample") << 100 << 10 << 10 << false;
-        QTest::newRow("exactly enough") << 56 << 49 << 49 << false;
-        QTest::newRow("one short") << 55 << 49 << 49 << true;
-        QTest::newRow("other databases count") << 56 << 49 << 52 << true;
-        QTest::newRow("old bench cluster") << 50 << 50 << 50 << true;
+        QTest::newRow("ample") << 100 << 20 << 20 << false;
+        QTest::newRow("exactly enough") << 106 << 98 << 98 << false;
+        QTest::newRow("one short") << 105 << 98 << 98 << true;
+        QTest::newRow("a workstation still starting") << 106 << 97 << 97 << false;
+        QTest::newRow("other databases count") << 106 << 98 << 101 << true;
+        QTest::newRow("the default for fifty") << 100 << 98 << 98 << true;
     }
     void connectionBudget()
     {
         QFETCH(int, maxConnections);
-        QFETCH(int, workstations);
+        QFETCH(int, sessions);
         QFETCH(int, allSessions);
         QFETCH(bool, warned);
-        QCOMPARE(connectionsNeeded(10), 16);
-        QCOMPARE(connectionsNeeded(50), 56);
-        ConnectionBudget b{true, maxConnections, 3, workstations, allSessions};
+        QCOMPARE(connectionsNeeded(10), 26);
+        QCOMPARE(connectionsNeeded(50), 106);
+        ConnectionBudget b{true, maxConnections, 3, sessions, allSessions};
         const QString warning = connectionBudgetWarning(b);
         QCOMPARE(!warning.isEmpty(), warned);
         if (warned)
@@ -108,8 +109,8 @@ private slots:
         const ConnectionBudget b = readConnectionBudget(TDataConnPool::instance().main()->location());
         QVERIFY(b.known);
         QVERIFY(b.maxConnections > 0);
-        QVERIFY(b.workstations >= 1); // the main connection of this test
-        QVERIFY(b.allSessions >= b.workstations);
+        QVERIFY(b.sessions >= 1); // the main connection of this test
+        QVERIFY(b.allSessions >= b.sessions);
     }
 
     void initTestCase()
