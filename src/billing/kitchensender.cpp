@@ -1,24 +1,15 @@
 #include "kitchensender.h"
 
+#include "escpostransport.h"
+
 #include "core/connection.h"
 #include "core/log.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QMutex>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
-
-#include <QDeadlineTimer>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <cstring>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qavo {
 
@@ -46,98 +37,11 @@ std::function<void(const KitchenClaim&)>& afterSend()
     return h;
 }
 
-bool writeAll(int fd, const QByteArray& bytes, bool socket, QString* error)
-{
-    QDeadlineTimer deadline(WriteTimeoutMs);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        pollfd p{fd, POLLOUT, 0};
-        if (deadline.hasExpired() || ::poll(&p, 1, int(deadline.remainingTime())) != 1) {
-            *error = QStringLiteral("打印机没有接收数据");
-            return false;
-        }
-        // A socket whose printer hung up must give an error, not SIGPIPE.
-        const ssize_t n = socket ? ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL)
-                                 : ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (n <= 0) {
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool sendOverTcp(const QByteArray& bytes, const QString& host, const QString& port, QString* error)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (const int rc = ::getaddrinfo(host.toUtf8().constData(), port.toUtf8().constData(), &hints, &found); rc != 0) {
-        *error = QStringLiteral("%1: %2").arg(host, QString::fromLocal8Bit(::gai_strerror(rc)));
-        return false;
-    }
-    bool sent = false;
-    for (addrinfo* a = found; a && !sent; a = a->ai_next) {
-        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-        if (!connected && errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            int soError = 0;
-            socklen_t len = sizeof soError;
-            connected = ::poll(&p, 1, ConnectTimeoutMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0;
-            if (!connected)
-                *error = QStringLiteral("无法连接 %1:%2%3").arg(host, port,
-                                                            soError ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(soError))
-                                                                    : QString());
-        } else if (!connected) {
-            *error = QStringLiteral("无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        sent = connected && writeAll(fd, bytes, true, error);
-        if (sent) {
-            // The printer has taken everything once our side of the stream is shut and drained.
-            ::shutdown(fd, SHUT_WR);
-        }
-        ::close(fd);
-    }
-    ::freeaddrinfo(found);
-    return sent;
-}
-
 } // namespace
 
 bool sendKitchenBytes(const QByteArray& bytes, const QString& target, QString* error)
 {
-    QString t = target.trimmed();
-    if (t.isEmpty()) {
-        *error = KitchenText::NoPrinter;
-        return false;
-    }
-    if (t.startsWith(QLatin1Char('/'))) {
-        // Non-blocking: a printer that is off must not hold the sender for ever.
-        const int fd = ::open(QFile::encodeName(t).constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) {
-            *error = QStringLiteral("%1: %2").arg(t, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        const bool ok = writeAll(fd, bytes, false, error);
-        ::close(fd);
-        return ok;
-    }
-    if (t.startsWith(QLatin1String("tcp://")))
-        t = t.mid(6);
-    QString host = t, port = QStringLiteral("9100");
-    const qsizetype colon = t.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && !t.left(colon).contains(QLatin1Char(':'))) {
-        host = t.left(colon);
-        port = t.mid(colon + 1);
-    }
-    return sendOverTcp(bytes, host, port, error);
+    return sendEscPosBytes(bytes, target, {ConnectTimeoutMs, WriteTimeoutMs}, KitchenText::NoPrinter, error);
 }
 
 void setKitchenPdfWriter(KitchenPdfWriter writer)

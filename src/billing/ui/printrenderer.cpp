@@ -1,5 +1,6 @@
 #include "printrenderer.h"
 
+#include "billing/escpostransport.h"
 #include "core/log.h"
 #include "core/settings.h"
 
@@ -14,13 +15,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
 #include <climits>
 #include <cstring>
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace qavo {
 
@@ -103,64 +99,6 @@ bool drawPages(const PrintLayout& layout, int dpi, QVector<QImage>* pages, QVect
         bounds->append(canvas.bounds());
     }
     return true;
-}
-
-bool writeAll(int fd, const QByteArray& bytes, QString* error)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0 && errno == EAGAIN) {
-            pollfd p{fd, POLLOUT, 0};
-            if (::poll(&p, 1, 10000) <= 0) {
-                *error = QStringLiteral("打印机不接收数据");
-                return false;
-            }
-            continue;
-        }
-        if (n <= 0) {
-            *error = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
-bool sendOverTcp(const QByteArray& bytes, const QString& host, const QString& port, QString* error)
-{
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    addrinfo* found = nullptr;
-    if (const int rc = ::getaddrinfo(host.toUtf8().constData(), port.toUtf8().constData(), &hints, &found); rc != 0) {
-        *error = QStringLiteral("%1: %2").arg(host, QString::fromLocal8Bit(::gai_strerror(rc)));
-        return false;
-    }
-    bool sent = false;
-    for (addrinfo* a = found; a && !sent; a = a->ai_next) {
-        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK, a->ai_protocol);
-        if (fd < 0)
-            continue;
-        // A printer that is off should not hold the cashier for long.
-        bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-        if (!connected && errno == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            int soError = 0;
-            socklen_t len = sizeof soError;
-            connected = ::poll(&p, 1, 5000) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0;
-            if (!connected)
-                *error = QStringLiteral("无法连接 %1:%2").arg(host, port);
-        } else if (!connected) {
-            *error = QStringLiteral("无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
-        }
-        sent = connected && writeAll(fd, bytes, error);
-        ::close(fd);
-    }
-    ::freeaddrinfo(found);
-    return sent;
 }
 
 } // namespace
@@ -340,28 +278,8 @@ QByteArray escposForImage(const QImage& image)
 
 bool sendToEscPos(const QByteArray& bytes, const QString& target, QString* error)
 {
-    QString t = target.trimmed();
-    if (t.isEmpty()) {
-        *error = QStringLiteral("没有设置小票打印机");
-        return false;
-    }
-    if (t.startsWith(QLatin1Char('/'))) {
-        QFile device(t);
-        if (!device.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-            *error = QStringLiteral("%1: %2").arg(t, device.errorString());
-            return false;
-        }
-        return writeAll(device.handle(), bytes, error);
-    }
-    if (t.startsWith(QLatin1String("tcp://")))
-        t = t.mid(6);
-    QString host = t, port = QStringLiteral("9100");
-    const qsizetype colon = t.lastIndexOf(QLatin1Char(':'));
-    if (colon > 0 && !t.left(colon).contains(QLatin1Char(':'))) {
-        host = t.left(colon);
-        port = t.mid(colon + 1);
-    }
-    return sendOverTcp(bytes, host, port, error);
+    // A printer that is off should not hold the cashier for long.
+    return sendEscPosBytes(bytes, target, {5000, 60000}, QStringLiteral("没有设置小票打印机"), error);
 }
 
 PrintOutcome printWithSettings(const LayoutMaker& make, const PrintSettings& settings, const QString& name)
