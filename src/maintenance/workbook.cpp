@@ -456,99 +456,154 @@ struct SheetContext {
     WorkbookLimits limits;
 };
 
-bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const SheetContext& book, const WorkbookRowSink& sink, bool* stopped,
-               QString* error)
-{
-    StringItem inlineText(book.limits.maxCellChars);
-    QString value, type;
-    int column = 0, nextColumn = 0;
-    bool inValue = false, inInline = false, any = false, outside = false, date = false;
-    const bool ok = streamEntry(zip, part, book.limits, [&](QXmlStreamReader& x) {
+// One sheet's XML events turned into rows: a row's cells gather as its elements stream by, and
+// each row with a value goes to the sink when it ends.
+class SheetReader {
+public:
+    SheetReader(WorkbookRow& row, const SheetContext& book, const WorkbookRowSink& sink, bool* stopped, QString* error)
+        : m_row(row), m_book(book), m_sink(sink), m_stopped(stopped), m_error(error), m_inlineText(book.limits.maxCellChars)
+    {
+    }
+
+    // False stops the stream: a refused cell (error set), a place past the sheet's end
+    // (outside()), or the sink wanting no more rows.
+    bool step(QXmlStreamReader& x)
+    {
+        if (x.isStartElement())
+            return startElement(x);
+        if (x.isCharacters())
+            characters(x);
+        else if (x.isEndElement())
+            return endElement(x);
+        return true;
+    }
+    bool outside() const { return m_outside; }
+
+private:
+    bool startElement(QXmlStreamReader& x)
+    {
         const QStringView name = x.name();
-        if (x.isStartElement()) {
-            if (name == QLatin1String("row")) {
-                const int r = x.attributes().value(QLatin1String("r")).toInt();
-                row.row = r > 0 ? r : row.row + 1;
-                if (row.row > MaxRows) {
-                    outside = true;
-                    return false;
-                }
-                row.cells.clear();
-                nextColumn = 0;
-                any = false;
-            } else if (name == QLatin1String("c")) {
-                const auto a = x.attributes();
-                const int c = referenceColumn(a.value(QLatin1String("r")));
-                column = c >= 0 ? c : nextColumn;
-                if (column >= MaxColumns) {
-                    outside = true;
-                    return false;
-                }
-                type = a.value(QLatin1String("t")).toString();
-                const qsizetype style = a.value(QLatin1String("s")).toLongLong();
-                date = style >= 0 && size_t(style) < book.dateStyles->size() && (*book.dateStyles)[size_t(style)];
-                value.clear();
-            } else if (name == QLatin1String("v")) {
-                inValue = true;
-            } else if (name == QLatin1String("is")) {
-                inInline = true;
-            } else if (inInline) {
-                inlineText.start(x);
+        if (name == QLatin1String("row")) {
+            const int r = x.attributes().value(QLatin1String("r")).toInt();
+            m_row.row = r > 0 ? r : m_row.row + 1;
+            if (m_row.row > MaxRows) {
+                m_outside = true;
+                return false;
             }
-        } else if (x.isCharacters()) {
-            if (inValue && value.size() <= book.limits.maxCellChars)
-                value += x.text();
-            else if (inInline)
-                inlineText.characters(x);
-        } else if (x.isEndElement()) {
-            if (name == QLatin1String("v")) {
-                inValue = false;
-            } else if (name == QLatin1String("is")) {
-                inInline = false;
-                QString why;
-                if (!inlineText.take(&value, &why)) {
-                    *error = cellPlace(row, column) + QStringLiteral("：") + why;
-                    return false;
-                }
-            } else if (inInline) {
-                inlineText.end(x);
-            } else if (name == QLatin1String("c")) {
-                QString text;
-                if (type == QLatin1String("s")) {
-                    text = book.strings->at(value.toLongLong());
-                } else if (type == QLatin1String("inlineStr")) {
-                    text = value;
-                } else if (type == QLatin1String("str") || type == QLatin1String("e")) {
-                    if (value.size() > book.limits.maxCellChars || !unescapeCellText(value, &text)) {
-                        *error = cellPlace(row, column) + QStringLiteral("：文字过长或含有无效的字符转义（“%1”）").arg(quoteStart(value));
-                        return false;
-                    }
-                } else if (type == QLatin1String("b")) {
-                    text = value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-                } else if (type == QLatin1String("d")) {
-                    text = isoDateText(value.trimmed());
-                } else if (!value.isEmpty()) {
-                    bool number = false;
-                    const double d = value.trimmed().toDouble(&number);
-                    text = !number ? value.trimmed() : date ? serialDateText(d, book.date1904) : numberText(d);
-                }
-                if (!text.isEmpty()) {
-                    while (row.cells.size() <= column)
-                        row.cells << QString();
-                    row.cells[column] = text;
-                    any = true;
-                }
-                nextColumn = column + 1;
-            } else if (name == QLatin1String("row") && any) {
-                if (!sink(row)) {
-                    *stopped = true;
-                    return false;
-                }
+            m_row.cells.clear();
+            m_nextColumn = 0;
+            m_any = false;
+        } else if (name == QLatin1String("c")) {
+            const auto a = x.attributes();
+            const int c = referenceColumn(a.value(QLatin1String("r")));
+            m_column = c >= 0 ? c : m_nextColumn;
+            if (m_column >= MaxColumns) {
+                m_outside = true;
+                return false;
+            }
+            m_type = a.value(QLatin1String("t")).toString();
+            const qsizetype style = a.value(QLatin1String("s")).toLongLong();
+            m_date = style >= 0 && size_t(style) < m_book.dateStyles->size() && (*m_book.dateStyles)[size_t(style)];
+            m_value.clear();
+        } else if (name == QLatin1String("v")) {
+            m_inValue = true;
+        } else if (name == QLatin1String("is")) {
+            m_inInline = true;
+        } else if (m_inInline) {
+            m_inlineText.start(x);
+        }
+        return true;
+    }
+
+    void characters(QXmlStreamReader& x)
+    {
+        if (m_inValue && m_value.size() <= m_book.limits.maxCellChars)
+            m_value += x.text();
+        else if (m_inInline)
+            m_inlineText.characters(x);
+    }
+
+    bool endElement(QXmlStreamReader& x)
+    {
+        const QStringView name = x.name();
+        if (name == QLatin1String("v")) {
+            m_inValue = false;
+        } else if (name == QLatin1String("is")) {
+            m_inInline = false;
+            QString why;
+            if (!m_inlineText.take(&m_value, &why)) {
+                *m_error = cellPlace(m_row, m_column) + QStringLiteral("：") + why;
+                return false;
+            }
+        } else if (m_inInline) {
+            m_inlineText.end(x);
+        } else if (name == QLatin1String("c")) {
+            return endCell();
+        } else if (name == QLatin1String("row") && m_any) {
+            if (!m_sink(m_row)) {
+                *m_stopped = true;
+                return false;
             }
         }
         return true;
-    }, error);
-    if (ok && outside) {
+    }
+
+    // The cell's text as the sheet shows it, by its type.
+    bool cellText(QString* text) const
+    {
+        if (m_type == QLatin1String("s")) {
+            *text = m_book.strings->at(m_value.toLongLong());
+        } else if (m_type == QLatin1String("inlineStr")) {
+            *text = m_value;
+        } else if (m_type == QLatin1String("str") || m_type == QLatin1String("e")) {
+            if (m_value.size() > m_book.limits.maxCellChars || !unescapeCellText(m_value, text)) {
+                *m_error = cellPlace(m_row, m_column) + QStringLiteral("：文字过长或含有无效的字符转义（“%1”）").arg(quoteStart(m_value));
+                return false;
+            }
+        } else if (m_type == QLatin1String("b")) {
+            *text = m_value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        } else if (m_type == QLatin1String("d")) {
+            *text = isoDateText(m_value.trimmed());
+        } else if (!m_value.isEmpty()) {
+            bool number = false;
+            const double d = m_value.trimmed().toDouble(&number);
+            *text = !number ? m_value.trimmed() : m_date ? serialDateText(d, m_book.date1904) : numberText(d);
+        }
+        return true;
+    }
+
+    bool endCell()
+    {
+        QString text;
+        if (!cellText(&text))
+            return false;
+        if (!text.isEmpty()) {
+            while (m_row.cells.size() <= m_column)
+                m_row.cells << QString();
+            m_row.cells[m_column] = text;
+            m_any = true;
+        }
+        m_nextColumn = m_column + 1;
+        return true;
+    }
+
+    WorkbookRow& m_row;
+    const SheetContext& m_book;
+    const WorkbookRowSink& m_sink;
+    bool* m_stopped;
+    QString* m_error;
+    StringItem m_inlineText;
+    QString m_value, m_type;
+    int m_column = 0, m_nextColumn = 0;
+    bool m_inValue = false, m_inInline = false, m_any = false, m_outside = false, m_date = false;
+};
+
+bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const SheetContext& book, const WorkbookRowSink& sink, bool* stopped,
+               QString* error)
+{
+    SheetReader reader(row, book, sink, stopped, error);
+    const bool ok = streamEntry(zip, part, book.limits, [&](QXmlStreamReader& x) { return reader.step(x); }, error);
+    if (ok && reader.outside()) {
         *error = damagedText(part, QStringLiteral("单元格超出工作表的最后一行或最后一列"));
         return false;
     }
