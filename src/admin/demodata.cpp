@@ -239,9 +239,9 @@ DemoResult fillDemoData()
     const std::vector<Staff> staff = {
         {"zhangli", "张丽", "1234", "经理", "01", 1, frontDesk + service + functionGroups().at(6).names},
         {"wangqiang", "王强", "1234", "领班", "01", 0, frontDesk + service},
-        {"lina", "李娜", "1234", "服务员", "01", 0, functionGroups().at(0).names + QStringList{functionName(2, 0)}},
-        {"chengang", "陈刚", "1234", "收银员", "03", 1, service + QStringList{functionName(6, 6)}},
-        {"zhoujie", "周杰", "1234", "领班", "02", 1, functionGroups().at(3).names + QStringList{functionName(4, 2)}},
+        {"lina", "李娜", "1234", "服务员", "01", 0, functionGroups().at(0).names + QStringList{functionName(Function::Ordering)}},
+        {"chengang", "陈刚", "1234", "收银员", "03", 1, service + QStringList{functionName(Function::CashierReport)}},
+        {"zhoujie", "周杰", "1234", "领班", "02", 1, functionGroups().at(3).names + QStringList{functionName(Function::Items)}},
     };
     for (const Staff& s : staff) {
         const qint64 id = f.insert(QStringLiteral("INSERT INTO VIP_MANAGER_TAB(VIP_MANAGER_USERID,VIP_MANAGER_NAME,VIP_MANAGER_TYPE,"

@@ -58,7 +58,7 @@ void setBackupFileChooser(BackupFileChooser chooser)
 // The full restore itself is the main window's: it hands over to the restore program and ends.
 void registerBackupCommands()
 {
-    TfrmMain::registerMainCommand(functionName(7, 0), fullBackup);
+    TfrmMain::registerMainCommand(functionName(Function::FullBackup), fullBackup);
 }
 
 } // namespace qavo

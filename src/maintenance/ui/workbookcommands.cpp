@@ -147,13 +147,13 @@ void setWorkbookFileChooser(WorkbookFileChooser chooser)
 
 void registerWorkbookCommands()
 {
-    TfrmMain::registerMainCommand(functionName(7, 2), backupCustomers);
-    TfrmMain::registerMainCommand(functionName(7, 3), restoreCustomers);
-    TfrmMain::registerMainCommand(functionName(7, 4), deleteCustomers);
-    TfrmMain::registerMainCommand(functionName(7, 5), clearDatabase);
-    TfrmMain::registerMainCommand(functionName(7, 6), backupMenu);
-    TfrmMain::registerMainCommand(functionName(7, 7), restoreMenu);
-    TfrmMain::registerMainCommand(functionName(7, 8), clearMenu);
+    TfrmMain::registerMainCommand(functionName(Function::BackupCustomers), backupCustomers);
+    TfrmMain::registerMainCommand(functionName(Function::RestoreCustomers), restoreCustomers);
+    TfrmMain::registerMainCommand(functionName(Function::DeleteCustomers), deleteCustomers);
+    TfrmMain::registerMainCommand(functionName(Function::ClearDatabase), clearDatabase);
+    TfrmMain::registerMainCommand(functionName(Function::BackupMenu), backupMenu);
+    TfrmMain::registerMainCommand(functionName(Function::RestoreMenu), restoreMenu);
+    TfrmMain::registerMainCommand(functionName(Function::ClearMenu), clearMenu);
 }
 
 } // namespace qavo
