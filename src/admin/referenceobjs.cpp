@@ -136,7 +136,7 @@ TManagerLeveInfoObj::TManagerLeveInfoObj()
 {
 }
 
-TRoomInfoObj::TRoomInfoObj()
+TRoomSetupObj::TRoomSetupObj()
     : TRefTableObj({QStringLiteral("ROOM"), QStringLiteral("ROOM_ID"),
                     QStringLiteral("SELECT B.ROOM_TYPE_NAME AS \"客房类型\", A.ROOM_ID, A.ROOM_NAME AS \"客房名称\", A.COMPACITY AS \"客房容量\", "
                                    "A.CREATE_DATE AS \"录入时间\", "
@@ -147,14 +147,14 @@ TRoomInfoObj::TRoomInfoObj()
 {
 }
 
-KeyItems TRoomInfoObj::RoomTypes()
+KeyItems TRoomSetupObj::RoomTypes()
 {
     if (!m_runner.OpenQuery(QStringLiteral("SELECT ROOM_TYPE_NAME, ROOM_TYPE_ID FROM ROOM_TYPE ORDER BY ROOM_TYPE_ID")))
         return {};
     return toKeyItems(m_runner.result(), QStringLiteral("ROOM_TYPE_NAME"), QStringLiteral("ROOM_TYPE_ID"));
 }
 
-WriteResult TRoomInfoObj::Add(const TRoom& room)
+WriteResult TRoomSetupObj::Add(const TRoom& room)
 {
     const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
     if (!refusal.isEmpty())
@@ -163,7 +163,7 @@ WriteResult TRoomInfoObj::Add(const TRoom& room)
                 {room.name, room.roomTypeId, room.capacity, today(), room.state, RoomUse::Free});
 }
 
-WriteResult TRoomInfoObj::Modify(qint64 key, const TRoom& room)
+WriteResult TRoomSetupObj::Modify(qint64 key, const TRoom& room)
 {
     const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
     if (!refusal.isEmpty())

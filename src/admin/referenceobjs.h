@@ -88,9 +88,11 @@ struct TRoom {
     QString state;
 };
 
-class TRoomInfoObj : public TRefTableObj {
+// The room list as "餐厅管理" sets it up: rooms added and changed with their type, capacity and
+// state (the occupancy of rooms belongs to reservations' TRoomInfo).
+class TRoomSetupObj : public TRefTableObj {
 public:
-    TRoomInfoObj();
+    TRoomSetupObj();
     // Every room type, valid or not.
     KeyItems RoomTypes();
     WriteResult Add(const TRoom& room);

@@ -144,7 +144,7 @@ private slots:
         for (const char* n : {"大厅", "包房", "宴会厅"})
             QVERIFY(types.Add(QString::fromUtf8(n), State::Valid).ok);
         const qint64 second = scalar(QStringLiteral("SELECT ROOM_TYPE_ID FROM ROOM_TYPE WHERE ROOM_TYPE_NAME = ?"), {QStringLiteral("包房")}).toLongLong();
-        TRoomInfoObj rooms;
+        TRoomSetupObj rooms;
         QVERIFY(rooms.Add({QStringLiteral("牡丹厅"), second, 10, State::Valid}).ok);
         const QList<qint64> all{second - 1, second, second + 1};
         DeleteResult r = types.Delete(all);

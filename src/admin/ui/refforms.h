@@ -25,7 +25,7 @@ public:
 private:
     void clearFields();
     bool capacityFits();
-    TRoomInfoObj m_obj;
+    TRoomSetupObj m_obj;
     TComboKeyBox* m_type = nullptr;
     QLineEdit* m_name = nullptr;
     TDataTypeEdit* m_capacity = nullptr;
