@@ -1,5 +1,7 @@
 #include "resourceobjs.h"
 
+#include "captions.h"
+
 #include "core/codes.h"
 #include "core/connection.h"
 
@@ -21,12 +23,15 @@ double priceInCents(double value)
     return std::round(std::round(value * 1e8) / 1e6) / 100;
 }
 
-const QString ItemListSql = QStringLiteral(
-    "SELECT B.GROUP_NEXT_NAME AS \"资源归属组类型\", A.RESOURCE_ID, A.RESOURCE_NAME AS \"资源名称\", A.UNIT AS \"单位\", "
-    "A.UNIT_CHARGE AS \"单价\", A.CREATE_DATE AS \"录入时间\", A.STATE_TIME AS \"修改时间\", "
-    "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\", A.FEE_FLAG AS \"是否打折\", "
-    "A.CB_CHARGE AS \"成本价\", A.QUICK_KEY AS \"快捷键\" "
-    "FROM RESOURCE A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID");
+using namespace ItemColumn;
+
+const QString ItemListSql =
+    QStringLiteral("SELECT B.GROUP_NEXT_NAME") + as(SubGroup) + QStringLiteral(", A.RESOURCE_ID, A.RESOURCE_NAME") + as(Name)
+    + QStringLiteral(", A.UNIT") + as(Unit) + QStringLiteral(", A.UNIT_CHARGE") + as(Price)
+    + QStringLiteral(", A.CREATE_DATE AS \"录入时间\", A.STATE_TIME AS \"修改时间\", CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END")
+    + as(Validity) + QStringLiteral(", A.FEE_FLAG") + as(Discountable) + QStringLiteral(", A.CB_CHARGE") + as(Cost)
+    + QStringLiteral(", A.QUICK_KEY") + as(QuickKey)
+    + QStringLiteral(" FROM RESOURCE A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID");
 
 const QString SubGroupSql =
     QStringLiteral("SELECT GROUP_NEXT_NAME, RESOURCE_GROUP_NEXT_ID FROM RESOUCE_GROUP_NEXT ORDER BY RESOURCE_GROUP_NEXT_ID");
@@ -214,10 +219,10 @@ KeyItems TResourceInputInfoObj::Items(qint64 subGroupId)
 SqlResult TResourceInputInfoObj::List()
 {
     return open(m_runner,
-                QStringLiteral("SELECT B.GROUP_NEXT_NAME AS \"资源归属组类型\", A.ROW_ID, A.RESOURCE_ID, A.RESOURCE_NAME AS \"资源名称\", "
-                               "A.INPUT_NUM AS \"入库数量\", A.INPUT_DATE AS \"入库时间\", "
-                               "CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" "
-                               "FROM RESOURCE_INPUT A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID "
+                QStringLiteral("SELECT B.GROUP_NEXT_NAME") + as(SubGroup) + QStringLiteral(", A.ROW_ID, A.RESOURCE_ID, A.RESOURCE_NAME")
+                    + as(Name) + QStringLiteral(", A.INPUT_NUM") + as(Quantity)
+                    + QStringLiteral(", A.INPUT_DATE AS \"入库时间\", CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END") + as(Validity)
+                    + QStringLiteral(" FROM RESOURCE_INPUT A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID "
                                "ORDER BY A.INPUT_DATE, A.ROW_ID"));
 }
 

@@ -7,6 +7,12 @@
 
 namespace qavo {
 
+// " AS \"caption\"": a select-list column named by the caption windows find it by.
+inline QString as(const QString& caption)
+{
+    return QStringLiteral(" AS \"") + caption + QLatin1Char('"');
+}
+
 // An id handed in as text: a number binds as an integer, anything else as the text itself;
 // an empty text binds NULL and so matches nothing.
 QVariant idValue(const QString& text);

@@ -1,5 +1,6 @@
 #include "resourceforms.h"
 
+#include "admin/captions.h"
 #include "core/codes.h"
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/lookupfill.h"
@@ -175,14 +176,14 @@ void TfrmResource::ModifyRow()
 void TfrmResource::PickRow()
 {
     const int row = m_grid->Row();
-    chooseText(m_subGroup, m_grid->GetCellText(row, QStringLiteral("资源归属组类型")));
-    m_name->setText(m_grid->GetCellText(row, QStringLiteral("资源名称")));
-    m_unit->setText(m_grid->GetCellText(row, QStringLiteral("单位")));
-    m_price->setText(m_grid->GetCellText(row, QStringLiteral("单价")));
-    chooseText(m_state, m_grid->GetCellText(row, QStringLiteral("状态")));
-    chooseText(m_feeFlag, m_grid->GetCellText(row, QStringLiteral("是否打折")));
-    m_cost->setText(m_grid->GetCellText(row, QStringLiteral("成本价")));
-    m_quickKey->setText(m_grid->GetCellText(row, QStringLiteral("快捷键")));
+    chooseText(m_subGroup, m_grid->GetCellText(row, ItemColumn::SubGroup));
+    m_name->setText(m_grid->GetCellText(row, ItemColumn::Name));
+    m_unit->setText(m_grid->GetCellText(row, ItemColumn::Unit));
+    m_price->setText(m_grid->GetCellText(row, ItemColumn::Price));
+    chooseText(m_state, m_grid->GetCellText(row, ItemColumn::Validity));
+    chooseText(m_feeFlag, m_grid->GetCellText(row, ItemColumn::Discountable));
+    m_cost->setText(m_grid->GetCellText(row, ItemColumn::Cost));
+    m_quickKey->setText(m_grid->GetCellText(row, ItemColumn::QuickKey));
 }
 
 // --- stock input ------------------------------------------------------------------------------
@@ -283,11 +284,11 @@ void TfrmResourceInput::ModifyRow()
 void TfrmResourceInput::PickRow()
 {
     const int row = m_grid->Row();
-    chooseText(m_subGroup, m_grid->GetCellText(row, QStringLiteral("资源归属组类型")));
+    chooseText(m_subGroup, m_grid->GetCellText(row, ItemColumn::SubGroup));
     fillItems();
-    chooseText(m_item, m_grid->GetCellText(row, QStringLiteral("资源名称")));
-    m_quantity->setText(m_grid->GetCellText(row, QStringLiteral("入库数量")));
-    chooseText(m_state, m_grid->GetCellText(row, QStringLiteral("状态")));
+    chooseText(m_item, m_grid->GetCellText(row, ItemColumn::Name));
+    m_quantity->setText(m_grid->GetCellText(row, ItemColumn::Quantity));
+    chooseText(m_state, m_grid->GetCellText(row, ItemColumn::Validity));
 }
 
 } // namespace qavo
