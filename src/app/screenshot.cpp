@@ -131,8 +131,7 @@ ShotReservation openReservationOfToday()
     if (row < 0)
         return {};
     const qint64 id = day.integer(row, QStringLiteral("预定档案编号"));
-    const qint64 bill = TBillInfoObj().GetBillOfDestine(id);
-    const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill);
+    const bool merged = TBillAccountInfoObj().MergeOfDestine(id).valueOr(BillMerge::Own) == BillMerge::Merged;
     return {day.integer(row, QStringLiteral("客房编号")),
             billWindowEntry(id, merged, [&](const QString& caption) { return day.text(row, caption); })};
 }

@@ -45,27 +45,28 @@ bool TBillAccountInfoObj::AddBillAccount(const TBillAccount& a)
         {a.BILL_ID, a.BILL_ACCOUNT, a.CREATE_DATE, a.STATE, a.GROUP_FLAG});
 }
 
-qint64 TBillAccountInfoObj::NextAccountNumber(bool* ok)
+Result<qint64> TBillAccountInfoObj::NextAccountNumber()
 {
     bool good = true;
     // Two workstations opening bills at once must not draw the same number; SQLite's
     // BEGIN IMMEDIATE already serialises writers.
     if (m_query.dialect() == Dialect::Postgres)
         good = m_query.ExecSql(QStringLiteral("SELECT pg_advisory_xact_lock(74110301)"));
-    qint64 next = 0;
-    if (good) {
+    if (good)
         good = m_query.OpenQuery(QStringLiteral("SELECT MAX(BILL_ACCOUNT) FROM BILL_ACCOUNT"));
-        next = m_query.result().scalar().toLongLong() + 1;
-    }
-    if (ok)
-        *ok = good;
-    return good ? next : 0;
+    return resultOf(m_query, good, good ? m_query.result().scalar().toLongLong() + 1 : 0);
 }
 
-bool TBillAccountInfoObj::IsMergedBill(qint64 billId)
+Result<BillMerge> TBillAccountInfoObj::MergeOfDestine(qint64 destineId)
 {
-    m_ok = m_query.OpenQuery(QStringLiteral("SELECT 1 FROM BILL_ACCOUNT WHERE BILL_ID = ? AND GROUP_FLAG = '1'"), {billId});
-    return m_ok && m_query.RecordCount() > 0;
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT C.BILL_ID, CASE WHEN A.GROUP_FLAG = '1' THEN 1 ELSE 0 END"
+                                                     " FROM CONSUME C LEFT JOIN BILL_ACCOUNT A ON A.BILL_ID = C.BILL_ID"
+                                                     " WHERE C.DESTINE_ID = ? ORDER BY C.BILL_ID"),
+                                      {destineId});
+    BillMerge m = BillMerge::NoBill;
+    if (ok && m_query.RecordCount() > 0)
+        m = m_query.result().value(0, 1).toInt() == 1 ? BillMerge::Merged : BillMerge::Own;
+    return resultOf(m_query, ok, m);
 }
 
 bool TBillAccountInfoObj::PromoteOldestMergedBill(qint64 account, qint64 leavingBillId)
@@ -101,72 +102,72 @@ int TBillAccountInfoObj::GetRoomCapacity(qint64 destineId)
     return m_query.result().scalar().toInt();
 }
 
-LineTotals TBillAccountInfoObj::totals(const QString& sql, const QVariantList& params)
+Result<LineTotals> TBillAccountInfoObj::totals(const QString& sql, const QVariantList& params)
 {
-    m_ok = m_query.OpenQuery(sql, params);
+    const bool ok = m_query.OpenQuery(sql, params);
     QVector<LineRow> rows;
     const SqlResult& r = m_query.result();
     rows.reserve(r.RecordCount());
     for (const QVariantList& row : r.rows)
         rows.append({row.value(1).toDouble(), row.value(3).toDouble(), row.value(2).toString()});
-    return lineTotals(rows);
+    return resultOf(m_query, ok, lineTotals(rows));
 }
 
-LineTotals TBillAccountInfoObj::SumAccount(qint64 account)
+Result<LineTotals> TBillAccountInfoObj::SumAccount(qint64 account)
 {
     return totals(headA + QStringLiteral(" WHERE D.BILL_ACCOUNT = ?"), {account});
 }
 
-LineTotals TBillAccountInfoObj::SumBill(qint64 billId)
+Result<LineTotals> TBillAccountInfoObj::SumBill(qint64 billId)
 {
     return totals(headA + QStringLiteral(" WHERE D.BILL_ID = ?"), {billId});
 }
 
-LineTotals TBillAccountInfoObj::summed(const Statement& s)
+Result<LineTotals> TBillAccountInfoObj::summed(const Statement& s)
 {
     LineTotals t;
-    m_ok = m_query.OpenQuery(s.sql, s.params);
-    if (m_ok && m_query.RecordCount() > 0) {
+    const bool ok = m_query.OpenQuery(s.sql, s.params);
+    if (ok && m_query.RecordCount() > 0) {
         t.charged = m_query.result().value(0, 0).toDouble();
         t.refund = m_query.result().value(0, 1).toDouble();
     }
-    return t;
+    return resultOf(m_query, ok, t);
 }
 
-LineTotals TBillAccountInfoObj::SumByDate(const BillFilter& f)
+Result<LineTotals> TBillAccountInfoObj::SumByDate(const BillFilter& f)
 {
     return summed(periodStatement(headB, f));
 }
 
-LineTotals TBillAccountInfoObj::SumByEarnManager(const BillFilter& f, const QString& staffId)
+Result<LineTotals> TBillAccountInfoObj::SumByEarnManager(const BillFilter& f, const QString& staffId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.EARN_MANAGER = ?"), staffId);
     return summed(s);
 }
 
-LineTotals TBillAccountInfoObj::SumByCashier(const BillFilter& f, const QString& cashierId)
+Result<LineTotals> TBillAccountInfoObj::SumByCashier(const BillFilter& f, const QString& cashierId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.SY_MAN = ?"), cashierId);
     return summed(s);
 }
 
-LineTotals TBillAccountInfoObj::SumByPayMethod(const BillFilter& f, const QString& methodId)
+Result<LineTotals> TBillAccountInfoObj::SumByPayMethod(const BillFilter& f, const QString& methodId)
 {
     Statement s = periodStatement(headC, f);
     s.optionalId(QStringLiteral(" AND G.PAY_METHOD = ?"), methodId);
     return summed(s);
 }
 
-LineTotals TBillAccountInfoObj::SumByMonth(const QString& month)
+Result<LineTotals> TBillAccountInfoObj::SumByMonth(const QString& month)
 {
     Statement s;
     billing_detail::settledInMonth(s.add(headB), QStringLiteral("F"), month);
     return summed(s);
 }
 
-LineTotals TBillAccountInfoObj::SumByItem(const QString& itemId, const BillFilter& f)
+Result<LineTotals> TBillAccountInfoObj::SumByItem(const QString& itemId, const BillFilter& f)
 {
     Statement s = periodStatement(headB, f);
     s.add(QStringLiteral(" AND A.RESOURCE_ID = ?"), billing_detail::idValue(itemId));

@@ -3,10 +3,18 @@
 #include "billrecords.h"
 #include "checkout.h"
 
+#include "core/result.h"
 #include "core/statement.h"
 #include "core/tpublic.h"
 
 namespace qavo {
+
+// Where a reservation's bill stands among the accounts.
+enum class BillMerge {
+    NoBill, // the reservation has no bill (yet, or any more)
+    Own,    // its bill is on its own account, or the account's own bill
+    Merged, // its bill was merged into another bill's account: that one is checked out
+};
 
 class TBillAccountInfoObj {
 public:
@@ -15,9 +23,9 @@ public:
     bool AddBillAccount(const TBillAccount& a);
     // The largest account number plus one (1 on an empty table). Call inside the opening
     // transaction: on PostgreSQL it first takes a lock that serialises the numbering until commit.
-    qint64 NextAccountNumber(bool* ok = nullptr);
-    // True when the bill has been merged into another account; lastOk() tells a failed look-up.
-    bool IsMergedBill(qint64 billId);
+    Result<qint64> NextAccountNumber();
+    // The one look-up of whether a reservation's bill was merged into another account.
+    Result<BillMerge> MergeOfDestine(qint64 destineId);
     // Before an account's own bill goes: the oldest other bill of the account becomes its own
     // bill, unless the going bill was itself merged away.
     bool PromoteOldestMergedBill(qint64 account, qint64 leavingBillId);
@@ -28,22 +36,19 @@ public:
     // Capacity of the reservation's room; 0 when the room or its capacity is missing.
     int GetRoomCapacity(qint64 destineId);
 
-    LineTotals SumAccount(qint64 account);
-    LineTotals SumBill(qint64 billId);
-    LineTotals SumByDate(const BillFilter& f);
-    LineTotals SumByEarnManager(const BillFilter& f, const QString& staffId = {});
-    LineTotals SumByCashier(const BillFilter& f, const QString& cashierId = {});
-    LineTotals SumByPayMethod(const BillFilter& f, const QString& methodId = {});
-    LineTotals SumByMonth(const QString& month);
-    LineTotals SumByItem(const QString& itemId, const BillFilter& f);
-
-    bool lastOk() const { return m_ok; }
+    Result<LineTotals> SumAccount(qint64 account);
+    Result<LineTotals> SumBill(qint64 billId);
+    Result<LineTotals> SumByDate(const BillFilter& f);
+    Result<LineTotals> SumByEarnManager(const BillFilter& f, const QString& staffId = {});
+    Result<LineTotals> SumByCashier(const BillFilter& f, const QString& cashierId = {});
+    Result<LineTotals> SumByPayMethod(const BillFilter& f, const QString& methodId = {});
+    Result<LineTotals> SumByMonth(const QString& month);
+    Result<LineTotals> SumByItem(const QString& itemId, const BillFilter& f);
 
 private:
-    LineTotals totals(const QString& sql, const QVariantList& params);
-    LineTotals summed(const Statement& s);
+    Result<LineTotals> totals(const QString& sql, const QVariantList& params);
+    Result<LineTotals> summed(const Statement& s);
     TPublic m_query;
-    bool m_ok = true;
 };
 
 } // namespace qavo

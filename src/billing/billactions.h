@@ -69,12 +69,12 @@ struct SettleRequest {
     QString remark;
 };
 
-// Every action decides on the reservation's state as it reads it inside its own transaction (the
-// row locked, so another workstation's action on it waits or is waited for), never on what the
-// window showed: a state that no longer holds gives the action's refusal or failure message.
-// Actions on a bill lock every reservation of its account, always in ascending id, so two
-// workstations never strand a merged bill nor wait for each other in a circle; a room's use code
-// is decided from its reservations under a lock on the room's row, taken last.
+// Every action runs in one transaction (billtransaction.h) and decides on the reservation's state
+// as it reads it there, locked by lockReservations (billlocks.h) with every reservation of its
+// account, always in ascending id: another workstation's action on them waits or is waited for,
+// never in a circle, and never strands a merged bill. A state that no longer holds gives the
+// action's refusal or failure message, never what the window showed. A room's use code is decided
+// from its reservations under a lock on the room's row, taken last.
 
 // "点单": a reservation "JF0" gets its consumption header, an account numbered largest + 1, its
 // room occupied and state "JF1"; one already "JF1" just goes on to ordering.

@@ -1,5 +1,6 @@
 #include "billinfo.h"
 
+#include "captions.h"
 #include "sqlpieces.h"
 
 #include "reservations/destineinfoobj.h"
@@ -10,13 +11,16 @@ using billing_detail::Statement;
 
 namespace {
 
-const QString discountColumn = QStringLiteral(
-    " CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END AS \"折扣费\"");
+using namespace BillColumn;
 
-const QString lineColumns = QStringLiteral(
-    "SELECT A.ROW_ID AS \"记录号\", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID AS \"编号\", A.RESOURCE_NAME AS \"消费项目\","
-    " B.UNIT_CHARGE AS \"单价\", A.RESOURCE_NUM AS \"数量\", A.DO_METHOD_NAME AS \"类别\", A.SERV_MANAGER_NAME AS \"服务员\","
-    " A.DEPICTION AS \"手写名称\",") + discountColumn + QStringLiteral(", A.SERV_CHARGE AS \"手写金额\"");
+const QString discountColumn =
+    QStringLiteral(" CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount);
+
+const QString lineColumns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID")
+                            + as(Item) + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE")
+                            + as(Price) + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME")
+                            + as(Method) + QStringLiteral(", A.SERV_MANAGER_NAME") + as(Waiter) + QStringLiteral(", A.DEPICTION")
+                            + as(HandName) + QLatin1Char(',') + discountColumn + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
 
 // The period listings' head; payAlias names the joined payment record. The settled reservations
 // of the period are found first through the index on their start, then their lines.
@@ -31,14 +35,14 @@ QString lineHead(const QString& payAlias)
               .arg(payAlias);
 }
 
-const QStringList lineHidden = {QStringLiteral("记录号"), QStringLiteral("BILL_ID"), QStringLiteral("服务员"),
-                                QStringLiteral("手写名称"), QStringLiteral("预定编号"), QStringLiteral("RESOURCE_GROUP_ID")};
+const QStringList lineHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
+                                QStringLiteral("RESOURCE_GROUP_ID")};
 
 const QString costHead = QStringLiteral(
     "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
     " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
     " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\",") + discountColumn + QStringLiteral(
-    ", A.SERV_CHARGE AS \"手写金额\""
+    ", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(
     " FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
     " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
     " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
@@ -77,11 +81,10 @@ GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiec
 
 } // namespace
 
-qint64 TBillInfoObj::lookup(const QString& sql, qint64 key)
+Result<qint64> TBillInfoObj::lookup(const QString& sql, qint64 key)
 {
-    if (!m_query.OpenQuery(sql, {key}))
-        return 0;
-    return m_query.result().scalar().toLongLong();
+    const bool ok = m_query.OpenQuery(sql, {key});
+    return resultOf(m_query, ok, m_query.result().scalar().toLongLong());
 }
 
 bool TBillInfoObj::DeleteBillLine(qint64 rowId)
@@ -89,7 +92,7 @@ bool TBillInfoObj::DeleteBillLine(qint64 rowId)
     return m_query.ExecSql(QStringLiteral("DELETE FROM BILL WHERE ROW_ID = ?"), {rowId});
 }
 
-qint64 TBillInfoObj::GetBillAccount(qint64 billId)
+Result<qint64> TBillInfoObj::GetBillAccount(qint64 billId)
 {
     return lookup(QStringLiteral("SELECT BILL_ACCOUNT FROM BILL_ACCOUNT WHERE BILL_ID = ?"), billId);
 }
@@ -104,15 +107,15 @@ QList<qint64> TBillInfoObj::AccountBills(qint64 account)
     return out;
 }
 
-QList<AccountMember> TBillInfoObj::AccountMembers(qint64 account, bool* ok)
+Result<QList<AccountMember>> TBillInfoObj::AccountMembers(qint64 account)
 {
     QList<AccountMember> out;
-    *ok = m_query.OpenQuery(QStringLiteral("SELECT A.BILL_ID, C.DESTINE_ID FROM BILL_ACCOUNT A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT A.BILL_ID, C.DESTINE_ID FROM BILL_ACCOUNT A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
                                            " WHERE A.BILL_ACCOUNT = ? ORDER BY A.ROW_ID"),
                             {account});
     for (const QVariantList& row : m_query.result().rows)
         out.append({row.value(0).toLongLong(), row.value(1).toLongLong()});
-    return out;
+    return resultOf(m_query, ok, out);
 }
 
 void TBillInfoObj::GetAccountBills(qint64 account, QStringList& bills)
@@ -122,10 +125,10 @@ void TBillInfoObj::GetAccountBills(qint64 account, QStringList& bills)
         bills << QString::number(b);
 }
 
-TBillInfoObj::DestineAccount TBillInfoObj::AccountOfDestine(qint64 destineId, bool* ok)
+Result<TBillInfoObj::DestineAccount> TBillInfoObj::AccountOfDestine(qint64 destineId)
 {
     DestineAccount out;
-    *ok = m_query.OpenQuery(QStringLiteral("SELECT C.BILL_ID, A.BILL_ACCOUNT, M.BILL_ID, MC.DESTINE_ID FROM CONSUME C "
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT C.BILL_ID, A.BILL_ACCOUNT, M.BILL_ID, MC.DESTINE_ID FROM CONSUME C "
                                            "LEFT JOIN BILL_ACCOUNT A ON A.BILL_ID = C.BILL_ID "
                                            "LEFT JOIN BILL_ACCOUNT M ON M.BILL_ACCOUNT = A.BILL_ACCOUNT "
                                            "LEFT JOIN CONSUME MC ON MC.BILL_ID = M.BILL_ID WHERE C.DESTINE_ID = ? ORDER BY M.ROW_ID"),
@@ -136,10 +139,10 @@ TBillInfoObj::DestineAccount TBillInfoObj::AccountOfDestine(qint64 destineId, bo
         if (!row.value(2).isNull())
             out.members.append({row.value(2).toLongLong(), row.value(3).toLongLong()});
     }
-    return out;
+    return resultOf(m_query, ok, out);
 }
 
-qint64 TBillInfoObj::GetBillOfDestine(qint64 destineId)
+Result<qint64> TBillInfoObj::GetBillOfDestine(qint64 destineId)
 {
     return lookup(QStringLiteral("SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?"), destineId);
 }
@@ -163,7 +166,7 @@ QStringList TBillInfoObj::ListMonths()
 
 bool TBillInfoObj::MergeBillInto(qint64 billId, qint64 targetBillId)
 {
-    const qint64 account = GetBillAccount(targetBillId);
+    const qint64 account = GetBillAccount(targetBillId).valueOr(0);
     if (account == 0)
         return false;
     return m_query.ExecSql(QStringLiteral("UPDATE BILL_ACCOUNT SET BILL_ACCOUNT = ?, GROUP_FLAG = '1' WHERE BILL_ID = ?"),
@@ -189,16 +192,16 @@ bool TBillInfoObj::IsDiscountable(qint64 resourceId)
     return m_query.result().scalar().toString() == QStringLiteral("是");
 }
 
-QSet<qint64> TBillInfoObj::DiscountableItemsOfAccount(qint64 account)
+Result<QSet<qint64>> TBillInfoObj::DiscountableItemsOfAccount(qint64 account)
 {
     QSet<qint64> out;
-    if (m_query.OpenQuery(QStringLiteral("SELECT DISTINCT R.RESOURCE_ID FROM BILL_ACCOUNT D INNER JOIN BILL A ON A.BILL_ID=D.BILL_ID"
-                                         " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
-                                         " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = '是'"),
-                          {account}))
-        for (const QVariantList& row : m_query.result().rows)
-            out.insert(row.value(0).toLongLong());
-    return out;
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT DISTINCT R.RESOURCE_ID FROM BILL_ACCOUNT D INNER JOIN BILL A ON A.BILL_ID=D.BILL_ID"
+                                                     " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
+                                                     " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = '是'"),
+                                      {account});
+    for (const QVariantList& row : m_query.result().rows)
+        out.insert(row.value(0).toLongLong());
+    return resultOf(m_query, ok, out);
 }
 
 bool TBillInfoObj::ApplyDiscountRate(qint64 billId, double rate)
@@ -280,9 +283,9 @@ GridListing TBillInfoObj::ListCostByGroup(const BillFilter& f, const QString& ca
 GridListing TBillInfoObj::ListPayMethodSummary(const QDate& from, const QDate& to)
 {
     Statement s;
-    s.add(QStringLiteral("SELECT A.PAY_METHOD AS \"PAY_METHOD\", B.PAY_METHOD_NAME AS \"名称\", C.ROOM_NAME AS \"使用单位\","
-                         " SUM(A.DUE_CHARGE) AS \"金额\", COUNT(*) AS \"数量\""
-                         " FROM PAY_BILL A LEFT JOIN PAY_METHOD B ON A.PAY_METHOD=B.PAY_METHOD"
+    s.add(QStringLiteral("SELECT A.PAY_METHOD AS \"PAY_METHOD\", B.PAY_METHOD_NAME") + as(Name)
+          + QStringLiteral(", C.ROOM_NAME AS \"使用单位\", SUM(A.DUE_CHARGE)") + as(Amount) + QStringLiteral(", COUNT(*)") + as(Quantity)
+          + QStringLiteral(" FROM PAY_BILL A LEFT JOIN PAY_METHOD B ON A.PAY_METHOD=B.PAY_METHOD"
                          " LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID WHERE ")
           + billing_detail::onceAnAccount(QStringLiteral("A")));
     s.range(QStringLiteral("A.CREATE_DATE"), daysRange(from, to));
@@ -294,8 +297,8 @@ GridListing TBillInfoObj::ListAccountLines(qint64 account)
 {
     Statement s;
     s.add(lineColumns
-              + QStringLiteral(", CASE D.GROUP_FLAG WHEN '0' THEN '本台' ELSE '合并' END AS \"来源\""
-                               " FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
+              + QStringLiteral(", CASE D.GROUP_FLAG WHEN '0' THEN '本台' ELSE '合并' END") + as(Source)
+              + QStringLiteral(" FROM BILL A LEFT JOIN CONSUME C ON A.BILL_ID=C.BILL_ID"
                                " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
                                " INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
                                " WHERE D.BILL_ACCOUNT = ? ORDER BY D.BILL_ID, A.ROW_ID"),

@@ -2,6 +2,7 @@
 // Bill lines (BILL), the link of a bill to its account, and every listing of bill lines.
 #include "billrecords.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <QSet>
@@ -19,21 +20,22 @@ public:
 
     bool DeleteBillLine(qint64 rowId);
     // Account number of a bill, 0 when it has no account row.
-    qint64 GetBillAccount(qint64 billId);
+    Result<qint64> GetBillAccount(qint64 billId);
     // The list is cleared, then receives every bill of the account as text.
     void GetAccountBills(qint64 account, QStringList& bills);
     QList<qint64> AccountBills(qint64 account);
     // Every bill of the account with its reservation (0 when its header is gone), in account order.
-    QList<AccountMember> AccountMembers(qint64 account, bool* ok);
-    qint64 GetBillOfDestine(qint64 destineId);
+    Result<QList<AccountMember>> AccountMembers(qint64 account);
+    // The reservation's bill, 0 when it has none.
+    Result<qint64> GetBillOfDestine(qint64 destineId);
     // The reservation's bill, its account number and every bill of that account, in one look-up;
-    // zeros and no members when there is no bill or no account row. ok false: the look-up failed.
+    // zeros and no members when there is no bill or no account row.
     struct DestineAccount {
         qint64 bill = 0;
         qint64 account = 0;
         QList<AccountMember> members;
     };
-    DestineAccount AccountOfDestine(qint64 destineId, bool* ok);
+    Result<DestineAccount> AccountOfDestine(qint64 destineId);
     // "yyyy-MM" of every month with bill lines, newest first.
     QStringList ListMonths();
     // Re-points the bill's account row to the target bill's account, flagged merged.
@@ -42,7 +44,7 @@ public:
     bool AddBillLine(const TBill& b);
     bool IsDiscountable(qint64 resourceId);
     // The discountable items among the account's lines, in one look-up.
-    QSet<qint64> DiscountableItemsOfAccount(qint64 account);
+    Result<QSet<qint64>> DiscountableItemsOfAccount(qint64 account);
     // Writes the rate to the bill's lines of discountable items; other lines keep theirs.
     bool ApplyDiscountRate(qint64 billId, double rate);
     // The rate as typed; text that is not a number writes nothing and gives false.
@@ -66,11 +68,8 @@ public:
     // Tables of today the bill in roomId may be merged into: DESTINE_ID and ROOM_NAME.
     SqlResult ListMergeTargets(qint64 roomId, const QDate& today);
 
-    // False when the last statement failed: a look-up's 0 or empty list then means "unknown".
-    bool lastOk() const { return !m_query.lastError().isValid(); }
-
 private:
-    qint64 lookup(const QString& sql, qint64 key);
+    Result<qint64> lookup(const QString& sql, qint64 key);
     TPublic m_query;
 };
 

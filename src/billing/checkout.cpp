@@ -85,6 +85,30 @@ double serviceFeePart(double due, double servicePercent)
     return due / ((servicePercent + 100) / 100) * (servicePercent / 100);
 }
 
+double dueWithService(double amount, double servicePercent)
+{
+    return dueOf(exact(amount), servicePercent);
+}
+
+double lineRateReduction(double price, double quantity, double rate)
+{
+    if (rate == 0)
+        return 0;
+    return units(exact(price * quantity * (1 - rate)));
+}
+
+double servicePercentOf(double due, double serviceFee)
+{
+    if (serviceFee == 0)
+        return 0;
+    // The part was stored as computed, unrounded: the percentage that gives it back to within
+    // half a cent is the one it was computed with.
+    for (int s = 5; s <= 100; s += 5)
+        if (std::abs(serviceFeePart(due, s) - serviceFee) < 0.005)
+            return s;
+    return 0;
+}
+
 CheckoutAmounts computeCheckout(const CheckoutInput& in)
 {
     CheckoutAmounts a;

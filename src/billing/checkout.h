@@ -1,5 +1,7 @@
 #pragma once
-// Money rules of a bill account with no database: line totals and the checkout's due amount.
+// Money rules of a bill account with no database: line totals, the checkout's due amount, the
+// service fee, the rate reduction. The checkout, the receipt, the reprint and the data generator
+// all compute money through these, so they cannot drift apart.
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -58,5 +60,17 @@ CheckoutAmounts computeCheckout(const CheckoutInput& in);
 
 // The part of a due amount that the service percentage added (what PEC_CHARGE holds).
 double serviceFeePart(double due, double servicePercent);
+
+// An amount with the service percentage added, in whole units (the due amount of a checkout
+// whose other figures are already in the amount).
+double dueWithService(double amount, double servicePercent);
+
+// What a line's rate takes off it: price x quantity x (1 - rate), nothing for a rate of 0 (a line
+// never settled with one), exact in cents.
+double lineRateReduction(double price, double quantity, double rate);
+
+// The service percentage a due amount and its service part were computed with: the multiple of
+// 5 from 5 to 100 that gives this part, 0 when none does.
+double servicePercentOf(double due, double serviceFee);
 
 } // namespace qavo

@@ -5,7 +5,7 @@
 
 namespace qavo {
 
-KeyItems TChooseBillObj::MergeTargets(qint64 roomId, const QDate& day)
+Result<KeyItems> TChooseBillObj::MergeTargets(qint64 roomId, const QDate& day)
 {
     // The bill's own merge flag decides, not the room: a room whose earlier party was merged
     // away and paid still takes the next party's bill as a target.
@@ -21,20 +21,17 @@ KeyItems TChooseBillObj::MergeTargets(qint64 roomId, const QDate& day)
     s.add(QStringLiteral(" AND B.ROOM_ID <> ?"), roomId);
     s.add(QStringLiteral(" AND D.GROUP_FLAG <> ?"), GroupFlag::Merged);
     s.add(QStringLiteral(" ORDER BY B.ROOM_NAME, A.DESTINE_ID"));
-    m_ok = m_query.OpenQuery(s.sql, s.params);
-    if (!m_ok)
-        return {};
+    if (!m_query.OpenQuery(s.sql, s.params))
+        return Result<KeyItems>::failure(failureText(m_query));
     SqlResult r = m_query.result();
     sortRowsGbk(r, {{1, true}, {0, false}});
-    return toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("DESTINE_ID"));
+    return Result<KeyItems>::of(toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("DESTINE_ID")));
 }
 
-qint64 TChooseBillObj::RoomType(qint64 roomId)
+Result<qint64> TChooseBillObj::RoomType(qint64 roomId)
 {
-    m_ok = m_query.OpenQuery(QStringLiteral("SELECT ROOM_TYPE_ID FROM ROOM WHERE ROOM_ID = ?"), {roomId});
-    if (!m_ok || m_query.RecordCount() == 0)
-        return 0;
-    return m_query.result().rows.first().value(0).toLongLong();
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT ROOM_TYPE_ID FROM ROOM WHERE ROOM_ID = ?"), {roomId});
+    return resultOf(m_query, ok, m_query.result().scalar().toLongLong());
 }
 
 } // namespace qavo

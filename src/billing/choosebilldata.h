@@ -1,6 +1,7 @@
 #pragma once
 // What the merge and transfer choosers offer.
 #include "core/lookups.h"
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <QDate>
@@ -15,16 +16,12 @@ public:
     // that day with its bill open, in an occupied room other than roomId, and a bill that is still
     // its account's own (one merged away is paid elsewhere). Keys are reservation ids; rooms in
     // name order.
-    KeyItems MergeTargets(qint64 roomId, const QDate& day = QDate::currentDate());
+    Result<KeyItems> MergeTargets(qint64 roomId, const QDate& day = QDate::currentDate());
     // Room type of a room, 0 when there is no such room.
-    qint64 RoomType(qint64 roomId);
-
-    // False when the last statement failed (its box has been shown).
-    bool ok() const { return m_ok; }
+    Result<qint64> RoomType(qint64 roomId);
 
 private:
     TPublic m_query;
-    bool m_ok = true;
 };
 
 } // namespace qavo

@@ -1,12 +1,13 @@
 #include "consumedata.h"
 
 #include "billinfo.h"
+#include "billlocks.h"
+#include "billtransaction.h"
+#include "captions.h"
 #include "kitchen.h"
 
 #include "core/codes.h"
-#include "core/connection.h"
 #include "core/writes.h"
-#include "reservations/destineinfoobj.h"
 
 namespace qavo {
 
@@ -20,21 +21,29 @@ struct OpenBill {
 // Inside the caller's transaction: the reservation locked and its bill, when it is still open.
 OpenBill lockOpenBill(qint64 destineId)
 {
-    TDestineInfoObj destines;
-    const std::optional<TDestine> d = destines.LockDestine(destineId);
+    const Result<LockedReservations> locks = lockReservations({destineId});
+    if (!locks)
+        return {OrderWrite::Failed, 0};
+    const TDestine* d = locks->destine(destineId);
     if (!d)
-        return {destines.runner().lastError().isValid() ? OrderWrite::Failed : OrderWrite::NotOpen, 0};
+        return {OrderWrite::NotOpen, 0};
     if (d->PayState == PayState::Settled)
         return {OrderWrite::Settled, 0};
     if (d->PayState != PayState::Open)
         return {OrderWrite::NotOpen, 0};
-    TBillInfoObj bills;
-    const qint64 bill = bills.GetBillOfDestine(destineId);
-    if (!bills.lastOk())
-        return {OrderWrite::Failed, 0};
+    const qint64 bill = locks->bill(destineId).bill;
     if (bill == 0)
         return {OrderWrite::NotOpen, 0};
     return {OrderWrite::Done, bill};
+}
+
+// A change of an open bill's lines: one transaction, kept only when the change was done. The day
+// screens show nothing of the lines, so nobody is told.
+template <class Body>
+OrderWrite lineChange(Body&& body)
+{
+    return inTransaction(OrderWrite::Failed, [](OrderWrite w) { return w == OrderWrite::Done; }, std::forward<Body>(body),
+                         Notice::Quiet);
 }
 
 QString cut(const QString& text, const char* column)
@@ -71,48 +80,47 @@ GridListing TOrderInfoObj::QuickKeyItems(const QString& typed)
         .replace(QLatin1Char('_'), QStringLiteral("\\_"));
     TPublic quiet;
     quiet.setQuiet(true);
-    return quiet.OpenListing(QStringLiteral("SELECT RESOURCE_ID AS \"RESOURCE_ID\", RESOURCE_NAME AS \"名称\", UNIT_CHARGE AS \"单价\" "
-                                            "FROM RESOURCE WHERE UPPER(QUICK_KEY) LIKE ? ESCAPE '\\' "
-                                            "ORDER BY QUICK_KEY, RESOURCE_ID"),
+    return quiet.OpenListing(QStringLiteral("SELECT RESOURCE_ID AS \"RESOURCE_ID\", RESOURCE_NAME") + as(BillColumn::Name)
+                                 + QStringLiteral(", UNIT_CHARGE") + as(BillColumn::Price)
+                                 + QStringLiteral(" FROM RESOURCE WHERE UPPER(QUICK_KEY) LIKE ? ESCAPE '\\' "
+                                                  "ORDER BY QUICK_KEY, RESOURCE_ID"),
                              {pattern + QLatin1Char('%')}, {QStringLiteral("RESOURCE_ID")});
 }
 
 OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line)
 {
-    Transaction tx;
-    if (!tx.started())
-        return OrderWrite::Failed;
-    const OpenBill open = lockOpenBill(destineId);
-    if (open.refusal != OrderWrite::Done)
-        return open.refusal;
-    line.BILL_ID = open.bill;
-    line.RESOURCE_NAME = cut(line.RESOURCE_NAME, "RESOURCE_NAME");
-    line.EARN_MANAGER_NAME = cut(line.EARN_MANAGER_NAME, "EARN_MANAGER_NAME");
-    line.SERV_MANAGER_NAME = cut(line.SERV_MANAGER_NAME, "SERV_MANAGER_NAME");
-    line.DO_METHOD_NAME = cut(line.DO_METHOD_NAME, "DO_METHOD_NAME");
-    line.DEPICTION = cut(line.DEPICTION, "DEPICTION");
-    TBillInfoObj bills;
-    // The kitchen's ticket goes in with the line: both are saved or neither.
-    if (!bills.AddBillLine(line) || !TKitchenOutboxObj().QueueLine(line) || !tx.commit())
-        return OrderWrite::Failed;
-    return OrderWrite::Done;
+    return lineChange([&] {
+        const OpenBill open = lockOpenBill(destineId);
+        if (open.refusal != OrderWrite::Done)
+            return open.refusal;
+        line.BILL_ID = open.bill;
+        line.RESOURCE_NAME = cut(line.RESOURCE_NAME, "RESOURCE_NAME");
+        line.EARN_MANAGER_NAME = cut(line.EARN_MANAGER_NAME, "EARN_MANAGER_NAME");
+        line.SERV_MANAGER_NAME = cut(line.SERV_MANAGER_NAME, "SERV_MANAGER_NAME");
+        line.DO_METHOD_NAME = cut(line.DO_METHOD_NAME, "DO_METHOD_NAME");
+        line.DEPICTION = cut(line.DEPICTION, "DEPICTION");
+        TBillInfoObj bills;
+        // The kitchen's ticket goes in with the line: both are saved or neither.
+        if (!bills.AddBillLine(line) || !TKitchenOutboxObj().QueueLine(line))
+            return OrderWrite::Failed;
+        return OrderWrite::Done;
+    });
 }
 
 OrderWrite TOrderInfoObj::DeleteOrderLine(qint64 destineId, qint64 rowId)
 {
-    Transaction tx;
-    if (!tx.started())
-        return OrderWrite::Failed;
-    const OpenBill open = lockOpenBill(destineId);
-    if (open.refusal != OrderWrite::Done)
-        return open.refusal;
-    if (!m_query.ExecSql(QStringLiteral("DELETE FROM BILL WHERE ROW_ID = ? AND BILL_ID = ?"), {rowId, open.bill}))
-        return OrderWrite::Failed;
-    if (m_query.rowsAffected() != 1)
-        return OrderWrite::NotOpen;
-    if (!TKitchenOutboxObj().DropLine(rowId) || !tx.commit())
-        return OrderWrite::Failed;
-    return OrderWrite::Done;
+    return lineChange([&] {
+        const OpenBill open = lockOpenBill(destineId);
+        if (open.refusal != OrderWrite::Done)
+            return open.refusal;
+        if (!m_query.ExecSql(QStringLiteral("DELETE FROM BILL WHERE ROW_ID = ? AND BILL_ID = ?"), {rowId, open.bill}))
+            return OrderWrite::Failed;
+        if (m_query.rowsAffected() != 1)
+            return OrderWrite::NotOpen;
+        if (!TKitchenOutboxObj().DropLine(rowId))
+            return OrderWrite::Failed;
+        return OrderWrite::Done;
+    });
 }
 
 } // namespace qavo

@@ -2,19 +2,18 @@
 
 namespace qavo {
 
-qint64 TConsumeInfoObj::lookup(const QString& sql, qint64 key)
+Result<qint64> TConsumeInfoObj::lookup(const QString& sql, qint64 key)
 {
-    if (!m_query.OpenQuery(sql, {key}))
-        return 0;
-    return m_query.result().scalar().toLongLong();
+    const bool ok = m_query.OpenQuery(sql, {key});
+    return resultOf(m_query, ok, m_query.result().scalar().toLongLong());
 }
 
-qint64 TConsumeInfoObj::GetBillDestine(qint64 billId)
+Result<qint64> TConsumeInfoObj::GetBillDestine(qint64 billId)
 {
     return lookup(QStringLiteral("SELECT DESTINE_ID FROM CONSUME WHERE BILL_ID = ?"), billId);
 }
 
-qint64 TConsumeInfoObj::GetDestineBill(qint64 destineId)
+Result<qint64> TConsumeInfoObj::GetDestineBill(qint64 destineId)
 {
     return lookup(QStringLiteral("SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?"), destineId);
 }

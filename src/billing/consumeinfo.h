@@ -2,6 +2,7 @@
 // Consumption headers (CONSUME): one row per reservation whose bill has been opened.
 #include "billrecords.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 
 namespace qavo {
@@ -11,20 +12,18 @@ public:
     TConsumeInfoObj() = default;
 
     // Reservation of a bill, 0 when there is none.
-    qint64 GetBillDestine(qint64 billId);
+    Result<qint64> GetBillDestine(qint64 billId);
     // Bill of a reservation, 0 when its bill was never opened.
-    qint64 GetDestineBill(qint64 destineId);
+    Result<qint64> GetDestineBill(qint64 destineId);
     // Inserts the header; gives the bill number the database assigned, 0 on failure.
     qint64 AddConsume(const TPConsume& c);
     bool SetConsumeRoom(qint64 destineId, qint64 roomId, int roomTypeId, const QString& roomName);
     bool DeleteBillAccountRows(qint64 billId);
     bool DeleteBillLines(qint64 billId);
     bool DeleteConsume(qint64 billId);
-    // False when the last statement failed: a look-up's 0 then means "unknown", not "none".
-    bool lastOk() const { return !m_query.lastError().isValid(); }
 
 private:
-    qint64 lookup(const QString& sql, qint64 key);
+    Result<qint64> lookup(const QString& sql, qint64 key);
     TPublic m_query;
 };
 

@@ -1,5 +1,6 @@
 #include "paybillinfo.h"
 
+#include "captions.h"
 #include "sqlpieces.h"
 
 namespace qavo {
@@ -113,30 +114,30 @@ CustomerFigures TPayBillInfoObj::ShowCustomerFigures(qint64 customerId)
 GridListing TPayBillInfoObj::ListConsumeHistory(const QString& mode, qint64 customerId, const QDate& from, const QDate& to)
 {
     Statement s;
-    s.add(QStringLiteral(
-        "SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"姓名\", A.DESTINE_NBR AS \"来电号码\", B.CREATE_DATE AS \"消费时间\","
-        " D.DUE_CHARGE AS \"消费金额\", E.PAY_METHOD_NAME AS \"付款方式\", '查看消费情况' AS \"消费情况\","
-        " A.DESTINE_ID AS \"预定档案编号\", A.PREPARE_TIME AS \"开始时间\", F.ROOM_TYPE_NAME AS \"客房类型名称\","
-        " A.ROOM_NAME AS \"客房名称\", G.CARD_NAME AS \"所持卡\""
-        " FROM DESTINE A INNER JOIN CONSUME B ON A.DESTINE_ID=B.DESTINE_ID"
-        " INNER JOIN BILL_ACCOUNT C ON B.BILL_ID=C.BILL_ID INNER JOIN PAY_BILL D ON C.BILL_ID=D.BILL_ID"
-        " LEFT JOIN PAY_METHOD E ON D.PAY_METHOD=E.PAY_METHOD LEFT JOIN ROOM_TYPE F ON A.ROOM_TYPE_ID=F.ROOM_TYPE_ID"
-        " LEFT JOIN CARD G ON A.CARD_ID=G.CARD_ID WHERE A.PAY_STATE='JF4' AND C.GROUP_FLAG<>'1'"));
+    using namespace BillColumn;
+    s.add(QStringLiteral("SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME") + as(CustomerName)
+          + QStringLiteral(", A.DESTINE_NBR AS \"来电号码\", B.CREATE_DATE AS \"消费时间\", D.DUE_CHARGE AS \"消费金额\","
+                           " E.PAY_METHOD_NAME AS \"付款方式\", '查看消费情况' AS \"消费情况\", A.DESTINE_ID")
+          + as(Destine) + QStringLiteral(", A.PREPARE_TIME") + as(StartTime) + QStringLiteral(", F.ROOM_TYPE_NAME") + as(RoomTypeName)
+          + QStringLiteral(", A.ROOM_NAME") + as(RoomName) + QStringLiteral(", G.CARD_NAME") + as(Card)
+          + QStringLiteral(" FROM DESTINE A INNER JOIN CONSUME B ON A.DESTINE_ID=B.DESTINE_ID"
+                           " INNER JOIN BILL_ACCOUNT C ON B.BILL_ID=C.BILL_ID INNER JOIN PAY_BILL D ON C.BILL_ID=D.BILL_ID"
+                           " LEFT JOIN PAY_METHOD E ON D.PAY_METHOD=E.PAY_METHOD LEFT JOIN ROOM_TYPE F ON A.ROOM_TYPE_ID=F.ROOM_TYPE_ID"
+                           " LEFT JOIN CARD G ON A.CARD_ID=G.CARD_ID WHERE A.PAY_STATE='JF4' AND C.GROUP_FLAG<>'1'"));
     if (mode.trimmed() == QStringLiteral("0"))
         s.add(QStringLiteral(" AND A.SERV_ID = ?"), customerId);
     if (!from.isNull())
         s.range(QStringLiteral("B.CREATE_DATE"), daysRange(from, to));
     s.add(QStringLiteral(" ORDER BY B.CREATE_DATE"));
     GridListing g;
-    g.hidden = {QStringLiteral("预定档案编号"), QStringLiteral("开始时间"), QStringLiteral("客房类型名称"), QStringLiteral("客房名称"),
-                QStringLiteral("所持卡")};
+    g.hidden = {Destine, StartTime, RoomTypeName, RoomName, Card};
     g.ok = m_query.OpenQuery(s.sql, s.params);
     g.data = m_query.result();
     return g;
 }
 
-PaymentSums TPayBillInfoObj::SumPayments(const QString& mode, const QDate& from, const QDate& to, const QString& month,
-                                         const QString& staffId, const QString& cashierId, const QString& methodId)
+Result<PaymentSums> TPayBillInfoObj::SumPayments(const QString& mode, const QDate& from, const QDate& to, const QString& month,
+                                                 const QString& staffId, const QString& cashierId, const QString& methodId)
 {
     Statement s;
     s.add(QStringLiteral("SELECT SUM(CARD_FEE_CHARGE) AS \"持卡折扣费\", SUM(ROOM_CHARGE) AS \"房间费\", SUM(PEC_CHARGE) AS \"服务费\","
@@ -160,15 +161,16 @@ PaymentSums TPayBillInfoObj::SumPayments(const QString& mode, const QDate& from,
         s.range(QStringLiteral("C.PREPARE_TIME"), days);
     }
     PaymentSums sums;
-    if (!m_query.OpenQuery(s.sql, s.params) || m_query.RecordCount() == 0)
-        return sums;
-    const QVariantList& row = m_query.result().rows.first();
-    sums.card = row.value(0).toDouble();
-    sums.room = row.value(1).toDouble();
-    sums.service = row.value(2).toDouble();
-    sums.special = row.value(3).toDouble();
-    sums.due = row.value(4).toDouble();
-    return sums;
+    const bool ok = m_query.OpenQuery(s.sql, s.params);
+    if (ok && m_query.RecordCount() > 0) {
+        const QVariantList& row = m_query.result().rows.first();
+        sums.card = row.value(0).toDouble();
+        sums.room = row.value(1).toDouble();
+        sums.service = row.value(2).toDouble();
+        sums.special = row.value(3).toDouble();
+        sums.due = row.value(4).toDouble();
+    }
+    return resultOf(m_query, ok, sums);
 }
 
 } // namespace qavo

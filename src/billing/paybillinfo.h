@@ -2,6 +2,7 @@
 // Payment records (PAY_BILL) written at checkout, and the money questions asked of them.
 #include "billrecords.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 
 namespace qavo {
@@ -38,8 +39,8 @@ public:
     GridListing ListConsumeHistory(const QString& mode, qint64 customerId, const QDate& from, const QDate& to);
     // mode "D": days; "M": month; else by staff, cashier or method (first given), within the days.
     // A merged account counts once, by the record of its own bill.
-    PaymentSums SumPayments(const QString& mode, const QDate& from, const QDate& to, const QString& month,
-                            const QString& staffId = {}, const QString& cashierId = {}, const QString& methodId = {});
+    Result<PaymentSums> SumPayments(const QString& mode, const QDate& from, const QDate& to, const QString& month,
+                                    const QString& staffId = {}, const QString& cashierId = {}, const QString& methodId = {});
 
 private:
     QVariant scalar(const QString& sql, const QVariantList& params);

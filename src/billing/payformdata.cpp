@@ -4,24 +4,18 @@
 
 #include "core/codes.h"
 
-#include <cmath>
-
 namespace qavo {
 
-std::optional<StoredCheckout> TPayFormDataObj::ReadStoredCheckout(qint64 billId, qint64 account, bool* ok)
+Result<std::optional<StoredCheckout>> TPayFormDataObj::ReadStoredCheckout(qint64 billId, qint64 account)
 {
-    if (ok)
-        *ok = false;
+    using Stored = std::optional<StoredCheckout>;
     if (!m_query.OpenQuery(QStringLiteral("SELECT BILL_ID, BILL_ACCOUNT, PAY_METHOD, CARD_FEE_CHARGE, ROOM_CHARGE, PEC_CHARGE, "
                                           "PEC_FEE_CHARGE, DUE_CHARGE, REAL_CHARGE, EARN_MANAGER, EARN_MANAGER_NAME, CREATE_DATE, "
                                           "STATE, DEPICTION, SY_MAN, SY_MAN_NAME FROM PAY_BILL WHERE BILL_ID = ? ORDER BY ROW_ID"),
                            {billId}))
-        return std::nullopt;
-    if (m_query.RecordCount() == 0) {
-        if (ok)
-            *ok = true;
-        return std::nullopt;
-    }
+        return Result<Stored>::failure(failureText(m_query));
+    if (m_query.RecordCount() == 0)
+        return Result<Stored>::of(std::nullopt);
     const SqlResult& r = m_query.result();
     StoredCheckout s;
     TPayBill& p = s.pay;
@@ -48,22 +42,10 @@ std::optional<StoredCheckout> TPayFormDataObj::ReadStoredCheckout(qint64 billId,
                                           " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
                                           " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = ? ORDER BY A.ROW_ID"),
                            {account, FeeFlag::Yes}))
-        return std::nullopt;
+        return Result<Stored>::failure(failureText(m_query));
     if (m_query.RecordCount() > 0)
         s.rate = m_query.result().value(0, 0).toDouble();
-    if (ok)
-        *ok = true;
-    return s;
-}
-
-double servicePercentOf(double due, double serviceFee)
-{
-    if (serviceFee == 0)
-        return 0;
-    for (int s = 5; s <= 100; s += 5)
-        if (std::abs(serviceFeePart(due, s) - serviceFee) < 0.005)
-            return s;
-    return 0;
+    return Result<Stored>::of(s);
 }
 
 } // namespace qavo

@@ -3,6 +3,7 @@
 // settled (and a reprint matches the payment), not as the lines would compute today.
 #include "billrecords.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <optional>
@@ -20,15 +21,10 @@ public:
     TPayFormDataObj() = default;
 
     // The bill's payment record and the account's line rate; nullopt when the bill has none.
-    // *ok is false when a look-up failed (the failure has been reported).
-    std::optional<StoredCheckout> ReadStoredCheckout(qint64 billId, qint64 account, bool* ok = nullptr);
+    Result<std::optional<StoredCheckout>> ReadStoredCheckout(qint64 billId, qint64 account);
 
 private:
     TPublic m_query;
 };
-
-// The service percentage a due amount and its service part were computed with: the multiple of
-// 5 from 5 to 100 that gives this part, 0 when none does.
-double servicePercentOf(double due, double serviceFee);
 
 } // namespace qavo

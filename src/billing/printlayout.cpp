@@ -120,8 +120,7 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
     });
     const double m = footerOffset(w, last, 89, pageHeight);
 
-    const double s = r.servicePercent;
-    const double fee = r.serviceFee ? *r.serviceFee : r.due / ((s + 100) / 100) * (s / 100);
+    const double fee = r.serviceFee ? *r.serviceFee : serviceFeePart(r.due, r.servicePercent);
     w.text(15, 54 + m, QStringLiteral("打折"));
     w.text(77, 54 + m, r.rateText);
     w.text(91, 54 + m, plainNumber(r.rateReduction));

@@ -1,5 +1,6 @@
 #include "receiptdata.h"
 
+#include "captions.h"
 #include "checkout.h"
 
 #include "core/codes.h"
@@ -10,7 +11,7 @@ namespace qavo {
 
 namespace {
 
-const QStringList ReceiptColumns = {QStringLiteral("编号"), QStringLiteral("消费项目"), QStringLiteral("单价"), QStringLiteral("数量")};
+const QStringList ReceiptColumns = {BillColumn::Item, BillColumn::ItemName, BillColumn::Price, BillColumn::Quantity};
 
 // The account's own bill (the one not merged in) with its reservation, room and first payment
 // record, joined to every line of every bill of the account in the checkout grid's order. An
@@ -79,8 +80,7 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
         const bool discountable = row.value(FeeFlagCol).toString().trimmed() == FeeFlag::Yes;
         totals.append({quantity, price, payType});
         in.handwritten += row.value(Handwritten).toDouble();
-        if (lineRate != 0)
-            in.discount += price * quantity * (1 - lineRate);
+        in.discount += lineRateReduction(price, quantity, lineRate);
         in.rows.append({price, quantity, discountable});
         if (discountable && !settledRate)
             settledRate = lineRate; // settling wrote one rate to every discountable line

@@ -53,13 +53,13 @@ KeyItems TFunction::FillCard()
                  QStringLiteral("CARD_NAME"), QStringLiteral("CARD_ID"));
 }
 
-KeyItems TFunction::FillFreeRoom()
+Result<KeyItems> TFunction::FillFreeRoom()
 {
     SqlResult r = rows(QStringLiteral("SELECT ROOM_NAME, ROOM_ID, ROOM_TYPE_ID FROM ROOM WHERE STATE = ? AND USE_STATE = ? "
                                       "ORDER BY ROOM_TYPE_ID, ROOM_NAME"),
                        {State::Valid, RoomUse::Free});
     sortRowsGbk(r, {{2, false}, {0, true}});
-    return toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("ROOM_ID"));
+    return resultOf(m_query, m_ok, toKeyItems(r, QStringLiteral("ROOM_NAME"), QStringLiteral("ROOM_ID")));
 }
 
 KeyItems TFunction::FillRoomType()
@@ -114,10 +114,10 @@ KeyItems TFunction::FillCustomerSources(qint64 customerId)
                  {customerId}, QStringLiteral("VIP_MANAGER_NAME"), QStringLiteral("RECOMMEND_ID"));
 }
 
-KeyItems TFunction::FillMergeRooms(qint64 roomId, const QDate& today)
+Result<KeyItems> TFunction::FillMergeRooms(qint64 roomId, const QDate& today)
 {
     const TimeRange day = dayRange(today);
-    return items(QStringLiteral("SELECT A.DESTINE_ID, B.ROOM_NAME FROM DESTINE A, ROOM B "
+    KeyItems found = items(QStringLiteral("SELECT A.DESTINE_ID, B.ROOM_NAME FROM DESTINE A, ROOM B "
                                 "WHERE A.STATE = ? AND A.PAY_STATE = ? AND B.USE_STATE = ? AND A.ROOM_ID = B.ROOM_ID "
                                 "AND A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ? AND B.ROOM_ID <> ? "
                                 "AND B.ROOM_ID NOT IN (SELECT ROOM_ID FROM CONSUME WHERE BILL_ID IN "
@@ -126,6 +126,7 @@ KeyItems TFunction::FillMergeRooms(qint64 roomId, const QDate& today)
                  {State::Valid, PayState::Open, RoomUse::Occupied, day.start, day.end, roomId, GroupFlag::Merged, day.start,
                   day.end},
                  QStringLiteral("ROOM_NAME"), QStringLiteral("DESTINE_ID"));
+    return resultOf(m_query, m_ok, found);
 }
 
 qint64 TFunction::GetMaxBillAccount()

@@ -1,6 +1,7 @@
 #pragma once
 // TFunction: the lookup statements behind the program's choice lists, check lists and small
 // reference grids. It returns plain data; core/ui/lookupfill.h puts it into the controls.
+#include "result.h"
 #include "tpublic.h"
 
 #include <QDate>
@@ -29,14 +30,10 @@ class TFunction {
 public:
     explicit TFunction(DbConnection* connection = nullptr);
 
-    // False when the last statement failed (the failure has been reported already); an empty
-    // list with ok() true means there were no rows.
-    bool ok() const { return m_ok; }
-
     static KeyItems FillSex(); // "男" / "0", "女" / "1"
     KeyItems FillCard();
     // Free valid rooms by room type and name; empty when no room is free.
-    KeyItems FillFreeRoom();
+    Result<KeyItems> FillFreeRoom();
     KeyItems FillRoomType();
     KeyItems FillRoomAll();
     KeyItems FillDoMethod();
@@ -49,7 +46,7 @@ public:
     // Today's other open bills that may be merged into the bill of the given room: rooms
     // occupied by a reservation of today whose bill is open, other than the given room, and
     // not already merged today. Keys are reservation ids.
-    KeyItems FillMergeRooms(qint64 roomId, const QDate& today = QDate::currentDate());
+    Result<KeyItems> FillMergeRooms(qint64 roomId, const QDate& today = QDate::currentDate());
 
     // Highest bill account number, 0 when there is none.
     qint64 GetMaxBillAccount();

@@ -2,10 +2,10 @@
 
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
+#include "billing/captions.h"
 #include "billing/paybillinfo.h"
 #include "reports/statinfoobj.h"
 #include "core/gridtable.h"
-#include "core/sqlerror.h"
 
 #include <QHash>
 
@@ -16,32 +16,7 @@ namespace qavo {
 
 namespace {
 
-const QString Price = QStringLiteral("单价");
-const QString Quantity = QStringLiteral("数量");
-const QString Discount = QStringLiteral("折扣费");
-const QString Handwritten = QStringLiteral("手写金额");
-const QString Amount = QStringLiteral("金额");
-
-// Notes whether any statement failed while alive; the failure is still reported as always.
-class FailureWatch {
-public:
-    FailureWatch()
-    {
-        m_previous = setSqlErrorReporter([this](const SqlErrorReport& r) {
-            m_failed = true;
-            if (m_previous)
-                m_previous(r);
-        });
-    }
-    ~FailureWatch() { setSqlErrorReporter(m_previous); }
-    FailureWatch(const FailureWatch&) = delete;
-    FailureWatch& operator=(const FailureWatch&) = delete;
-    bool failed() const { return m_failed; }
-
-private:
-    SqlErrorReporter m_previous;
-    bool m_failed = false;
-};
+using namespace BillColumn;
 
 int fieldOf(const GridListing& l, const QString& name)
 {
@@ -74,7 +49,7 @@ GridListing listingFor(PeopleListing listing, const BillFilter& f, const QString
     return {};
 }
 
-LineTotals lineTotalsFor(PeopleListing listing, const BillFilter& f, const QString& key)
+Result<LineTotals> lineTotalsFor(PeopleListing listing, const BillFilter& f, const QString& key)
 {
     TBillAccountInfoObj accounts;
     switch (listing) {
@@ -83,10 +58,10 @@ LineTotals lineTotalsFor(PeopleListing listing, const BillFilter& f, const QStri
     case PeopleListing::LinesByPayMethod: return accounts.SumByPayMethod(f, key);
     case PeopleListing::PayMethodSummary: break;
     }
-    return {};
+    return Result<LineTotals>::of({});
 }
 
-PaymentSums paymentsFor(PeopleListing listing, const QDate& from, const QDate& to, const QString& key)
+Result<PaymentSums> paymentsFor(PeopleListing listing, const QDate& from, const QDate& to, const QString& key)
 {
     TPayBillInfoObj pays;
     switch (listing) {
@@ -96,7 +71,7 @@ PaymentSums paymentsFor(PeopleListing listing, const QDate& from, const QDate& t
     // The summary lists by settlement time, but its fields count by the start days.
     case PeopleListing::PayMethodSummary: return pays.SumPayments(QStringLiteral("D"), from, to, {});
     }
-    return {};
+    return Result<PaymentSums>::of({});
 }
 
 } // namespace
@@ -104,9 +79,9 @@ PaymentSums paymentsFor(PeopleListing listing, const QDate& from, const QDate& t
 QStringList peopleCaptions(PeopleWindow window, const QString& key)
 {
     if (window == PeopleWindow::PayMethod && key.trimmed() == AllMethodsKey)
-        return {QStringLiteral("名称"), QStringLiteral("使用单位"), Amount, Quantity};
+        return {Name, QStringLiteral("使用单位"), Amount, Quantity};
     // The visible columns of the bill-line listings.
-    return {QStringLiteral("编号"), QStringLiteral("消费项目"), Price, Quantity, QStringLiteral("类别"), Discount, Handwritten};
+    return {Item, ItemName, Price, Quantity, Method, Discount, Handwritten};
 }
 
 PeopleRun peopleRun(PeopleWindow window, const QString& key)
@@ -141,9 +116,9 @@ PeopleOutcome performPeopleRun(PeopleWindow window, const QString& key, const QD
     out.ran = true;
     const QString id = key.trimmed();
     const BillFilter filter{from, to, {}, {}, {}};
-    FailureWatch watch;
-    const auto failed = [&] {
-        if (!watch.failed())
+    // A failed statement leaves the window showing nothing of the run.
+    const auto failed = [&](bool ok) {
+        if (ok)
             return false;
         out = PeopleOutcome{};
         out.ran = true;
@@ -152,29 +127,30 @@ PeopleOutcome performPeopleRun(PeopleWindow window, const QString& key, const QD
     };
 
     out.listing = listingFor(run.listing, filter, id);
-    if (failed())
+    if (failed(out.listing.ok))
         return out;
     out.totalColumns = run.totalColumns;
     for (const QString& c : run.totalColumns)
         out.columnTotals.insert(c, columnSum(out.listing, c));
     if (run.lineTotals) {
-        const LineTotals lines = lineTotalsFor(run.listing, filter, id);
-        if (failed())
+        const Result<LineTotals> lines = lineTotalsFor(run.listing, filter, id);
+        if (failed(lines.ok()))
             return out;
-        out.goods = roundedAmount(lines.goods());
+        out.goods = roundedAmount(lines->goods());
     }
     if (run.listing == PeopleListing::LinesByPayMethod) {
         // The share chart of one method counts goods, not the price of free lines.
-        out.itemGoods = TStatInfoObj().GoodsByItem(filter, {}, id);
-        if (failed())
+        const auto goods = TStatInfoObj().GoodsByItem(filter, {}, id);
+        if (failed(goods.ok()))
             return out;
+        out.itemGoods = goods.value();
     }
     // Room fees are paid on visits without lines too: the sums never depend on the grid.
-    const PaymentSums p = paymentsFor(run.listing, from, to, id);
-    if (failed())
+    const Result<PaymentSums> p = paymentsFor(run.listing, from, to, id);
+    if (failed(p.ok()))
         return out;
-    out.fields = {roundedAmount(p.card), roundedAmount(p.room), roundedAmount(p.service), roundedAmount(p.special),
-                  roundedAmount(p.due)};
+    out.fields = {roundedAmount(p->card), roundedAmount(p->room), roundedAmount(p->service), roundedAmount(p->special),
+                  roundedAmount(p->due)};
     return out;
 }
 
@@ -190,7 +166,7 @@ StatChartData methodShareChart(const PeopleOutcome& outcome, bool allMethods, co
     c.values = {{}};
     c.title = QStringLiteral("各付款方式金额占比");
     const GridListing& listing = outcome.listing;
-    const int label = fieldOf(listing, QStringLiteral("名称"));
+    const int label = fieldOf(listing, Name);
     const int value = fieldOf(listing, Amount);
     if (label < 0 || value < 0)
         return c;

@@ -5,7 +5,7 @@
 
 namespace qavo {
 
-QList<DayPayments> TStatInfoObj::PaymentsByDay(const TimeRange& range)
+Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
 {
     const QString day = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
                                                                 : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
@@ -18,23 +18,27 @@ QList<DayPayments> TStatInfoObj::PaymentsByDay(const TimeRange& range)
     s.range(QStringLiteral("C.PREPARE_TIME"), range);
     s.add(QStringLiteral(" GROUP BY %1 ORDER BY STADAY").arg(day));
     QList<DayPayments> out;
-    if (m_query.OpenQuery(s.sql, s.params))
+    const bool ok = m_query.OpenQuery(s.sql, s.params);
+    if (ok)
         for (const QVariantList& row : m_query.result().rows)
             out.append({QDate::fromString(row.value(0).toString(), QStringLiteral("yyyy-MM-dd")),
                         {row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble(), row.value(4).toDouble(),
                          row.value(5).toDouble()}});
-    return out;
+    return resultOf(m_query, ok, out);
 }
 
-QList<QPair<QDate, double>> TStatInfoObj::RevenueByDay(const TimeRange& range)
+Result<QList<QPair<QDate, double>>> TStatInfoObj::RevenueByDay(const TimeRange& range)
 {
+    const Result<QList<DayPayments>> days = PaymentsByDay(range);
+    if (!days)
+        return days.failedAs<QList<QPair<QDate, double>>>();
     QList<QPair<QDate, double>> out;
-    for (const DayPayments& d : PaymentsByDay(range))
+    for (const DayPayments& d : *days)
         out.append({d.day, d.sums.due});
-    return out;
+    return Result<QList<QPair<QDate, double>>>::of(out);
 }
 
-QList<QPair<QString, double>> TStatInfoObj::GoodsByItem(const BillFilter& filter, const QString& itemId, const QString& payMethodId)
+Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter& filter, const QString& itemId, const QString& payMethodId)
 {
     // The same lines and prices as the period line totals, so the items add up to the goods amount
     // of the total row.
@@ -55,10 +59,10 @@ QList<QPair<QString, double>> TStatInfoObj::GoodsByItem(const BillFilter& filter
     s.optionalId(QStringLiteral(" AND G.PAY_METHOD = ?"), payMethodId.trimmed());
     s.add(QStringLiteral(" GROUP BY A.RESOURCE_NAME"));
     QList<QPair<QString, double>> out;
-    if (m_query.OpenQuery(s.sql, s.params))
-        for (const QVariantList& row : m_query.result().rows)
-            out.append({row.value(0).toString(), row.value(1).toDouble()});
-    return out;
+    const bool ok = m_query.OpenQuery(s.sql, s.params);
+    for (const QVariantList& row : m_query.result().rows)
+        out.append({row.value(0).toString(), row.value(1).toDouble()});
+    return resultOf(m_query, ok, out);
 }
 
 } // namespace qavo

@@ -2,6 +2,7 @@
 
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
+#include "billing/captions.h"
 #include "billing/checkout.h"
 #include "billing/paybillinfo.h"
 #include "billing/sqlpieces.h"
@@ -17,9 +18,9 @@ namespace qavo {
 
 namespace {
 
-const QString Quantity = QStringLiteral("数量");
-const QString Discount = QStringLiteral("折扣费");
-const QString Handwritten = QStringLiteral("手写金额");
+using BillColumn::Discount;
+using BillColumn::Handwritten;
+using BillColumn::Quantity;
 const QString CostAmount = QStringLiteral("成本金额");
 const QString SalesAmount = QStringLiteral("销售金额");
 
@@ -68,17 +69,14 @@ GridListing listingFor(const StatRun& run, const StatRequest& r)
     return {};
 }
 
-LineTotals lineTotalsFor(const StatRun& run, const StatRequest& r, bool* ok)
+Result<LineTotals> lineTotalsFor(const StatRun& run, const StatRequest& r)
 {
     TBillAccountInfoObj accounts;
-    LineTotals t;
     switch (run.listing) {
-    case StatListing::LinesByItem: t = accounts.SumByItem(r.itemId, r.filter); break;
-    case StatListing::LinesByMonth: t = accounts.SumByMonth(r.month); break;
-    default: t = accounts.SumByDate(r.filter); break;
+    case StatListing::LinesByItem: return accounts.SumByItem(r.itemId, r.filter);
+    case StatListing::LinesByMonth: return accounts.SumByMonth(r.month);
+    default: return accounts.SumByDate(r.filter);
     }
-    *ok = accounts.lastOk();
-    return t;
 }
 
 } // namespace
@@ -203,14 +201,14 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
 
     LineTotals lines;
     if (applies(run.lineTotals, rows)) {
-        bool ok = true;
-        lines = lineTotalsFor(run, request, &ok);
-        out.ok = out.ok && ok;
+        const Result<LineTotals> sums = lineTotalsFor(run, request);
+        lines = sums.value();
+        out.ok = out.ok && sums.ok();
     }
     if (run.itemGoods && rows) {
-        TStatInfoObj stat;
-        out.itemGoods = stat.GoodsByItem(request.filter, run.listing == StatListing::LinesByItem ? request.itemId : QString());
-        out.ok = out.ok && stat.lastOk();
+        const auto goods = TStatInfoObj().GoodsByItem(request.filter, run.listing == StatListing::LinesByItem ? request.itemId : QString());
+        out.itemGoods = goods.value();
+        out.ok = out.ok && goods.ok();
     }
     if (applies(run.goods, rows))
         out.goods = run.goodsRounded ? roundedAmount(lines.goods()) : plainAmount(lines.goods());
@@ -221,11 +219,11 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
     } else if (run.payments != Figure::Never) {
         if (applies(run.payments, rows)) {
             // The day's sums add up to the period's: one statement for the fields and the chart.
-            TStatInfoObj stat;
             const bool byMonth = run.paymentMode == QLatin1String("M");
             const TimeRange range = byMonth ? billing_detail::monthBounds(request.month) : daysRange(request.filter.from, request.filter.to);
+            const Result<QList<DayPayments>> days = TStatInfoObj().PaymentsByDay(range);
             PaymentSums& p = out.payments;
-            for (const DayPayments& d : stat.PaymentsByDay(range)) {
+            for (const DayPayments& d : days.value()) {
                 p.card += d.sums.card;
                 p.room += d.sums.room;
                 p.service += d.sums.service;
@@ -233,8 +231,8 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
                 p.due += d.sums.due;
                 out.revenueByDay.append({d.day, d.sums.due});
             }
-            out.revenueRead = stat.lastOk();
-            out.ok = out.ok && stat.lastOk();
+            out.revenueRead = days.ok();
+            out.ok = out.ok && days.ok();
         }
         const PaymentSums& p = out.payments;
         out.fields = {roundedAmount(p.card), roundedAmount(p.room), roundedAmount(p.service), roundedAmount(p.special),

@@ -137,17 +137,6 @@ TDestine TDestineInfoObj::fromRow(qint64 destineId, const QVariantList& row)
     return d;
 }
 
-std::optional<TDestine> TDestineInfoObj::readDestine(qint64 destineId, bool lock)
-{
-    QString sql = QStringLiteral("SELECT ") + destineFields + QStringLiteral(" FROM DESTINE WHERE DESTINE_ID = ?");
-    // SQLite's write transaction already excludes every other writer.
-    if (lock && m_query.dialect() == Dialect::Postgres)
-        sql += QStringLiteral(" FOR UPDATE");
-    if (!m_query.OpenQuery(sql, {destineId}) || m_query.RecordCount() == 0)
-        return std::nullopt;
-    return fromRow(destineId, m_query.result().rows.first());
-}
-
 bool TDestineInfoObj::LockDestines(const QList<qint64>& destineIds, QHash<qint64, TDestine>* out)
 {
     out->clear();
@@ -169,41 +158,26 @@ bool TDestineInfoObj::LockDestines(const QList<qint64>& destineIds, QHash<qint64
     return true;
 }
 
-std::optional<TDestine> TDestineInfoObj::GetDestine(qint64 destineId)
+Result<std::optional<TDestine>> TDestineInfoObj::GetDestine(qint64 destineId)
 {
-    return readDestine(destineId, false);
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT ") + destineFields + QStringLiteral(" FROM DESTINE WHERE DESTINE_ID = ?"),
+                                      {destineId});
+    std::optional<TDestine> d;
+    if (ok && m_query.RecordCount() > 0)
+        d = fromRow(destineId, m_query.result().rows.first());
+    return resultOf(m_query, ok, d);
 }
 
-std::optional<TDestine> TDestineInfoObj::LockDestine(qint64 destineId)
-{
-    return readDestine(destineId, true);
-}
-
-bool TDestineInfoObj::IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now)
-{
-    // An open bill keeps its room whatever day it was opened on: a party may sit past midnight.
-    const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
-    // The slot index's own condition lets it serve the room's few unsettled reservations,
-    // instead of every reservation the room ever had.
-    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? "
-                                           "AND COALESCE(PAY_STATE, '') <> 'JF4' AND ("
-                                           "PAY_STATE = 'JF1' OR "
-                                           "(PAY_STATE = 'JF0' AND PREPARE_TIME >= ? AND PREPARE_TIME < ?))"),
-                            {roomId, destineId, part.start, part.end});
-    return m_query.RecordCount() > 0;
-}
-
-BookingMessage TDestineInfoObj::CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start, qint64 destineId,
-                                              bool* ok, const QDateTime& now)
+Result<BookingMessage> TDestineInfoObj::CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start,
+                                                      qint64 destineId, const QDateTime& now)
 {
     const TimeRange r = dayPartRange(start.date(), dayPartOf(start));
-    *ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? "
-                                           "AND PREPARE_TIME >= ? AND PREPARE_TIME < ? AND ")
-                                + unsettled + QStringLiteral(" LIMIT 1"),
-                            {roomId, destineId, r.start, r.end});
-    if (!*ok || m_query.result().isEmpty())
-        return bookingMessage(BookingVerdict::Allowed, roomName);
-    return bookingMessage(takenVerdict(start, now.date()), roomName);
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT DESTINE_ID FROM DESTINE WHERE ROOM_ID = ? AND DESTINE_ID <> ? "
+                                                     "AND PREPARE_TIME >= ? AND PREPARE_TIME < ? AND ")
+                                          + unsettled + QStringLiteral(" LIMIT 1"),
+                                      {roomId, destineId, r.start, r.end});
+    const bool taken = ok && !m_query.result().isEmpty();
+    return resultOf(m_query, ok, bookingMessage(taken ? takenVerdict(start, now.date()) : BookingVerdict::Allowed, roomName));
 }
 
 BookingMessage TDestineInfoObj::CheckDestineTime(qint64 roomId, const QString& roomName, const QDateTime& start, const QDateTime& now)

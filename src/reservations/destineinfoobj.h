@@ -7,6 +7,7 @@
 #include "bookingrules.h"
 #include "records.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <QHash>
@@ -50,25 +51,19 @@ public:
     // The reservation takes another room; slotTaken as for ChangePayState.
     bool SetDestineRoom(qint64 destineId, qint64 roomId, qint64 roomTypeId, const QString& roomName, bool* slotTaken = nullptr);
     // The reservation's pay state (trimmed), customer, room and start; nothing when there is no
-    // such reservation or the look-up failed. The other fields stay empty.
-    std::optional<TDestine> GetDestine(qint64 destineId);
-    // The same, read inside the caller's transaction and kept from changing until it ends (the
-    // row is locked on PostgreSQL; SQLite's write transaction already excludes other writers).
-    // Actions decide on this reading, never on one taken before their transaction.
-    std::optional<TDestine> LockDestine(qint64 destineId);
-    // The same for several reservations in one statement, locked in ascending id so that two
-    // workstations never wait for each other in a circle. A missing one is left out; false when
-    // the statement failed.
+    // such reservation. The other fields stay empty.
+    Result<std::optional<TDestine>> GetDestine(qint64 destineId);
+    // The same for several reservations, read inside the caller's transaction and kept from
+    // changing until it ends, in one statement: locked in ascending id on PostgreSQL, so that two
+    // workstations never wait for each other in a circle (SQLite's write transaction already
+    // excludes other writers). A missing one is left out; false when the statement failed.
+    // Bill actions lock through billing's lockReservations, which calls this.
     bool LockDestines(const QList<qint64>& destineIds, QHash<qint64, TDestine>* out);
-    // Another reservation still has the room: any open bill (a party may sit past midnight), or a
-    // reservation whose day part is running. Freeing the room then would show it free while
-    // guests sit in it. ok is false when the look-up failed.
-    bool IsRoomNeededByOthers(qint64 roomId, qint64 destineId, bool* ok, const QDateTime& now = QDateTime::currentDateTime());
     // The booking conflict test for a reservation moving into the room's slot of start (or becoming
     // unsettled again there): the slot's booking message naming the room when another unsettled
-    // reservation holds it, else Allowed. ok is false when the look-up failed.
-    BookingMessage CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start, qint64 destineId, bool* ok,
-                                 const QDateTime& now = QDateTime::currentDateTime());
+    // reservation holds it, else Allowed.
+    Result<BookingMessage> CheckSlotFree(qint64 roomId, const QString& roomName, const QDateTime& start, qint64 destineId,
+                                         const QDateTime& now = QDateTime::currentDateTime());
 
     // The booking check: Allowed, a past day, or the slot already held by an unsettled
     // reservation. The window shows the returned message; nothing is shown here.
@@ -116,7 +111,6 @@ public:
     TPublic& runner() { return m_query; }
 
 private:
-    std::optional<TDestine> readDestine(qint64 destineId, bool lock);
     static TDestine fromRow(qint64 destineId, const QVariantList& row);
     bool execSlotGuarded(const QString& sql, const QVariantList& params, bool* slotTaken);
     TPublic m_query;

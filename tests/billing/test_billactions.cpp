@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(first.message, BillMessage::None);
         QVERIFY(first.changed && first.openOrdering);
         QCOMPARE(first.account, 1); // empty table starts at 1
-        QCOMPARE(TConsumeInfoObj().GetDestineBill(d1), first.billId);
+        QCOMPARE(TConsumeInfoObj().GetDestineBill(d1).value(), first.billId);
         QCOMPARE(scalar(QStringLiteral("SELECT MANAGER_ID FROM CONSUME WHERE BILL_ID = ?"), {first.billId}).toLongLong(), 7);
         QCOMPARE(scalar(QStringLiteral("SELECT SERV_ID FROM CONSUME WHERE BILL_ID = ?"), {first.billId}).toLongLong(), 55);
         QCOMPARE(scalar(QStringLiteral("SELECT GROUP_FLAG FROM BILL_ACCOUNT WHERE BILL_ID = ?"), {first.billId}).toString(),
@@ -201,8 +201,8 @@ private slots:
 
         const BillActionResult r = MergeBill(t.destB, t.billA);
         QCOMPARE(r.text, QStringLiteral("合并成功！"));
-        QVERIFY(TBillAccountInfoObj().IsMergedBill(t.billB));
-        QCOMPARE(TBillInfoObj().GetBillAccount(t.billB), t.account);
+        QCOMPARE(TBillAccountInfoObj().MergeOfDestine(t.destB).value(), BillMerge::Merged);
+        QCOMPARE(TBillInfoObj().GetBillAccount(t.billB).value(), t.account);
 
         const BillActionResult twice = MergeBill(t.destB, t.billA);
         QCOMPARE(twice.text, QStringLiteral("已经被合并!"));
@@ -225,9 +225,9 @@ private slots:
         TPublic().ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = 'JF4' WHERE DESTINE_ID = ?"), {t.destA});
         QCOMPARE(MergeBill(t.destA, t.billB).text, QStringLiteral("已经结过账！"));
         const qint64 destC = t.fx.destine(t.fx.room(QStringLiteral("海棠厅")), today(11), 103);
-        const qint64 billC = OpenBillForOrdering(destC, 7).billId;
+        QVERIFY(OpenBillForOrdering(destC, 7).billId);
         QCOMPARE(MergeBill(destC, t.billA).text, QStringLiteral("合并失败！"));
-        QVERIFY(!TBillAccountInfoObj().IsMergedBill(billC));
+        QCOMPARE(TBillAccountInfoObj().MergeOfDestine(destC).value(), BillMerge::Own);
     }
 
     // Cancelling or moving tomorrow's booking must not free a room another party sits in today.
@@ -268,7 +268,7 @@ private slots:
         const qint64 destC = t.fx.destine(roomC, today(11), 103);
         const BillActionResult c = OpenBillForOrdering(destC, 7);
         QCOMPARE(MergeBill(t.destA, c.billId).message, BillMessage::MergeDone);
-        QCOMPARE(TBillInfoObj().GetBillAccount(t.billB), c.account);
+        QCOMPARE(TBillInfoObj().GetBillAccount(t.billB).value(), c.account);
         QCOMPARE(TBillInfoObj().AccountBills(c.account).size(), 3);
 
         QCOMPARE(CancelReservation(destC, true).message, BillMessage::CancelDone);
@@ -364,14 +364,14 @@ private slots:
         // Statistics and the customer summary count the account once.
         TPayBillInfoObj pays;
         const QDate day = QDate::currentDate();
-        QCOMPARE(pays.SumPayments(QStringLiteral("D"), day, day, {}).due, 138.0);
-        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, day.toString(QStringLiteral("yyyy-MM"))).due, 138.0);
-        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("3")).due, 138.0);
+        QCOMPARE(pays.SumPayments(QStringLiteral("D"), day, day, {})->due, 138.0);
+        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, day.toString(QStringLiteral("yyyy-MM")))->due, 138.0);
+        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("3"))->due, 138.0);
         const GridListing methods = TBillInfoObj().ListPayMethodSummary(day, day);
         QCOMPARE(methods.data.RecordCount(), 1);
         QCOMPARE(methods.data.number(0, QStringLiteral("金额")), 138.0);
         QCOMPARE(methods.data.integer(0, QStringLiteral("数量")), 1);
-        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("4")).due, 0.0);
+        QCOMPARE(pays.SumPayments({}, day, day, {}, {}, QStringLiteral("4"))->due, 0.0);
         QCOMPARE(pays.CountVisits(101), 1);
         QCOMPARE(pays.CountVisits(102), 0);
         QCOMPARE(pays.SumCharges(101), 138.0);
@@ -476,7 +476,7 @@ private slots:
         QCOMPARE(fx.count(QStringLiteral("CONSUME"), QStringLiteral("ROOM_ID = ?"), {newRoom}), open ? 1 : 0);
         if (open) {
             QCOMPARE(fx.count(QStringLiteral("BILL"), QStringLiteral("BILL_ID = ?"), {bill}), 1);
-            QCOMPARE(TBillInfoObj().GetBillAccount(bill), 1);
+            QCOMPARE(TBillInfoObj().GetBillAccount(bill).value(), 1);
         }
         TPublic().ExecSql(QStringLiteral("UPDATE DESTINE SET PAY_STATE = 'JF4' WHERE DESTINE_ID = ?"), {d});
         QCOMPARE(TransferBill(d, oldRoom, QStringLiteral("一号"), 1).text, QStringLiteral("已经结过账！"));

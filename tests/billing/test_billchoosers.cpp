@@ -100,7 +100,7 @@ struct Tables {
         }
         return d;
     }
-    qint64 bill(qint64 destineId) { return TBillInfoObj().GetBillOfDestine(destineId); }
+    qint64 bill(qint64 destineId) { return TBillInfoObj().GetBillOfDestine(destineId).value(); }
     qint64 room(qint64 destineId)
     {
         return scalar(QStringLiteral("SELECT ROOM_ID FROM DESTINE WHERE DESTINE_ID = ?"), {destineId}).toLongLong();

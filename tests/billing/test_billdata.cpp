@@ -96,10 +96,10 @@ private slots:
         if (deleteMethod)
             TPublic().ExecSql(QStringLiteral("DELETE FROM DO_METHOD WHERE DO_METHOD = ?"), {second});
         TBillAccountInfoObj accounts;
-        const LineTotals byBill = accounts.SumBill(bill);
+        const LineTotals byBill = accounts.SumBill(bill).value();
         QCOMPARE(byBill.charged, charged);
         QCOMPARE(byBill.refund, refund);
-        const LineTotals byAccount = accounts.SumAccount(TBillInfoObj().GetBillAccount(bill));
+        const LineTotals byAccount = accounts.SumAccount(TBillInfoObj().GetBillAccount(bill).value()).value();
         QCOMPARE(byAccount.charged, charged);
         QCOMPARE(byAccount.refund, refund);
     }
@@ -116,14 +116,14 @@ private slots:
         const qint64 wine = fx.item(QStringLiteral("黄酒"), 30, false);
         const qint64 d = fx.destine(fx.room(QStringLiteral("一号")), QDateTime::currentDateTime());
         TBillInfoObj bills;
-        QCOMPARE(bills.GetBillOfDestine(d), 0);
-        QCOMPARE(TConsumeInfoObj().GetDestineBill(d), 0);
+        QCOMPARE(bills.GetBillOfDestine(d).value(), 0);
+        QCOMPARE(TConsumeInfoObj().GetDestineBill(d).value(), 0);
         const GridListing none = bills.ListDestineLines(d);
         QVERIFY(none.ok);
         QCOMPARE(none.data.RecordCount(), 0);
 
         const qint64 bill = openBill(d);
-        QCOMPARE(TConsumeInfoObj().GetBillDestine(bill), d);
+        QCOMPARE(TConsumeInfoObj().GetBillDestine(bill).value(), d);
         fx.line(bill, fish, 2, charged);
         fx.line(bill, wine, 1, charged, 8);
         // A rate typed on a non-discountable line stays through a reset.
@@ -154,7 +154,7 @@ private slots:
         TPublic().ExecSql(QStringLiteral("DELETE FROM RESOURCE WHERE RESOURCE_ID = ?"), {fish});
         g = bills.ListDestineLines(d);
         QVERIFY(g.data.value(0, QStringLiteral("单价")).isNull());
-        QCOMPARE(TBillAccountInfoObj().SumBill(bill).charged, 30.0);
+        QCOMPARE(TBillAccountInfoObj().SumBill(bill)->charged, 30.0);
 
         QVERIFY(bills.DeleteBillLine(g.data.integer(0, QStringLiteral("记录号"))));
         QCOMPARE(bills.ListDestineLines(d).data.RecordCount(), 1);
@@ -213,20 +213,20 @@ private slots:
         QCOMPARE(bills.ListMonths(), QStringList({today.toString(QStringLiteral("yyyy-MM"))}));
 
         TBillAccountInfoObj accounts;
-        QCOMPARE(accounts.SumByDate(f).charged, 110.0);
-        QCOMPARE(accounts.SumByDate(two).charged, 220.0);
-        QCOMPARE(accounts.SumByMonth(QStringLiteral("2026-03")).charged, 220.0);
-        QCOMPARE(accounts.SumByItem(QString::number(s.wine), two).charged, 60.0);
-        QCOMPARE(accounts.SumByCashier(two, QStringLiteral("3")).charged, 110.0);
-        QCOMPARE(accounts.SumByCashier(two).charged, 220.0);
-        QCOMPARE(accounts.SumByPayMethod(two, QStringLiteral("2")).charged, 0.0);
+        QCOMPARE(accounts.SumByDate(f)->charged, 110.0);
+        QCOMPARE(accounts.SumByDate(two)->charged, 220.0);
+        QCOMPARE(accounts.SumByMonth(QStringLiteral("2026-03"))->charged, 220.0);
+        QCOMPARE(accounts.SumByItem(QString::number(s.wine), two)->charged, 60.0);
+        QCOMPARE(accounts.SumByCashier(two, QStringLiteral("3"))->charged, 110.0);
+        QCOMPARE(accounts.SumByCashier(two)->charged, 220.0);
+        QCOMPARE(accounts.SumByPayMethod(two, QStringLiteral("2"))->charged, 0.0);
 
         TPayBillInfoObj pays;
-        const PaymentSums day = pays.SumPayments(QStringLiteral("D"), s.day, s.day, {});
+        const PaymentSums day = pays.SumPayments(QStringLiteral("D"), s.day, s.day, {}).value();
         // 110 + 5 hand-written - 40 for the rate on the discountable 2 x 40
         QCOMPARE(day.due, 75.0);
-        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, QStringLiteral("2026-03")).due, 150.0);
-        QCOMPARE(pays.SumPayments({}, s.day, s.day.addDays(1), {}, {}, QStringLiteral("4")).due, 75.0);
+        QCOMPARE(pays.SumPayments(QStringLiteral("M"), {}, {}, QStringLiteral("2026-03"))->due, 150.0);
+        QCOMPARE(pays.SumPayments({}, s.day, s.day.addDays(1), {}, {}, QStringLiteral("4"))->due, 75.0);
     }
 
     void listMonthsEmpty_data() { test::addBackendColumn(); }
@@ -234,7 +234,7 @@ private slots:
     {
         QAVO_OPEN_FRESH_DB();
         QVERIFY(TBillInfoObj().ListMonths().isEmpty());
-        QCOMPARE(TBillAccountInfoObj().NextAccountNumber(), 1);
+        QCOMPARE(TBillAccountInfoObj().NextAccountNumber().value(), 1);
     }
 };
 

@@ -163,7 +163,7 @@ struct Tables {
         roomF = fx.room(QStringLiteral("菊花厅"));
         return true;
     }
-    qint64 account(int i) { return TBillInfoObj().GetBillAccount(bills[i]); }
+    qint64 account(int i) { return TBillInfoObj().GetBillAccount(bills[i]).value(); }
     qint64 ownBills(qint64 account)
     {
         return fx.count(QStringLiteral("BILL_ACCOUNT"), QStringLiteral("BILL_ACCOUNT = ? AND GROUP_FLAG = '0'"), {account});
@@ -280,6 +280,50 @@ private slots:
         QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), merged ? 3 : 2);
         QCOMPARE(paid.amounts.due, merged ? 110.0 : 80.0);
         QCOMPARE(t.fx.payState(W), merged ? QStringLiteral("JF4") : QStringLiteral("JF1"));
+        const QString found = findings();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // The account owned by T, with X (the lower id) merged in, settled at one workstation while U
+    // is merged into T's bill at the other: both actions need X and T. Locking an account in the
+    // order its bills joined it took T before X, the merge X before T, and on PostgreSQL they
+    // waited for each other for good. Both lock in ascending id now: whichever gets X first
+    // finishes, and the other decides on what it left.
+    void settleOwnerWhileMergingIntoIt_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("mergeFirst");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s settle first", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s merge first", name.constData()) << int(dialect) << true;
+        }
+    }
+    void settleOwnerWhileMergingIntoIt()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, mergeFirst);
+        Tables t;
+        QVERIFY(t.build(3));
+        const qint64 X = t.dests[0], T = t.dests[1], U = t.dests[2];
+        QVERIFY(X < T);
+        QVERIFY(MergeBill(X, t.bills[1]).changed);
+        const Action settleT = [&] { return SettleAccount(settle(T)); };
+        const Action mergeU = [&] { return MergeBill(U, t.bills[1]); };
+        const QList<QPair<QString, qint64>> held = {{QStringLiteral("DESTINE"), X}, {QStringLiteral("DESTINE"), T}};
+        const Outcome o = mergeFirst ? race(held, mergeU, settleT, true) : race(held, settleT, mergeU, true);
+        QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
+        const BillActionResult& paid = mergeFirst ? o.b : o.a;
+        const BillActionResult& merge = mergeFirst ? o.a : o.b;
+        QCOMPARE(paid.text, QStringLiteral("结账成功！"));
+        const bool merged = merge.changed;
+        QCOMPARE(merge.text, merged ? QStringLiteral("合并成功！") : QStringLiteral("合并失败！"));
+        if (TDataConnPool::instance().main()->dialect() == Dialect::Postgres)
+            QCOMPARE(merged, mergeFirst);
+        QCOMPARE(t.fx.count(QStringLiteral("PAY_BILL")), merged ? 3 : 2);
+        QCOMPARE(paid.amounts.due, merged ? 110.0 : 80.0);
+        QCOMPARE(t.fx.payState(X), QStringLiteral("JF4"));
+        QCOMPARE(t.fx.payState(U), merged ? QStringLiteral("JF4") : QStringLiteral("JF1"));
+        QCOMPARE(t.ownBills(t.account(1)), 1);
         const QString found = findings();
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }

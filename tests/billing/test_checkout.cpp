@@ -159,6 +159,64 @@ private slots:
         QCOMPARE(computeCheckout(in).change, 50.0);
     }
 
+    // A settled checkout shows its service percentage again from the stored due amount and
+    // service part alone: every offered percentage comes back, for a coin's worth as for a banquet.
+    void servicePercentComesBack_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<double>("percent");
+        for (const double amount : {1.0, 3.0, 7.5, 48.0, 1234.56, 99999.99, 987654321.12})
+            for (int percent = 5; percent <= 100; percent += 5)
+                QTest::addRow("%.2f at %d%%", amount, percent) << amount << double(percent);
+    }
+    void servicePercentComesBack()
+    {
+        QFETCH(double, amount);
+        QFETCH(double, percent);
+        CheckoutInput in;
+        in.goods = amount;
+        in.servicePercent = percent;
+        const CheckoutAmounts a = computeCheckout(in);
+        QCOMPARE(a.due, dueWithService(amount, percent));
+        QCOMPARE(servicePercentOf(a.due, a.serviceFee), percent);
+    }
+
+    void noServicePercent_data()
+    {
+        QTest::addColumn<double>("due");
+        QTest::addColumn<double>("serviceFee");
+        QTest::newRow("no service part") << 120.0 << 0.0;
+        QTest::newRow("a part no offered percentage gives") << 120.0 << 7.0;
+        QTest::newRow("nothing due") << 0.0 << 0.0;
+    }
+    void noServicePercent()
+    {
+        QFETCH(double, due);
+        QFETCH(double, serviceFee);
+        QCOMPARE(servicePercentOf(due, serviceFee), 0.0);
+    }
+
+    // The printed receipt's rate line: the rate's share of a line, in cents, none without a rate.
+    void lineRateReduction_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("reduction");
+        QTest::newRow("no rate") << 38.0 << 2.0 << 0.0 << 0.0;
+        QTest::newRow("full price") << 38.0 << 2.0 << 1.0 << 0.0;
+        QTest::newRow("eighty percent") << 38.0 << 2.0 << 0.8 << 15.2;
+        QTest::newRow("cents stay exact") << 2.15 << 3.0 << 0.9 << 0.645;
+    }
+    void lineRateReduction()
+    {
+        QFETCH(double, price);
+        QFETCH(double, quantity);
+        QFETCH(double, rate);
+        QFETCH(double, reduction);
+        QCOMPARE(qavo::lineRateReduction(price, quantity, rate), reduction);
+    }
+
     // The caller's summary beside the telephone and in the reservation list.
     void customerSummaryTexts_data()
     {

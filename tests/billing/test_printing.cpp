@@ -751,7 +751,7 @@ private slots:
         fx.line(bill, wine, 1, refund);
         fx.line(bill, gone, 1, refund);
         QVERIFY(TPublic().ExecSql(QStringLiteral("DELETE FROM RESOURCE WHERE RESOURCE_ID = ?"), {gone}));
-        const qint64 account = TBillInfoObj().GetBillAccount(bill);
+        const qint64 account = TBillInfoObj().GetBillAccount(bill).value();
 
         ReceiptRequest req;
         req.account = account;

@@ -587,7 +587,7 @@ private slots:
         QAVO_OPEN_FRESH_DB();
         Trading t(FixedDay);
         t.build();
-        const PaymentSums p = TPayBillInfoObj().SumPayments(QStringLiteral("D"), FixedDay, FixedDay, {});
+        const PaymentSums p = TPayBillInfoObj().SumPayments(QStringLiteral("D"), FixedDay, FixedDay, {}).value();
         QCOMPARE(p.due, 462.5);
         QCOMPARE(p.room, 30.0);
         const GridListing methods = TBillInfoObj().ListPayMethodSummary(FixedDay, FixedDay);

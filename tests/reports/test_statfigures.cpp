@@ -157,7 +157,7 @@ private slots:
 
             // The chart's revenue per day.
             QHash<QDate, double> perDay;
-            for (const auto& [d, due] : TStatInfoObj().RevenueByDay(daysRange(p.from, p.to)))
+            for (const auto& [d, due] : TStatInfoObj().RevenueByDay(daysRange(p.from, p.to)).value())
                 perDay[d] += due;
             for (QDate d = p.from; d <= p.to; d = d.addDays(1))
                 QVERIFY2(toCents(perDay.value(d)) == toCents(e.duePerDay.value(d)), qPrintable(what + d.toString(Qt::ISODate)));

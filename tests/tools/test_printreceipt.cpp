@@ -115,7 +115,7 @@ private slots:
         fx.line(bill, fish, 2, charged);
         fx.line(bill, wine, 1, charged, 10);
         fx.line(bill, wine, 1, refund);
-        const QString account = QString::number(TBillInfoObj().GetBillAccount(bill));
+        const QString account = QString::number(TBillInfoObj().GetBillAccount(bill).value());
         QTemporaryDir dir;
         const QString open = dir.filePath(QStringLiteral("open.pdf"));
         Run r = qavoctl({QStringLiteral("print-receipt"), account, QStringLiteral("--pdf"), open, QStringLiteral("--card"),

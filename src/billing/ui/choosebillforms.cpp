@@ -82,7 +82,7 @@ void TfrmGroupBill::LoadRooms(qint64 roomId, const QDate& day)
     m_roomId = roomId;
     m_day = day;
     m_targetBillId = 0;
-    fillCombo(m_rooms, m_data.MergeTargets(roomId, day), true);
+    fillCombo(m_rooms, m_data.MergeTargets(roomId, day).value(), true);
 }
 
 void TfrmGroupBill::Confirm()
@@ -92,10 +92,11 @@ void TfrmGroupBill::Confirm()
         MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
         return;
     }
-    const qint64 bill = m_bills.GetBillOfDestine(destineId);
+    const Result<qint64> found = m_bills.GetBillOfDestine(destineId);
+    const qint64 bill = found.valueOr(0);
     if (bill == 0) {
         // The table's bill went meanwhile (or could not be read, its box shown): offer what is left.
-        if (m_bills.lastOk()) {
+        if (found) {
             LoadRooms(m_roomId, m_day);
             if (m_rooms->count() == 0)
                 MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
@@ -129,12 +130,12 @@ void TfrmConvBill::Confirm()
         MessageBox::information(this, Tip, QStringLiteral("无可转换的客房,抱歉！"));
         return;
     }
-    const qint64 type = m_data.RoomType(roomId);
-    if (!m_data.ok())
+    const Result<qint64> type = m_data.RoomType(roomId);
+    if (!type)
         return;
     m_roomId = roomId;
     m_roomName = m_rooms->currentText().trimmed();
-    m_roomTypeId = type;
+    m_roomTypeId = *type;
     accept();
 }
 

@@ -6,6 +6,7 @@
 
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
+#include "billing/captions.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/fieldwidth.h"
@@ -252,7 +253,7 @@ void TfrmConsume::LoadBill(qint64 destineId, const QString& servName)
 {
     m_destineId = destineId;
     reloadBill();
-    m_bill = TBillInfoObj().GetBillOfDestine(destineId);
+    m_bill = TBillInfoObj().GetBillOfDestine(destineId).valueOr(0);
     m_headerText += QChar(6) + QStringLiteral("客户姓名:") + servName;
     m_headerText += QChar(6) + QStringLiteral("帐单号:") + QString::number(m_bill);
     // The separator is a control character: fonts draw it as a box, so it shows as a gap.
@@ -322,7 +323,7 @@ bool TfrmConsume::PickQuickRow(int row, bool toggleMark)
     if (item.id == 0)
         return false;
     item.name = m_quickGrid->Cells(nameCol, row);
-    m_price->setText(m_quickGrid->GetCellText(row, QStringLiteral("单价")));
+    m_price->setText(m_quickGrid->GetCellText(row, BillColumn::Price));
     takeItem(item);
     if (toggleMark)
         m_quickGrid->SetRowMark(row, !m_quickGrid->IsRowMarked(row));

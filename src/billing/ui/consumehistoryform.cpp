@@ -1,5 +1,6 @@
 #include "consumehistoryform.h"
 
+#include "billing/captions.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/fieldwidth.h"
 #include "core/ui/keyedcontrols.h"
@@ -95,18 +96,15 @@ void TfrmConsumeHistory::gridClicked(int col, int row)
 {
     if (col != LinkColumn || m_grid->isEmpty() || row < 1 || row > m_grid->DataRowCount())
         return;
-    const qint64 destineId = cellId(m_grid->GetKeyValue(QStringLiteral("预定档案编号"), row));
+    const qint64 destineId = cellId(m_grid->GetKeyValue(BillColumn::Destine, row));
     if (destineId == 0)
         return;
-    const qint64 bill = m_bills.GetBillOfDestine(destineId);
-    if (!m_bills.lastOk())
-        return;
-    const bool merged = bill != 0 && m_accounts.IsMergedBill(bill);
-    if (!m_accounts.lastOk())
+    const Result<BillMerge> merge = m_accounts.MergeOfDestine(destineId);
+    if (!merge)
         return;
     // The name is a shown cell, the others hidden key columns of the row.
-    dialogs::billViewer().run(this, billWindowEntry(destineId, merged, [this, row](const QString& caption) {
-        return caption == QStringLiteral("姓名") ? m_grid->GetCellText(row, caption) : m_grid->GetKeyValue(caption, row);
+    dialogs::billViewer().run(this, billWindowEntry(destineId, *merge == BillMerge::Merged, [this, row](const QString& caption) {
+        return caption == BillColumn::CustomerName ? m_grid->GetCellText(row, caption) : m_grid->GetKeyValue(caption, row);
     }));
 }
 

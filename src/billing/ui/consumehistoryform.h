@@ -43,7 +43,6 @@ private:
     void gridClicked(int col, int row);
 
     TPayBillInfoObj m_payBills;
-    TBillInfoObj m_bills;
     TBillAccountInfoObj m_accounts;
     QDateEdit* m_from = nullptr;
     QDateEdit* m_to = nullptr;

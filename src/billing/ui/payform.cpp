@@ -6,6 +6,7 @@
 
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
+#include "billing/captions.h"
 #include "billing/payformdata.h"
 #include "billing/printlayout.h"
 #include "billing/receiptdata.h"
@@ -94,7 +95,7 @@ public:
     }
     void fit()
     {
-        const int col = m_grid->ColumnOf(QStringLiteral("消费项目"));
+        const int col = m_grid->ColumnOf(BillColumn::ItemName);
         if (col < 0)
             return;
         const QAbstractItemView* view = m_grid;
@@ -184,9 +185,9 @@ BillInfoPanel newBillInfoPanel(QWidget* parent, const QString& billCaption)
 
 void addBillTotals(TSumGrid* grid, double goods)
 {
-    grid->AddTotals({grid->ColumnOf(QStringLiteral("折扣费")), grid->ColumnOf(QStringLiteral("手写金额"))});
+    grid->AddTotals({grid->ColumnOf(BillColumn::Discount), grid->ColumnOf(BillColumn::Handwritten)});
     // The goods amount (charged less refunded) sits under the prices.
-    grid->SetCells(grid->ColumnOf(QStringLiteral("单价")), grid->RowCount() - 1, decimalText(goods));
+    grid->SetCells(grid->ColumnOf(BillColumn::Price), grid->RowCount() - 1, decimalText(goods));
     if (auto* names = grid->findChild<NameColumnFit*>(QStringLiteral("nameColumnFit"), Qt::FindDirectChildrenOnly))
         names->fit();
 }
@@ -388,8 +389,8 @@ void TfrmPayBill::Enter(const BillWindowEntry& entry)
 {
     m_entry = entry;
     TBillInfoObj bills;
-    m_bill = bills.GetBillOfDestine(entry.destineId);
-    m_account = m_bill ? bills.GetBillAccount(m_bill) : 0;
+    m_bill = bills.GetBillOfDestine(entry.destineId).valueOr(0);
+    m_account = m_bill ? bills.GetBillAccount(m_bill).valueOr(0) : 0;
     m_info.mergedLabel->show();
     m_info.mergedGrid->show();
     m_info.mergedGrid->LoadListing(TBillAccountInfoObj().ListMergedBills(m_account));
@@ -405,15 +406,15 @@ void TfrmPayBill::Enter(const BillWindowEntry& entry)
 void TfrmPayBill::loadLines()
 {
     m_grid->LoadListing(TBillInfoObj().ListAccountLines(m_account));
-    addBillTotals(m_grid, TBillAccountInfoObj().SumAccount(m_account).goods());
+    addBillTotals(m_grid, TBillAccountInfoObj().SumAccount(m_account)->goods());
 }
 
 bool TfrmPayBill::showStored()
 {
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId).valueOr(std::nullopt);
     if (!d || d->PayState != PayState::Settled)
         return false;
-    const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account);
+    const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account).valueOr(std::nullopt);
     if (!s)
         return false;
     const TPayBill& p = s->pay;
@@ -492,7 +493,7 @@ TfrmPayBill::Outcome TfrmPayBill::computeAmounts()
         MessageBox::information(this, billMessageTitle(BillMessage::NoConsumption), billMessageText(BillMessage::NoConsumption));
         return Outcome::NoLines;
     };
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId).valueOr(std::nullopt);
     if (!d)
         return noLines();
     const BillActionResult r = ComputeCheckout(m_entry.destineId, fields);
@@ -502,10 +503,10 @@ TfrmPayBill::Outcome TfrmPayBill::computeAmounts()
     if (d->PayState == PayState::Settled) {
         // The settled lines carry the rate already: recomputing would take it off twice. What
         // was paid is what the payment record says.
-        bool ok = false;
-        const std::optional<StoredCheckout> s = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account, &ok);
-        if (!ok)
+        const Result<std::optional<StoredCheckout>> stored = TPayFormDataObj().ReadStoredCheckout(m_bill, m_account);
+        if (!stored)
             return Outcome::Failed;
+        const std::optional<StoredCheckout>& s = *stored;
         if (s) {
             a.due = s->pay.DUE_CHARGE;
             a.serviceFee = s->pay.PEC_CHARGE;
@@ -561,7 +562,7 @@ void TfrmPayBill::Undo()
 {
     // Asked only when there is a settlement to lose; otherwise the action says why not.
     // A failed look-up has been reported; nothing is undone unasked.
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId).valueOr(std::nullopt);
     if (!d || (d->PayState == PayState::Settled && !MessageBox::confirmDestructive(this, QStringLiteral("提示"), UndoQuestion)))
         return;
     const BillActionResult r = UndoSettlement(m_entry.destineId);

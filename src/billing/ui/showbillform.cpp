@@ -99,8 +99,8 @@ void TfrmShowBill::Enter(const BillWindowEntry& entry)
 {
     TBillInfoObj bills;
     TBillAccountInfoObj accounts;
-    const qint64 bill = bills.GetBillOfDestine(entry.destineId);
-    const qint64 account = bill ? bills.GetBillAccount(bill) : 0;
+    const qint64 bill = bills.GetBillOfDestine(entry.destineId).valueOr(0);
+    const qint64 account = bill ? bills.GetBillAccount(bill).valueOr(0) : 0;
     m_info.mergedLabel->setVisible(!entry.merged);
     m_info.mergedGrid->setVisible(!entry.merged);
     if (entry.merged) {
@@ -109,7 +109,7 @@ void TfrmShowBill::Enter(const BillWindowEntry& entry)
         m_info.mergedGrid->LoadListing(accounts.ListMergedBills(account));
         m_grid->LoadListing(bills.ListAccountLines(account));
     }
-    const LineTotals goods = entry.merged ? accounts.SumBill(bill) : accounts.SumAccount(account);
+    const LineTotals goods = (entry.merged ? accounts.SumBill(bill) : accounts.SumAccount(account)).value();
     addBillTotals(m_grid, goods.goods());
 
     m_header->setText(m_header->text() + QLatin1Char('\t') + entry.servName);

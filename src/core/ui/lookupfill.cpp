@@ -78,15 +78,11 @@ void fillCards(TComboKeyBox* combo, TFunction* f)
 
 bool fillFreeRooms(TComboKeyBox* combo, TFunction* f)
 {
-    bool ok = true;
-    const KeyItems items = with(f, [&](TFunction& t) {
-        KeyItems r = t.FillFreeRoom();
-        ok = t.ok();
-        return r;
-    });
+    const Result<KeyItems> rooms = with(f, [](TFunction& t) { return t.FillFreeRoom(); });
+    const KeyItems& items = rooms.value();
     fillCombo(combo, items, true);
     // A failed statement has had its own box already.
-    if (items.isEmpty() && ok)
+    if (items.isEmpty() && rooms.ok())
         MessageBox::information(combo, QStringLiteral("提示"), NoFreeRoomText);
     return !items.isEmpty();
 }
@@ -133,7 +129,7 @@ void fillCustomerSources(TComboKeyBox* combo, qint64 customerId, TFunction* f)
 
 void fillMergeRooms(TComboKeyBox* combo, qint64 roomId, TFunction* f)
 {
-    fillCombo(combo, with(f, [&](TFunction& t) { return t.FillMergeRooms(roomId); }), true);
+    fillCombo(combo, with(f, [&](TFunction& t) { return t.FillMergeRooms(roomId); }).value(), true);
 }
 
 void fillResourceTree(QTreeWidget* tree, TFunction* f)

@@ -3,6 +3,7 @@
 #include "exportbutton.h"
 #include "statchart.h"
 
+#include "billing/captions.h"
 #include "billing/ui/receiptprinter.h"
 #include "core/ui/fieldwidth.h"
 #include "core/ui/keyedcontrols.h"
@@ -142,8 +143,8 @@ void TPeopleStatForm::showOutcome(const PeopleOutcome& o)
         for (const QString& c : o.totalColumns)
             if (m_grid->ColumnOf(c) > 0)
                 m_grid->SetCells(m_grid->ColumnOf(c), totals, plainAmount(o.columnTotals.value(c)));
-        if (!o.goods.isNull() && m_grid->ColumnOf(QStringLiteral("单价")) > 0)
-            m_grid->SetCells(m_grid->ColumnOf(QStringLiteral("单价")), totals, o.goods);
+        if (!o.goods.isNull() && m_grid->ColumnOf(BillColumn::Price) > 0)
+            m_grid->SetCells(m_grid->ColumnOf(BillColumn::Price), totals, o.goods);
     }
     for (int i = 0; i < FieldCount && i < o.fields.size(); ++i)
         m_fields[i]->setText(o.fields[i]);

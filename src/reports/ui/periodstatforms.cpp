@@ -30,7 +30,7 @@ QString dayText(const QDate& d)
 // The run's own revenue per day when it read the payments, else a statement of its own.
 StatChartData revenueOf(const QDate& from, const QDate& to, const StatOutcome& outcome)
 {
-    return revenueChart(from, to, outcome.revenueRead ? outcome.revenueByDay : TStatInfoObj().RevenueByDay(daysRange(from, to)));
+    return revenueChart(from, to, outcome.revenueRead ? outcome.revenueByDay : TStatInfoObj().RevenueByDay(daysRange(from, to)).value());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "statchart.h"
 
+#include "billing/captions.h"
 #include "core/ui/sumgrid.h"
 
 namespace qavo {
@@ -15,7 +16,7 @@ void showStatGrid(TSumGrid* grid, const StatOutcome& outcome)
             columns.insert(grid->ColumnOf(c));
     if (!grid->AddTotals(columns))
         return;
-    const int price = grid->ColumnOf(QStringLiteral("单价"));
+    const int price = grid->ColumnOf(BillColumn::Price);
     if (!outcome.goods.isNull() && price > 0)
         grid->SetCells(price, grid->RowCount() - 1, outcome.goods);
 }

@@ -615,7 +615,7 @@ void TfrmDestineList::CancelBill()
         return MessageBox::confirmDestructive(this, Tip, billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
                                               QMessageBox::Information);
     };
-    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(id);
+    const std::optional<TDestine> d = TDestineInfoObj().GetDestine(id).valueOr(std::nullopt);
     if (d && d->PayState == PayState::Settled) {
         MessageBox::information(this, Tip, billMessageText(BillMessage::AlreadySettled));
         return;
@@ -654,9 +654,11 @@ void TfrmDestineList::ViewBill()
         MessageBox::information(this, Tip, QStringLiteral("请选择要查看的消费列表！"));
         return;
     }
-    const qint64 bill = TBillInfoObj().GetBillOfDestine(id);
-    const bool merged = bill != 0 && TBillAccountInfoObj().IsMergedBill(bill);
-    dialogs::billViewer().run(this, billEntry(id, merged));
+    // A failed look-up has shown its box: no bill is shown on a guess.
+    const Result<BillMerge> merge = TBillAccountInfoObj().MergeOfDestine(id);
+    if (!merge)
+        return;
+    dialogs::billViewer().run(this, billEntry(id, *merge == BillMerge::Merged));
 }
 
 void TfrmDestineList::refreshAfterAction()

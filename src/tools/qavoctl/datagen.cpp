@@ -1,5 +1,6 @@
 #include "datagen.h"
 
+#include "billing/checkout.h"
 #include "core/cipher.h"
 #include "core/codes.h"
 #include "core/dayparts.h"
@@ -564,8 +565,8 @@ private:
             const double service = m_rng.chance(0.3) ? 10.0 : 0.0;
             const double whole = sums[i].goods > 500 && m_rng.chance(0.05) ? 50.0 : 0.0;
             const double x = sums[i].goods + sums[i].handwritten - sums[i].reduction + m.room->fee - whole;
-            const double due = std::nearbyint(x + service * x / 100.0);
-            const double serviceFee = due / ((service + 100.0) / 100.0) * (service / 100.0);
+            const double due = dueWithService(x, service);
+            const double serviceFee = serviceFeePart(due, service);
             const Staff& earn = m_rng.pick(m_waiters);
             const Staff& cashier = m_rng.pick(m_cashiers);
             const QString paid = at(dayText, m.prepareMinute + m_rng.between(90, 180));

@@ -196,9 +196,9 @@ private slots:
         billAccount(consume(m, merged), 7, GroupFlag::Merged, QDateTime(today, QTime(0, 0)));
         billAccount(consume(wanted, other), 12, GroupFlag::Merged, QDateTime(today.addDays(-1), QTime(23, 59, 59)));
 
-        const KeyItems items = f.FillMergeRooms(own, today);
-        QVERIFY(f.ok());
-        QCOMPARE(items, (KeyItems{{QStringLiteral("二厅"), id(wanted)}}));
+        const Result<KeyItems> items = f.FillMergeRooms(own, today);
+        QVERIFY(items.ok());
+        QCOMPARE(items.value(), (KeyItems{{QStringLiteral("二厅"), id(wanted)}}));
         TComboKeyBox box;
         fillMergeRooms(&box, own, &f);
         QCOMPARE(box.CurrentKey(), id(wanted));
