@@ -5,10 +5,12 @@
 #include "billing/billinfo.h"
 #include "billing/consumeinfo.h"
 #include "billing/paybillinfo.h"
+#include "core/changenotice.h"
 #include "support/testdb.h"
 
 #include <QMutex>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
@@ -228,6 +230,31 @@ private slots:
         QVERIFY(OpenBillForOrdering(destC, 7).billId);
         QCOMPARE(MergeBill(destC, t.billA).text, QStringLiteral("合并失败！"));
         QCOMPARE(TBillAccountInfoObj().MergeOfDestine(destC).value(), BillMerge::Own);
+    }
+
+    // The other workstations hear of a bill action once it has committed, never of one refused.
+    void noticeOnlyAfterCommit_data() { test::addBackendColumn(); }
+    void noticeOnlyAfterCommit()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TwoTables t;
+        QVERIFY(t.build());
+        ChangeListener listener;
+        if (!listener.listening())
+            QSKIP("SQLite serves one workstation: nothing is sent");
+        QSignalSpy heard(&listener, &ChangeListener::changed);
+        const auto quietFor = [&] {
+            QTest::qWait(2 * ChangeListener::CoalesceMs);
+            return heard.count();
+        };
+        QCOMPARE(MergeBill(t.destB, t.billB).message, BillMessage::MergeFailed);
+        QCOMPARE(quietFor(), 0);
+        QVERIFY(MergeBill(t.destB, t.billA).changed);
+        QTRY_VERIFY(heard.count() > 0);
+        quietFor();
+        heard.clear();
+        QCOMPARE(MergeBill(t.destB, t.billA).message, BillMessage::AlreadyMerged);
+        QCOMPARE(quietFor(), 0);
     }
 
     // Cancelling or moving tomorrow's booking must not free a room another party sits in today.
