@@ -1,5 +1,6 @@
 #include "screenshot.h"
 
+#include "customers/captions.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/loginform.h"
@@ -143,11 +144,11 @@ qint64 customerWithHistory()
     QList<qint64> commented;
     const GridListing comments = TPCommentInfoObj().QueryComments(QStringLiteral("1"), 0);
     for (int i = 0; i < comments.data.RecordCount(); ++i)
-        commented << comments.data.integer(i, QStringLiteral("档案编号"));
+        commented << comments.data.integer(i, CustomerColumn::Number);
     const GridListing soon = TSpecialDayObj().UpcomingSpecialDays(QDate::currentDate(), 7);
     for (int i = 0; i < soon.data.RecordCount(); ++i)
-        if (commented.contains(soon.data.integer(i, QStringLiteral("档案编号"))))
-            return soon.data.integer(i, QStringLiteral("档案编号"));
+        if (commented.contains(soon.data.integer(i, CustomerColumn::Number)))
+            return soon.data.integer(i, CustomerColumn::Number);
     return commented.value(0);
 }
 

@@ -1,5 +1,6 @@
 #include "commentinfoobj.h"
 
+#include "captions.h"
 #include "core/connection.h"
 #include "core/dayparts.h"
 #include "core/statement.h"
@@ -9,7 +10,7 @@ namespace qavo {
 namespace {
 
 const QString CommentSelect = QStringLiteral(
-    "SELECT A.ROW_ID AS \"记录号\", A.SERV_ID AS \"档案编号\", B.SERV_NAME AS \"客户名称\", B.SERV_NBR AS \"联系电话\", "
+    "SELECT A.ROW_ID AS \"记录号\", A.SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", B.SERV_NAME AS \"客户名称\", B.SERV_NBR AS \"联系电话\", "
     "CASE B.SEX WHEN '0' THEN '男' WHEN '1' THEN '女' ELSE '未知' END AS \"性别\", B.BIRTHDAY AS \"生日\", "
     "B.WORK_UNIT AS \"工作单位\", B.WORK_FUNCTION AS \"职务\", B.FAVOURITE AS \"喜好\", A.CREATE_DATE AS \"留言时间\", "
     "A.DEPICTION AS \"客户留言\" FROM SERV_COMMENT A LEFT JOIN SERVICE B ON A.SERV_ID = B.SERV_ID WHERE 1 = 1");

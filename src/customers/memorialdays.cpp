@@ -1,5 +1,6 @@
 #include "memorialdays.h"
 
+#include "customers/captions.h"
 #include "core/gbk.h"
 #include "core/gridtable.h"
 #include "lunarcalendar.h"
@@ -250,7 +251,7 @@ GridListing TSpecialDayObj::UpcomingSpecialDays(const QDate& from, int days)
                        "WHERE STATE = 'G0A' AND (PEC_ONE_DAY <> '' OR PEC_TWO_DAY <> '' OR PEC_THREE_DAY <> '')"));
     GridListing g;
     g.ok = all.ok;
-    g.data.fields = QStringList{QStringLiteral("档案编号"), QStringLiteral("客户名称"), QStringLiteral("联系电话1"), QStringLiteral("联系电话2"),
+    g.data.fields = QStringList{CustomerColumn::Number, QStringLiteral("客户名称"), QStringLiteral("联系电话1"), QStringLiteral("联系电话2"),
                                 QStringLiteral("联系电话3"), QStringLiteral("特殊纪念日"), QStringLiteral("日期")};
     const QDate end = from.addDays(days);
     struct Hit {

@@ -1,5 +1,6 @@
 #include "serviceinfoobj.h"
 
+#include "captions.h"
 #include "servimageobj.h"
 
 #include "core/codes.h"
@@ -21,7 +22,7 @@ namespace {
 #define QAVO_BIRTHDAY_DATE(column) "SUBSTR(CAST(" column " AS VARCHAR(19)), 1, 10)"
 
 const QString ArchiveSelect = QStringLiteral(
-    "SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"客户名称\", A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", "
+    "SELECT A.SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", A.SERV_NAME AS \"客户名称\", A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", "
     "A.SERV_NBR3 AS \"联系电话3\", CASE A.SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", " QAVO_BIRTHDAY_DATE("A.BIRTHDAY") " AS \"生日\", "
     "A.WORK_UNIT AS \"单位\", A.WORK_FUNCTION AS \"职务\", B.CARD_NAME AS \"所持卡\", A.CARD_NBR AS \"卡号\", "
     "A.POST_NBR AS \"邮编\", A.CAR_NBR AS \"车牌号\", A.FAVOURITE AS \"喜好\", A.PEC_ONE_DAY AS \"特殊纪念日1\", "
@@ -30,7 +31,7 @@ const QString ArchiveSelect = QStringLiteral(
     "FROM SERVICE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID WHERE A.STATE = 'G0A'");
 
 const QString ChooserSelect = QStringLiteral(
-    "SELECT SERV_ID AS \"档案编号\", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
+    "SELECT SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
     "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", " QAVO_BIRTHDAY_DATE("BIRTHDAY") " AS \"生日\", "
     "WORK_UNIT AS \"单位\", WORK_FUNCTION AS \"职务\", FAVOURITE AS \"喜好\", CARD_ID AS \"所持卡\", "
     "RECOMMEND_ID AS \"客源\", DEPICTION AS \"备注\", POST_NBR AS \"邮编\", CAR_NBR AS \"车牌号\" "
@@ -222,7 +223,7 @@ bool TServiceInfoObj::IsPhoneKnown(const QString& phone)
 namespace {
 
 const QString RecordColumns = QStringLiteral(
-    "SELECT SERV_ID AS \"档案编号\", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
+    "SELECT SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
     "SERV_NBR3 AS \"联系电话3\", CASE SEX WHEN '0' THEN '男' WHEN '1' THEN '女' ELSE '未知' END AS \"性别\", "
     "BIRTHDAY AS \"生日\", WORK_UNIT AS \"单位\", WORK_FUNCTION AS \"职务\", CARD_ID, POST_NBR AS \"邮编\", "
     "CAR_NBR AS \"车牌号\", FAVOURITE AS \"喜好\", RECOMMEND_ID AS \"客源编号\", DEPICTION AS \"备注\" "
@@ -230,7 +231,7 @@ const QString RecordColumns = QStringLiteral(
 
 void fillRecord(const SqlResult& r, TService& s)
 {
-    s.SERV_ID = r.integer(0, QStringLiteral("档案编号"));
+    s.SERV_ID = r.integer(0, CustomerColumn::Number);
     s.SERV_NAME = r.text(0, QStringLiteral("客户名称"));
     s.SERV_NBR = r.text(0, QStringLiteral("联系电话1"));
     s.SERV_NBR2 = r.text(0, QStringLiteral("联系电话2"));
@@ -439,7 +440,7 @@ bool TRecommendInfoObj::UpdateRecommend()
 SqlResult TRecommendInfoObj::FindCustomersWithSource(const QString& name, const QString& phone)
 {
     Statement s;
-    s.add(QStringLiteral("SELECT A.SERV_ID AS \"档案编号\", A.SERV_NAME AS \"客户姓名\", C.VIP_MANAGER_NAME AS \"客源\", "
+    s.add(QStringLiteral("SELECT A.SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", A.SERV_NAME AS \"客户姓名\", C.VIP_MANAGER_NAME AS \"客源\", "
                          "A.SERV_NBR AS \"联系电话1\", A.SERV_NBR2 AS \"联系电话2\", A.SERV_NBR3 AS \"联系电话3\" "
                          "FROM SERVICE A LEFT JOIN SERV_RECOMMEND B ON A.SERV_ID = B.SERV_ID "
                          "LEFT JOIN VIP_MANAGER_TAB C ON B.RECOMMEND_ID = C.VIP_MANAGER_ID WHERE 1 = 1"));

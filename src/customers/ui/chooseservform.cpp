@@ -1,5 +1,6 @@
 #include "chooseservform.h"
 
+#include "customers/captions.h"
 #include "core/ui/keyedcontrols.h"
 
 #include "core/ui/messagebox.h"
@@ -101,7 +102,7 @@ bool TfrmChooseServ::eventFilter(QObject* watched, QEvent* event)
 
 void TfrmChooseServ::Confirm()
 {
-    const bool listed = !m_grid->isEmpty() && !m_grid->GetCellText(1, QStringLiteral("档案编号")).isEmpty();
+    const bool listed = !m_grid->isEmpty() && !m_grid->GetCellText(1, CustomerColumn::Number).isEmpty();
     if (!listed || !m_grid->HasSelectEd()) {
         MessageBox::information(this, QStringLiteral("提示"), NoChoiceText);
         return;

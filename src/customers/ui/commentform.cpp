@@ -1,5 +1,6 @@
 #include "commentform.h"
 
+#include "customers/captions.h"
 #include "core/ui/keyedcontrols.h"
 
 #include "customerswindows.h"
@@ -165,7 +166,7 @@ void TfrmServComment::rowClicked(int row)
     m_phone->setText(m_grid->GetCellText(row, QStringLiteral("联系电话")));
     m_text->setPlainText(m_grid->GetCellText(row, QStringLiteral("客户留言")));
     m_editRowId = cellId(m_grid->GetKeyValue(QStringLiteral("记录号"), row));
-    m_editServId = cellId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
+    m_editServId = cellId(m_grid->GetCellText(row, CustomerColumn::Number));
     // A comment of another customer now fills the fields: saving changes that comment rather
     // than adding its text to the chosen customer under the other customer's name.
     if (m_newMode && m_editServId != m_servId)
@@ -212,7 +213,7 @@ void TfrmServComment::DeleteMarked()
     QList<QPair<qint64, qint64>> keys;
     for (int row : rows)
         keys.append({cellId(m_grid->GetKeyValue(QStringLiteral("记录号"), row)),
-                     cellId(m_grid->GetCellText(row, QStringLiteral("档案编号")))});
+                     cellId(m_grid->GetCellText(row, CustomerColumn::Number))});
     const WriteResult r = m_comments.DeleteComments(keys);
     if (!r.ok) {
         say(r.refusal.isEmpty() ? QStringLiteral("删除失败！") : r.refusal);

@@ -1,5 +1,6 @@
 #include "recommendform.h"
 
+#include "customers/captions.h"
 #include "core/ui/keyedcontrols.h"
 
 #include "customerswindows.h"
@@ -211,7 +212,7 @@ void TfrmRecommend::customerClicked(int row)
         return;
     if (!g->IsRowMarked(row))
         g->SetRowMark(row, true);
-    const qint64 servId = cellId(g->GetCellText(row, QStringLiteral("档案编号")));
+    const qint64 servId = cellId(g->GetCellText(row, CustomerColumn::Number));
     const GridListing listing = m_payments.ListConsumeHistory(QStringLiteral("0"), servId, QDate(), QDate());
     m_history->LoadListing(listing, TSumGrid::AllRows, {FiguresColumn});
 }
@@ -220,7 +221,7 @@ void TfrmRecommend::historyClicked(int col, int row)
 {
     if (col != FiguresColumn || row < 1 || m_history->isEmpty() || row > m_history->DataRowCount())
         return;
-    const qint64 servId = cellId(m_history->GetCellText(row, QStringLiteral("档案编号")));
+    const qint64 servId = cellId(m_history->GetCellText(row, CustomerColumn::Number));
     const CustomerFigures f = m_payments.ShowCustomerFigures(servId);
     m_figures->clear();
     for (const QString& entry : f.entries())
@@ -238,7 +239,7 @@ void TfrmRecommend::AddLinks()
     QList<qint64> servIds;
     for (int row : m_all->MarkedRows()) {
         // A customer with several sources is listed once per source.
-        const qint64 id = cellId(m_all->GetCellText(row, QStringLiteral("档案编号")));
+        const qint64 id = cellId(m_all->GetCellText(row, CustomerColumn::Number));
         if (id != 0 && !servIds.contains(id))
             servIds << id;
     }

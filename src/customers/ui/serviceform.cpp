@@ -1,5 +1,6 @@
 #include "serviceform.h"
 
+#include "customers/captions.h"
 #include "photoview.h"
 
 #include "core/codes.h"
@@ -459,7 +460,7 @@ void TfrmSevice::gridClicked(int col, int row)
     if (m_grid->HasSelectEd() && !filledByMark)
         fillFromRow(m_grid->Row());
     if (col == TServiceInfoObj::HistoryLinkColumn) {
-        const qint64 servId = cellId(m_grid->GetCellText(row, QStringLiteral("档案编号")));
+        const qint64 servId = cellId(m_grid->GetCellText(row, CustomerColumn::Number));
         openCustomerDialog(CustomerDialog::History, this, servId);
     }
 }

@@ -1,5 +1,6 @@
 #include "servspedayform.h"
 
+#include "customers/captions.h"
 #include "customerswindows.h"
 
 #include "core/ui/dialogregistry.h"
@@ -89,7 +90,7 @@ void TfrmServSpeDay::upcomingClicked(int row)
 {
     if (row < 1 || m_upcoming->isEmpty() || row > m_upcoming->DataRowCount())
         return;
-    const qint64 servId = cellId(m_upcoming->GetCellText(row, QStringLiteral("档案编号")));
+    const qint64 servId = cellId(m_upcoming->GetCellText(row, CustomerColumn::Number));
     if (servId == 0)
         return;
     m_name->setText(m_upcoming->GetCellText(row, QStringLiteral("客户名称")));
