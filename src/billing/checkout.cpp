@@ -97,6 +97,14 @@ double lineRateReduction(double price, double quantity, double rate)
     return units(exact(price * quantity * (1 - rate)));
 }
 
+std::optional<double> settledRate(const QVector<RatedLine>& lines)
+{
+    for (const RatedLine& l : lines)
+        if (l.discountable)
+            return l.rate;
+    return std::nullopt;
+}
+
 double servicePercentOf(double due, double serviceFee)
 {
     if (serviceFee == 0)

@@ -69,6 +69,16 @@ double dueWithService(double amount, double servicePercent);
 // never settled with one), exact in cents.
 double lineRateReduction(double price, double quantity, double rate);
 
+// A line as the settled rate sees it.
+struct RatedLine {
+    bool discountable = false;
+    double rate = 0; // FEE_CHARGE
+};
+
+// The rate a settled account was checked out with: settling writes one rate to every discountable
+// line, so the first of them (in account order) tells it; none without discountable lines.
+std::optional<double> settledRate(const QVector<RatedLine>& lines);
+
 // The service percentage a due amount and its service part were computed with: the multiple of
 // 5 from 5 to 100 that gives this part, 0 when none does.
 double servicePercentOf(double due, double serviceFee);

@@ -37,14 +37,16 @@ Result<std::optional<StoredCheckout>> TPayFormDataObj::ReadStoredCheckout(qint64
     p.SY_MAN_NAME = r.text(0, QStringLiteral("SY_MAN_NAME"));
     s.servicePercent = servicePercentOf(p.DUE_CHARGE, p.PEC_CHARGE);
 
-    // Settling wrote one rate to every discountable line of the account.
+    // The account's discountable lines in the receipt's order, for the rate settling wrote to them.
     if (!m_query.OpenQuery(QStringLiteral("SELECT A.FEE_CHARGE FROM BILL A INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
                                           " INNER JOIN RESOURCE R ON R.RESOURCE_ID=A.RESOURCE_ID"
-                                          " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = ? ORDER BY A.ROW_ID"),
+                                          " WHERE D.BILL_ACCOUNT = ? AND R.FEE_FLAG = ? ORDER BY A.BILL_ID, A.ROW_ID"),
                            {account, FeeFlag::Yes}))
         return Result<Stored>::failure(failureText(m_query));
-    if (m_query.RecordCount() > 0)
-        s.rate = m_query.result().value(0, 0).toDouble();
+    QVector<RatedLine> lines;
+    for (const QVariantList& row : m_query.result().rows)
+        lines.append({true, row.value(0).toDouble()});
+    s.rate = settledRate(lines);
     return Result<Stored>::of(s);
 }
 

@@ -69,7 +69,7 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
     // The same figures "计算金额" takes from the grid and the line totals.
     QVector<LineRow> totals;
     CheckoutInput in;
-    std::optional<double> settledRate;
+    QVector<RatedLine> rated;
     for (const QVariantList& row : d.rows) {
         if (row.value(LineRow_).isNull())
             continue;
@@ -82,8 +82,7 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
         in.handwritten += row.value(Handwritten).toDouble();
         in.discount += lineRateReduction(price, quantity, lineRate);
         in.rows.append({price, quantity, discountable});
-        if (discountable && !settledRate)
-            settledRate = lineRate; // settling wrote one rate to every discountable line
+        rated.append({discountable, lineRate});
 
         ReceiptRow line;
         line.cells << gridCellText(row.value(Item)) << gridCellText(row.value(ItemName)) << gridCellText(row.value(Price))
@@ -110,7 +109,7 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
         r.wholeDiscountText = plainNumber(head.value(WholeDiscount).toDouble());
         r.due = head.value(Due).toDouble();
         r.cashierName = head.value(Cashier).toString();
-        in.rate = settledRate.value_or(0);
+        in.rate = settledRate(rated).value_or(0);
         r.rateText = plainNumber(in.rate);
         r.rateReduction = computeCheckout(in).rateReduction;
         *out = r;

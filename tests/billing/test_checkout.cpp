@@ -217,6 +217,24 @@ private slots:
         QCOMPARE(qavo::lineRateReduction(price, quantity, rate), reduction);
     }
 
+    // The checkout reopened and the receipt reprinted show the rate the account was settled with,
+    // read from its first discountable line; lines of other items keep rates of their own.
+    void settledRateOfLines_data()
+    {
+        QTest::addColumn<QVector<RatedLine>>("lines");
+        QTest::addColumn<double>("rate"); // -1: none
+        QTest::newRow("no lines") << QVector<RatedLine>{} << -1.0;
+        QTest::newRow("nothing discountable") << QVector<RatedLine>{{false, 0.5}} << -1.0;
+        QTest::newRow("first discountable line") << QVector<RatedLine>{{false, 0.5}, {true, 0.8}, {true, 0.8}} << 0.8;
+        QTest::newRow("settled without a rate") << QVector<RatedLine>{{true, 0.0}} << 0.0;
+    }
+    void settledRateOfLines()
+    {
+        QFETCH(QVector<RatedLine>, lines);
+        QFETCH(double, rate);
+        QCOMPARE(settledRate(lines).value_or(-1), rate);
+    }
+
     // The caller's summary beside the telephone and in the reservation list.
     void customerSummaryTexts_data()
     {
