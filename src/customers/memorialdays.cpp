@@ -229,17 +229,15 @@ QString specialDayCaption(const QString& text, const QDate& when)
 
 TSpecialDayObj::TSpecialDayObj(DbConnection* connection) : m_query(connection) {}
 
-QStringList TSpecialDayObj::SpecialDays(qint64 servId, bool* ok)
+Result<QStringList> TSpecialDayObj::SpecialDays(qint64 servId)
 {
-    const bool good =
+    const bool ok =
         m_query.OpenQuery(QStringLiteral("SELECT PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY FROM SERVICE WHERE SERV_ID = ?"), {servId});
-    if (ok)
-        *ok = good;
     QStringList days;
     const SqlResult& r = m_query.result();
     for (int i = 0; i < 3; ++i)
         days << r.value(0, i).toString();
-    return days;
+    return resultOf(m_query, ok, days);
 }
 
 GridListing TSpecialDayObj::UpcomingSpecialDays(const QDate& from, int days)

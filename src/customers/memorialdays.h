@@ -2,6 +2,7 @@
 // Special days are free text ("5月1日", "十二月十六日", "05-01", "5/1", "5.1", "1980-05-01", and
 // lunar days such as "农历八月十五", "腊月初八", "闰四月廿三"); these rules find the ones that fall
 // soon, so the front desk can call the customers.
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <QDate>
@@ -26,9 +27,8 @@ class TSpecialDayObj {
 public:
     explicit TSpecialDayObj(DbConnection* connection = nullptr);
 
-    // PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY of a customer (three empty texts when none);
-    // ok false when the query failed.
-    QStringList SpecialDays(qint64 servId, bool* ok = nullptr);
+    // PEC_ONE_DAY, PEC_TWO_DAY, PEC_THREE_DAY of a customer (three empty texts when none).
+    Result<QStringList> SpecialDays(qint64 servId);
     // Customers with a special day within [from, from + days): "档案编号", "客户名称", "联系电话1",
     // "联系电话2", "联系电话3", "特殊纪念日", "日期", in date order.
     GridListing UpcomingSpecialDays(const QDate& from, int days = 7);

@@ -48,11 +48,10 @@ WriteResult TServImageObj::AddPhotoBytes(qint64 servId, const QByteArray& bytes,
                : WriteResult::failed();
 }
 
-PhotoCursor TServImageObj::OpenPhotos(qint64 servId, bool* ok)
+Result<PhotoCursor> TServImageObj::OpenPhotos(qint64 servId)
 {
-    const bool good = m_query.OpenQuery(QStringLiteral("SELECT ROW_ID, PHOTO, TYPE FROM SERV_PHOTO WHERE SERV_ID = ? ORDER BY ROW_ID"), {servId});
-    if (ok)
-        *ok = good;
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT ROW_ID, PHOTO, TYPE FROM SERV_PHOTO WHERE SERV_ID = ? ORDER BY ROW_ID"), {servId});
+    const QString failure = ok ? QString() : failureText(m_query);
     QVector<ServPhoto> photos;
     const SqlResult& r = m_query.result();
     photos.reserve(r.RecordCount());
@@ -60,7 +59,7 @@ PhotoCursor TServImageObj::OpenPhotos(qint64 servId, bool* ok)
         photos.append({row.value(0).toLongLong(), row.value(1).toByteArray(), row.value(2).toString()});
     // The pictures now live in the cursor; the runner need not hold a second copy.
     m_query.ResetQuery();
-    return PhotoCursor(std::move(photos));
+    return ok ? Result<PhotoCursor>::of(PhotoCursor(std::move(photos))) : Result<PhotoCursor>::failure(failure);
 }
 
 bool TServImageObj::DeletePhoto(qint64 rowId)

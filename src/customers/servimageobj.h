@@ -2,6 +2,7 @@
 // The photo store (SERV_PHOTO): pictures kept whole in the database, their kind in TYPE.
 #include "records.h"
 
+#include "core/result.h"
 #include "core/tpublic.h"
 #include "core/writes.h"
 
@@ -44,8 +45,8 @@ public:
     // cannot be read or the row cannot be written.
     WriteResult AddPhoto(qint64 servId, const QString& path);
     WriteResult AddPhotoBytes(qint64 servId, const QByteArray& bytes, const QString& type);
-    // The customer's pictures in the order they were stored; ok false when the query failed.
-    PhotoCursor OpenPhotos(qint64 servId, bool* ok = nullptr);
+    // The customer's pictures in the order they were stored.
+    Result<PhotoCursor> OpenPhotos(qint64 servId);
     bool DeletePhoto(qint64 rowId);
     // The picture under the cursor; false when the cursor is empty.
     bool DeletePhoto(const PhotoCursor& cursor);

@@ -575,9 +575,9 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.refusal, QStringLiteral("加载图片失败,请确认文件:") + missing + QStringLiteral("是否正处于打开状态!"));
 
-        bool ok = false;
-        PhotoCursor c = photos.OpenPhotos(a, &ok);
-        QVERIFY(ok);
+        const Result<PhotoCursor> opened = photos.OpenPhotos(a);
+        QVERIFY(opened.ok());
+        PhotoCursor c = opened.value();
         QCOMPARE(c.count(), 3);
         QVERIFY(c.atBeginning());
         QCOMPARE(c.current()->TYPE, QStringLiteral("JPG"));
@@ -593,19 +593,19 @@ private slots:
         QVERIFY(!scalar(QStringLiteral("SELECT PHOTO FROM SERV_PHOTO WHERE TYPE = 'bmp'")).isNull());
         c.next();
         QCOMPARE(c.current()->TYPE, QStringLiteral("bmp"));
-        QCOMPARE(photos.OpenPhotos(b).current()->TYPE, QString());
+        QCOMPARE(photos.OpenPhotos(b).value().current()->TYPE, QString());
 
         // Deleting under the cursor takes that picture only; by customer, all of theirs only.
         c.prior();
         QVERIFY(photos.DeletePhoto(c));
-        c = photos.OpenPhotos(a);
+        c = photos.OpenPhotos(a).value();
         QCOMPARE(c.count(), 2);
         QCOMPARE(c.current()->TYPE, QStringLiteral("JPG"));
         QVERIFY(photos.DeleteServicePhotos(a));
-        QVERIFY(photos.OpenPhotos(a).isEmpty());
-        QVERIFY(photos.OpenPhotos(a).current() == nullptr);
-        QVERIFY(!photos.DeletePhoto(photos.OpenPhotos(a)));
-        QCOMPARE(photos.OpenPhotos(b).count(), 1);
+        QVERIFY(photos.OpenPhotos(a).value().isEmpty());
+        QVERIFY(photos.OpenPhotos(a).value().current() == nullptr);
+        QVERIFY(!photos.DeletePhoto(photos.OpenPhotos(a).value()));
+        QCOMPARE(photos.OpenPhotos(b).value().count(), 1);
     }
 
     // Birthdays hold dates: the archive, its search and the chooser show them without the
@@ -799,10 +799,10 @@ private slots:
         QCOMPARE(column(g, QStringLiteral("日期")), (QStringList{QStringLiteral("2024-04-28"), QStringLiteral("2024-04-30"),
                                                                 QStringLiteral("2024-05-03"), QStringLiteral("2024-05-04")}));
 
-        QCOMPARE(days.SpecialDays(1), (QStringList{QStringLiteral("结婚纪念日"), QStringLiteral("5月4日"), QString()}));
-        bool ok = false;
-        QCOMPARE(days.SpecialDays(999, &ok), (QStringList{QString(), QString(), QString()}));
-        QVERIFY(ok);
+        QCOMPARE(days.SpecialDays(1).value(), (QStringList{QStringLiteral("结婚纪念日"), QStringLiteral("5月4日"), QString()}));
+        const Result<QStringList> none = days.SpecialDays(999);
+        QCOMPARE(none.value(), (QStringList{QString(), QString(), QString()}));
+        QVERIFY(none.ok());
     }
 };
 

@@ -487,7 +487,7 @@ void TfrmSevice::rowMarked(int row, bool selected)
 
 void TfrmSevice::reloadPhotos()
 {
-    m_cursor = m_shownServId != 0 ? m_photos.OpenPhotos(m_shownServId) : PhotoCursor();
+    m_cursor = m_shownServId != 0 ? m_photos.OpenPhotos(m_shownServId).value() : PhotoCursor();
     showCurrentPhoto();
 }
 

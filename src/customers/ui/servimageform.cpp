@@ -54,7 +54,7 @@ TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
 
 void TfrmServImage::ShowCustomer(qint64 servId)
 {
-    m_cursor = m_store.OpenPhotos(servId);
+    m_cursor = m_store.OpenPhotos(servId).value();
     showCurrent();
 }
 

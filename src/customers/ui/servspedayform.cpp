@@ -61,10 +61,10 @@ TfrmServSpeDay::TfrmServSpeDay(QWidget* parent, bool oneCustomer) : QWidget(pare
 void TfrmServSpeDay::ShowCustomer(qint64 servId)
 {
     m_days->clear();
-    bool ok = false;
-    const QStringList days = m_obj.SpecialDays(servId, &ok);
-    if (!ok)
+    const Result<QStringList> found = m_obj.SpecialDays(servId);
+    if (!found)
         return;
+    const QStringList& days = *found;
     // A lunar day shows the Gregorian date it falls on next.
     const QDate today = QDate::currentDate();
     for (int i = 0; i < 3; ++i)
