@@ -41,7 +41,7 @@ QStringList dayCountTexts(const QVector<DayStateCount>& rows)
 
 TDayCountInfoObj::TDayCountInfoObj(DbConnection* connection) : m_query(connection) {}
 
-std::optional<QVector<DayStateCount>> TDayCountInfoObj::CountMonth(const QDate& month)
+Result<QVector<DayStateCount>> TDayCountInfoObj::CountMonth(const QDate& month)
 {
     const TimeRange r = monthRange(month.year(), month.month());
     const QString day = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(PREPARE_TIME, 'YYYY-MM-DD')")
@@ -50,14 +50,14 @@ std::optional<QVector<DayStateCount>> TDayCountInfoObj::CountMonth(const QDate& 
                                           "WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? GROUP BY %1, PAY_STATE")
                                .arg(day),
                            {r.start, r.end}))
-        return std::nullopt;
+        return Result<QVector<DayStateCount>>::failure(failureText(m_query));
     QVector<DayStateCount> out;
     const SqlResult& res = m_query.result();
     out.reserve(res.RecordCount());
     for (int i = 0; i < res.RecordCount(); ++i)
         out.append({QDate::fromString(res.value(i, 0).toString().left(10), QStringLiteral("yyyy-MM-dd")),
                     res.value(i, 1).toString().trimmed(), res.value(i, 2).toLongLong()});
-    return out;
+    return Result<QVector<DayStateCount>>::of(out);
 }
 
 } // namespace qavo

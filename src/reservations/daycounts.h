@@ -1,6 +1,7 @@
 #pragma once
 // The reservation calendar's counts: reservations of a month per day and pay state, read in one
 // grouped statement, and the 31 day texts made from those rows.
+#include "core/result.h"
 #include "core/tpublic.h"
 
 #include <QDate>
@@ -30,9 +31,9 @@ class TDayCountInfoObj {
 public:
     explicit TDayCountInfoObj(DbConnection* connection = nullptr);
 
-    // Reservations starting in the month of `month`, per day and pay state. Nothing when the
-    // statement failed (reported by the runner unless it is quiet).
-    std::optional<QVector<DayStateCount>> CountMonth(const QDate& month);
+    // Reservations starting in the month of `month`, per day and pay state (a failed statement is
+    // reported by the runner unless it is quiet).
+    Result<QVector<DayStateCount>> CountMonth(const QDate& month);
 
     TPublic& runner() { return m_query; }
 
