@@ -7,6 +7,7 @@
 
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
+#include "billing/consumedata.h"
 #include "core/dayparts.h"
 #include "maintenance/consistency.h"
 #include "reservations/destineinfoobj.h"
@@ -324,6 +325,61 @@ private slots:
         QCOMPARE(t.fx.payState(X), QStringLiteral("JF4"));
         QCOMPARE(t.fx.payState(U), merged ? QStringLiteral("JF4") : QStringLiteral("JF1"));
         QCOMPARE(t.ownBills(t.account(1)), 1);
+        const QString found = findings();
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+    }
+
+    // A line ordered for X, merged into T's account, at one workstation while T is settled at
+    // the other. The line locks X's whole account like every bill action: either it is on the
+    // bill before the payment is reckoned and is paid with it, or it is refused as settled. A
+    // line never lands on a settled bill unpaid.
+    void orderLineWhileSettling_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<bool>("lineFirst");
+        for (const auto& [name, dialect] : test::backends()) {
+            QTest::addRow("%s settle first", name.constData()) << int(dialect) << false;
+            QTest::addRow("%s line first", name.constData()) << int(dialect) << true;
+        }
+    }
+    void orderLineWhileSettling()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(bool, lineFirst);
+        Tables t;
+        QVERIFY(t.build(2));
+        const qint64 X = t.dests[0], T = t.dests[1];
+        QVERIFY(MergeBill(X, t.bills[1]).changed);
+        TBill line;
+        line.RESOURCE_ID = t.wine;
+        line.RESOURCE_NAME = QStringLiteral("黄酒");
+        line.RESOURCE_NUM = 1;
+        line.RESOURCE_GROUP_ID = 1;
+        line.DO_METHOD = t.charged;
+        line.DO_METHOD_NAME = QStringLiteral("点菜");
+        line.CREATE_DATE = QDateTime::currentDateTime();
+        line.STATE = QStringLiteral("G0A");
+        line.STA_FLAG = QStringLiteral("0");
+        const Action order = [&] {
+            BillActionResult r;
+            const OrderWrite w = TOrderInfoObj().AddOrderLine(X, line);
+            r.changed = w == OrderWrite::Done;
+            r.text = w == OrderWrite::Settled ? QStringLiteral("settled") : QString();
+            return r;
+        };
+        const Action settleT = [&] { return SettleAccount(settle(T)); };
+        const QList<QPair<QString, qint64>> held = {{QStringLiteral("DESTINE"), X}};
+        const Outcome o = lineFirst ? race(held, order, settleT, true) : race(held, settleT, order, true);
+        QVERIFY2(o.errors.isEmpty(), qPrintable(o.errors.join(QLatin1Char('\n'))));
+        const BillActionResult& paid = lineFirst ? o.b : o.a;
+        const BillActionResult& ordered = lineFirst ? o.a : o.b;
+        QCOMPARE(paid.text, QStringLiteral("结账成功！"));
+        if (TDataConnPool::instance().main()->dialect() == Dialect::Postgres)
+            QCOMPARE(ordered.changed, lineFirst);
+        if (!ordered.changed)
+            QCOMPARE(ordered.text, QStringLiteral("settled"));
+        QCOMPARE(t.fx.count(QStringLiteral("BILL")), ordered.changed ? 3 : 2);
+        QCOMPARE(paid.amounts.due, ordered.changed ? 110.0 : 80.0);
         const QString found = findings();
         QVERIFY2(found.isEmpty(), qPrintable(found));
     }
