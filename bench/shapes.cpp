@@ -35,21 +35,19 @@ bool phoneLookup(const QString& phone)
 bool dayStatistics(const QDate& from, const QDate& to)
 {
     const BillFilter f{from, to, {}, {}, {}};
-    TBillAccountInfoObj accounts;
     const bool lines = TBillInfoObj().ListLinesByDate(f).ok;
-    accounts.SumByDate(f);
+    const bool sums = TBillAccountInfoObj().SumByDate(f).ok();
     TPayBillInfoObj().SumPayments(QStringLiteral("D"), from, to, {});
-    return lines && accounts.lastOk();
+    return lines && sums;
 }
 
 bool monthStatistics(int year, int month)
 {
     const QString m = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM"));
-    TBillAccountInfoObj accounts;
     const bool lines = TBillInfoObj().ListLinesByMonth(m).ok;
-    accounts.SumByMonth(m);
+    const bool sums = TBillAccountInfoObj().SumByMonth(m).ok();
     TPayBillInfoObj().SumPayments(QStringLiteral("M"), {}, {}, m);
-    return lines && accounts.lastOk();
+    return lines && sums;
 }
 
 bool costStatistics(const QDate& from, const QDate& to)
@@ -61,11 +59,10 @@ bool costStatistics(const QDate& from, const QDate& to)
 
 bool monthList(QStringList* months)
 {
-    TBillInfoObj bills;
-    const QStringList list = bills.ListMonths();
+    const Result<QStringList> list = TBillInfoObj().ListMonths();
     if (months)
-        *months = list;
-    return bills.lastOk();
+        *months = list.value();
+    return list.ok();
 }
 #else
 bool dayStatistics(const QDate& from, const QDate& to)

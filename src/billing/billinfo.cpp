@@ -147,7 +147,7 @@ Result<qint64> TBillInfoObj::GetBillOfDestine(qint64 destineId)
     return lookup(QStringLiteral("SELECT BILL_ID FROM CONSUME WHERE DESTINE_ID = ?"), destineId);
 }
 
-QStringList TBillInfoObj::ListMonths()
+Result<QStringList> TBillInfoObj::ListMonths()
 {
     // From the newest line back, one index probe per month: the latest line before the start of
     // the month just found. Years of lines cost as many probes as there are months.
@@ -155,13 +155,14 @@ QStringList TBillInfoObj::ListMonths()
     const QString monthStart = pg ? QStringLiteral("date_trunc('month', m.d)") : QStringLiteral("date(m.d, 'start of month')");
     const QString month = pg ? QStringLiteral("to_char(d, 'YYYY-MM')") : QStringLiteral("substr(d, 1, 7)");
     QStringList out;
-    if (m_query.OpenQuery(QStringLiteral("WITH RECURSIVE m(d) AS (SELECT MAX(CREATE_DATE) FROM BILL UNION ALL"
-                                         " SELECT (SELECT MAX(CREATE_DATE) FROM BILL WHERE CREATE_DATE < %1) FROM m WHERE m.d IS NOT NULL)"
-                                         " SELECT %2 AS STAMONTH FROM m WHERE d IS NOT NULL ORDER BY STAMONTH DESC")
-                              .arg(monthStart, month)))
-        for (const QVariantList& row : m_query.result().rows)
-            out << row.value(0).toString();
-    return out;
+    const bool ok = m_query.OpenQuery(QStringLiteral("WITH RECURSIVE m(d) AS (SELECT MAX(CREATE_DATE) FROM BILL UNION ALL"
+                                                     " SELECT (SELECT MAX(CREATE_DATE) FROM BILL WHERE CREATE_DATE < %1) FROM m"
+                                                     " WHERE m.d IS NOT NULL)"
+                                                     " SELECT %2 AS STAMONTH FROM m WHERE d IS NOT NULL ORDER BY STAMONTH DESC")
+                                          .arg(monthStart, month));
+    for (const QVariantList& row : m_query.result().rows)
+        out << row.value(0).toString();
+    return resultOf(m_query, ok, out);
 }
 
 bool TBillInfoObj::MergeBillInto(qint64 billId, qint64 targetBillId)

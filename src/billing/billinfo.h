@@ -37,7 +37,7 @@ public:
     };
     Result<DestineAccount> AccountOfDestine(qint64 destineId);
     // "yyyy-MM" of every month with bill lines, newest first.
-    QStringList ListMonths();
+    Result<QStringList> ListMonths();
     // Re-points the bill's account row to the target bill's account, flagged merged.
     // Refused (false, nothing written) when the target has no account.
     bool MergeBillInto(qint64 billId, qint64 targetBillId);

@@ -13,16 +13,15 @@
 namespace qavo {
 
 template <class T>
-class [[nodiscard]] Result {
+class Result {
 public:
     static Result of(T value) { return Result(std::move(value), {}, true); }
     static Result failure(QString message) { return Result(T{}, std::move(message), false); }
 
     bool ok() const { return m_ok; }
     explicit operator bool() const { return m_ok; }
-    // The value; a default value after a failure.
-    // From a temporary the value is moved out, so `for (x : lookUp().value())` never reads a
-    // destroyed result.
+    // The value; a default value after a failure. Taken from a temporary result it is moved out,
+    // so a loop over f().value() never runs over a destroyed result.
     const T& value() const& { return m_value; }
     T value() && { return std::move(m_value); }
     const T& operator*() const& { return m_value; }

@@ -210,7 +210,7 @@ private slots:
         const GridListing methods = bills.ListPayMethodSummary(today, today);
         QCOMPARE(methods.visibleColumns(), QStringList({"名称", "使用单位", "金额", "数量"}));
         QCOMPARE(methods.data.RecordCount(), 2); // one per room
-        QCOMPARE(bills.ListMonths(), QStringList({today.toString(QStringLiteral("yyyy-MM"))}));
+        QCOMPARE(bills.ListMonths().value(), QStringList({today.toString(QStringLiteral("yyyy-MM"))}));
 
         TBillAccountInfoObj accounts;
         QCOMPARE(accounts.SumByDate(f)->charged, 110.0);
@@ -233,7 +233,7 @@ private slots:
     void listMonthsEmpty()
     {
         QAVO_OPEN_FRESH_DB();
-        QVERIFY(TBillInfoObj().ListMonths().isEmpty());
+        QVERIFY(TBillInfoObj().ListMonths().value().isEmpty());
         QCOMPARE(TBillAccountInfoObj().NextAccountNumber().value(), 1);
     }
 };

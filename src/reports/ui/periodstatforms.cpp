@@ -157,7 +157,7 @@ TfrmMonthSta::TfrmMonthSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("Tf
     periodRow()->addWidget(new QLabel(QStringLiteral("统计月份："), this));
     periodRow()->addWidget(m_months);
     finishLayout();
-    for (const QString& m : TBillInfoObj().ListMonths())
+    for (const QString& m : TBillInfoObj().ListMonths().value())
         m_months->AddItem(m, m);
     if (m_months->count() > 0)
         m_months->setCurrentIndex(0);
