@@ -1,6 +1,7 @@
 #include "workstations.h"
 
 #include "core/changenotice.h"
+#include "reservations/ui/daytickgate.h"
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/dayparts.h"
@@ -104,6 +105,9 @@ struct Shared {
     }
 };
 
+// QAVO_BENCH_EVERY_TICK=1: every tick reads, as the day screens did before idle ticks were skipped.
+const bool g_everyTick = qEnvironmentVariableIntValue("QAVO_BENCH_EVERY_TICK") == 1;
+
 QMutex g_listenerLock; // the listeners' bookkeeping is not shared across threads safely
 
 class Workstation : public QObject {
@@ -119,6 +123,7 @@ public:
     std::atomic<bool> ready{false};
     std::atomic<bool> failed{false};
     int notices = 0;
+    int skippedTicks = 0; // ticks that saw no notice since the last reload and read nothing
 
     void start()
     {
@@ -140,13 +145,26 @@ public:
         // As the day screens do: a notice reloads both at once.
         connect(m_listener.get(), &ChangeListener::changed, this, [this] {
             ++notices;
+            m_boardGate.noticed();
+            m_listGate.noticed();
             boardTick(BoardNotice);
             listTick(ListNotice);
         });
         m_board.setInterval(BoardTickMs);
         m_list.setInterval(ListTickMs);
-        connect(&m_board, &QTimer::timeout, this, [this] { boardTick(BoardTick); });
-        connect(&m_list, &QTimer::timeout, this, [this] { listTick(ListTick); });
+        // As the day screens' timers do: a tick that saw no notice since the last reload reads nothing.
+        connect(&m_board, &QTimer::timeout, this, [this] {
+            if (g_everyTick || m_boardGate.due(m_listener->listening(), QString(), QDateTime::currentDateTime()))
+                boardTick(BoardTick);
+            else
+                ++skippedTicks;
+        });
+        connect(&m_list, &QTimer::timeout, this, [this] {
+            if (g_everyTick || m_listGate.due(m_listener->listening(), QString(), QDateTime::currentDateTime()))
+                listTick(ListTick);
+            else
+                ++skippedTicks;
+        });
         // The workstations were not all switched on at the same moment.
         QTimer::singleShot(m_random.bounded(BoardTickMs), this, [this] { m_board.start(); });
         QTimer::singleShot(m_random.bounded(ListTickMs), this, [this] { m_list.start(); });
@@ -189,7 +207,10 @@ private:
             const QString part = QTime::currentTime().hour() > 15 ? QStringLiteral("1") : QStringLiteral("0");
             const bool marked = d.MarkDueRooms() >= 0;
             d.QueryRoomState(QString(), part, QDate::currentDate(), QStringLiteral("1"));
-            return marked && !d.runner().lastError().isValid();
+            const bool ok = marked && !d.runner().lastError().isValid();
+            if (ok)
+                m_boardGate.reloaded(QString(), QDateTime::currentDateTime());
+            return ok;
         });
     }
 
@@ -199,7 +220,10 @@ private:
             TDayTileInfoObj tiles;
             const QString part = QTime::currentTime().hour() > 15 ? QStringLiteral("1") : QStringLiteral("0");
             tiles.QueryDayTiles(QString(), part, QDate::currentDate());
-            return !tiles.runner().lastError().isValid();
+            const bool ok = !tiles.runner().lastError().isValid();
+            if (ok)
+                m_listGate.reloaded(QString(), QDateTime::currentDateTime());
+            return ok;
         });
     }
 
@@ -335,6 +359,7 @@ private:
     std::unique_ptr<DbConnection> m_connection;
     std::unique_ptr<ScopedConnection> m_scope;
     std::unique_ptr<ChangeListener> m_listener;
+    DayTickGate m_boardGate, m_listGate;
     QTimer m_board, m_list, m_action; // children, so that they move to the workstation's thread
     std::deque<qint64> m_booked;
     std::vector<Table> m_open;
@@ -413,8 +438,10 @@ QString runOnce(const DbLocation& location, int count, double seconds, const Sha
 
     std::map<QString, std::vector<double>> all;
     int notices = 0;
+    int skipped = 0;
     for (const auto& w : stations) {
         notices += w->notices;
+        skipped += w->skippedTicks;
         for (const auto& [name, v] : w->latencies)
             all[name].insert(all[name].end(), v.begin(), v.end());
     }
@@ -442,11 +469,12 @@ QString runOnce(const DbLocation& location, int count, double seconds, const Sha
     }
     if (location.dialect == Dialect::Postgres)
         table += QStringLiteral("\nServer CPU time of the %1 backends: %2 ms per second (%3 % of one core); change notices received: %4 "
-                                "per workstation per second.\n")
+                                "per workstation per second; idle ticks skipped: %5 per second.\n")
                      .arg(pids.size())
                      .arg((cpuAfter - cpuBefore) / elapsed * 1000, 0, 'f', 0)
                      .arg((cpuAfter - cpuBefore) / elapsed * 100, 0, 'f', 1)
-                     .arg(double(notices) / count / elapsed, 0, 'f', 2);
+                     .arg(double(notices) / count / elapsed, 0, 'f', 2)
+                     .arg(double(skipped) / elapsed, 0, 'f', 1);
     return table;
 }
 

@@ -3,6 +3,7 @@
 #include "billing/billactions.h"
 #include "core/changenotice.h"
 #include "core/currentoperator.h"
+#include "core/faultinjection.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/windowregistry.h"
@@ -68,6 +69,21 @@ QList<qint64> reservations(int n, const QString& payState = QStringLiteral("JF0"
     for (int i = 0; i < n; ++i)
         ids << destine(room(QStringLiteral("房%1").arg(i + 1, 3, 10, QLatin1Char('0'))), partStart(), payState);
     return ids;
+}
+
+// The first moment of the day part after the running one.
+QDateTime nextPartBegins()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.time().hour() > 15 ? QDateTime(now.date().addDays(1), QTime(0, 0)) : QDateTime(now.date(), QTime(16, 0));
+}
+
+// Statements the day screens' data objects run during f.
+int statementsDuring(const std::function<void()>& f)
+{
+    faults::failStatement(0);
+    f();
+    return faults::statementsRun();
 }
 
 QString text(const QString& sql, const QVariantList& params = {})
@@ -722,6 +738,95 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 2, 5 * ChangeListener::CoalesceMs);
         QTest::qWait(2 * ChangeListener::CoalesceMs);
         QCOMPARE(heard.count(), 2);
+    }
+
+    // When a day screen's timer tick reads: announced changes make idle ticks free, the rest
+    // still reads.
+    void tickGate_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("noticed");
+        QTest::addColumn<QString>("filters");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("due");
+        const QDateTime read(QDate(2026, 12, 13), QTime(11, 30));
+        const QString same = QStringLiteral("|0|2026-12-13");
+        QTest::newRow("idle") << true << false << same << read.addSecs(5) << false;
+        QTest::newRow("idle, just short of a full reload") << true << false << same << read.addMSecs(DayTickGate::FullReloadMs - 1) << false;
+        QTest::newRow("nothing announced") << false << false << same << read.addSecs(5) << true;
+        QTest::newRow("notice not yet followed") << true << true << same << read.addSecs(5) << true;
+        QTest::newRow("other filters chosen") << true << false << QStringLiteral("|1|2026-12-13") << read.addSecs(5) << true;
+        QTest::newRow("evening begins") << true << false << same << QDateTime(read.date(), QTime(16, 0)) << true;
+        QTest::newRow("next day begins") << true << false << same << QDateTime(read.date().addDays(1), QTime(0, 0, 1)) << true;
+        QTest::newRow("full reload due") << true << false << same << read.addMSecs(DayTickGate::FullReloadMs) << true;
+        QTest::newRow("clock set back") << true << false << same << read.addSecs(-5) << true;
+    }
+    void tickGate()
+    {
+        QFETCH(bool, listening);
+        QFETCH(bool, noticed);
+        QFETCH(QString, filters);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, due);
+        DayTickGate gate;
+        const QDateTime read(QDate(2026, 12, 13), QTime(11, 30));
+        QVERIFY(gate.due(listening, filters, read)); // never read yet
+        gate.noticed();
+        gate.reloaded(QStringLiteral("|0|2026-12-13"), read); // a reload answers the notice before it
+        if (noticed)
+            gate.noticed();
+        QCOMPARE(gate.due(listening, filters, now), due);
+    }
+
+    // The board's timer tick without a notice reads nothing where changes are announced; a
+    // notice reloads, and a day part beginning holds its due rooms and reloads.
+    void boardIdleTicks_data() { test::addBackendColumn(); }
+    void boardIdleTicks()
+    {
+        QAVO_OPEN_FRESH_DB();
+        const qint64 r = room(QStringLiteral("一号"));
+        TfrmRoomListNew* board = openBoard();
+        const bool announced = ChangeListener().listening();
+        const QDateTime now = QDateTime::currentDateTime();
+        const int idle = statementsDuring([&] { board->TimerTick(now); });
+        QVERIFY2(announced ? idle == 0 : idle > 0, qPrintable(QString::number(idle)));
+
+        // Booked elsewhere and announced: the notice reloads, the next idle tick reads nothing.
+        destine(r, partStart(), QStringLiteral("JF1"));
+        QVERIFY(statementsDuring([&] { board->onDayChanged(); }) > 0);
+        QCOMPARE(board->Tile(1)->firstLine(), QStringLiteral("占用"));
+        QCOMPARE(statementsDuring([&] { board->TimerTick(now.addSecs(5)); }) == 0, announced);
+
+        // A booking of the running part whose room nobody held: the next day part's first tick
+        // holds it (as every tick does where nothing is announced).
+        const qint64 free = room(QStringLiteral("二号"));
+        destine(free, partStart());
+        QVERIFY(statementsDuring([&] { board->TimerTick(nextPartBegins()); }) > 0);
+        QCOMPARE(text(QStringLiteral("SELECT USE_STATE FROM ROOM WHERE ROOM_ID = ?"), {free}), QStringLiteral("1"));
+        QCOMPARE(board->RoomCount(), 2);
+    }
+
+    // The list likewise; a day part chosen without a room type is read at the next tick.
+    void listIdleTicks_data() { test::addBackendColumn(); }
+    void listIdleTicks()
+    {
+        QAVO_OPEN_FRESH_DB();
+        reservations(2);
+        TfrmDestineList* list = openList();
+        const bool announced = ChangeListener().listening();
+        const QDateTime now = QDateTime::currentDateTime();
+        QCOMPARE(statementsDuring([&] { list->TimerTick(now); }) == 0, announced);
+        reservations(1);
+        QVERIFY(statementsDuring([&] { list->onDayChanged(); }) > 0);
+        QCOMPARE(filledTiles([list](int i) { return list->Tile(i); }, TfrmDestineList::TilesPerPage), 3);
+        QCOMPARE(statementsDuring([&] { list->TimerTick(now.addSecs(3)); }) == 0, announced);
+
+        auto* part = list->findChild<QComboBox*>(QStringLiteral("cbPart"));
+        QVERIFY(part);
+        part->setCurrentIndex(1 - part->currentIndex());
+        QVERIFY(statementsDuring([&] { list->TimerTick(now.addSecs(6)); }) > 0);
+        QCOMPARE(filledTiles([list](int i) { return list->Tile(i); }, TfrmDestineList::TilesPerPage), 0);
+        QCOMPARE(statementsDuring([&] { list->TimerTick(now.addSecs(9)); }) == 0, announced);
     }
 
     // ---- calendar ----

@@ -109,7 +109,7 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     m_detailGrid->hide();
 
     m_refresh.setInterval(RefreshMs);
-    connect(&m_refresh, &QTimer::timeout, this, &TfrmDestineList::Tick);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { TimerTick(QDateTime::currentDateTime()); });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TfrmDestineList::tickClock);
     tickClock();
@@ -344,6 +344,7 @@ bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool
         return false;
     m_rows = std::move(rows);
     m_countLabel->setText(count);
+    m_gate.reloaded(filterKey(roomTypeId, part), QDateTime::currentDateTime());
     return true;
 }
 
@@ -687,8 +688,7 @@ void TfrmDestineList::Tick()
     if (m_busy || m_loading)
         return;
     m_busy = true;
-    const QString part = m_part->currentText() == QStringLiteral("午餐") ? QStringLiteral("0") : QStringLiteral("1");
-    if (query(m_roomType->CurrentKey(), part, true)) {
+    if (query(m_roomType->CurrentKey(), chosenPart(), true)) {
         // Reservations added elsewhere beyond the old last page become reachable.
         m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
         m_page = clampPage(m_page, m_pageCount);
@@ -698,8 +698,25 @@ void TfrmDestineList::Tick()
     m_busy = false;
 }
 
+void TfrmDestineList::TimerTick(const QDateTime& now)
+{
+    if (m_gate.due(m_listener->listening(), filterKey(m_roomType->CurrentKey(), chosenPart()), now))
+        Tick();
+}
+
+QString TfrmDestineList::chosenPart() const
+{
+    return m_part->currentText() == QStringLiteral("午餐") ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+QString TfrmDestineList::filterKey(const QString& roomTypeId, const QString& part) const
+{
+    return roomTypeId + QLatin1Char('|') + part + QLatin1Char('|') + m_date->date().toString(Qt::ISODate);
+}
+
 void TfrmDestineList::onDayChanged()
 {
+    m_gate.noticed();
     if (m_refresh.isActive())
         Tick();
 }

@@ -2,6 +2,7 @@
 // TfrmDestineList: the working screen of a service period. The reservations of one date and day
 // part as 20 room tiles a page, the details of the chosen one, and the six actions that move a
 // reservation through its life; the main window's function buttons call the actions.
+#include "daytickgate.h"
 #include "daytiles.h"
 
 #include "core/sqlresult.h"
@@ -67,8 +68,10 @@ public slots:
     void ViewBill() override;
     void NextPage();
     void PriorPage();
-    // The refresh tick: the listing again with the chosen filters. Quiet; never re-entered.
+    // The refresh: the listing again with the chosen filters. Quiet; never re-entered.
     void Tick();
+    // The timer's tick: the refresh when the gate says there may be something new.
+    void TimerTick(const QDateTime& now);
     void onDayChanged();
 
 private:
@@ -86,6 +89,9 @@ private:
     // After an action: page 1 of the present day part, no room type.
     void refreshAfterAction();
     void applyFilters();
+    // The chosen room type, day part and date, as the refresh reads them.
+    QString chosenPart() const;
+    QString filterKey(const QString& roomTypeId, const QString& part) const;
     bool query(const QString& roomTypeId, const QString& part, bool quiet);
     void fillTiles();
     void keepChoice();
@@ -115,6 +121,7 @@ private:
     QTimer m_refresh;
     QTimer m_clock;
     ChangeListener* m_listener = nullptr;
+    DayTickGate m_gate;
 };
 
 } // namespace qavo

@@ -110,7 +110,7 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     connect(m_roomType, &QComboBox::currentIndexChanged, this, [this] { reload(); });
 
     m_refresh.setInterval(RefreshMs);
-    connect(&m_refresh, &QTimer::timeout, this, &TfrmRoomListNew::Tick);
+    connect(&m_refresh, &QTimer::timeout, this, [this] { TimerTick(QDateTime::currentDateTime()); });
     m_clock.setInterval(1000);
     connect(&m_clock, &QTimer::timeout, this, &TfrmRoomListNew::tickClock);
 
@@ -144,6 +144,7 @@ void TfrmRoomListNew::LoadRoomBoard(const QString& mode, const QDate& date)
     m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
     fillTiles();
     m_loading = false;
+    m_gate.reloaded(filterKey(), QDateTime::currentDateTime());
 
     tickClock();
     m_clock.start();
@@ -171,6 +172,7 @@ void TfrmRoomListNew::reload()
         m_pageCount = tilePageCount(m_rows.RecordCount(), TilesPerPage);
         m_page = clampPage(m_page, m_pageCount);
         fillTiles();
+        m_gate.reloaded(filterKey(), QDateTime::currentDateTime());
     }
     m_busy = false;
 }
@@ -187,8 +189,21 @@ void TfrmRoomListNew::Tick()
     reload();
 }
 
+void TfrmRoomListNew::TimerTick(const QDateTime& now)
+{
+    if (m_gate.due(m_listener->listening(), filterKey(), now))
+        Tick();
+}
+
+QString TfrmRoomListNew::filterKey() const
+{
+    const QString type = m_roomType->currentText() == AllTypes ? QString() : m_roomType->CurrentKey();
+    return type + QLatin1Char('|') + m_part->CurrentKey() + QLatin1Char('|') + m_date->date().toString(Qt::ISODate);
+}
+
 void TfrmRoomListNew::onDayChanged()
 {
+    m_gate.noticed();
     // Before the first load there is nothing to show yet.
     if (m_refresh.isActive())
         Tick();

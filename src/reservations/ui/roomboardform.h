@@ -1,6 +1,7 @@
 #pragma once
 // TfrmRoomListNew: the room status board. 64 tiles a page show every room's state in one day
-// part of one date; due rooms are held on every tick. It only reads otherwise.
+// part of one date; due rooms are held on every tick that reads. It only reads otherwise.
+#include "daytickgate.h"
 #include "daytiles.h"
 
 #include "core/sqlresult.h"
@@ -50,8 +51,10 @@ public:
 public slots:
     void NextPage();
     void PriorPage();
-    // The refresh tick: due rooms held, then the board reloaded. Quiet; never re-entered.
+    // The refresh: due rooms held, then the board reloaded. Quiet; never re-entered.
     void Tick();
+    // The timer's tick: the refresh when the gate says there may be something new.
+    void TimerTick(const QDateTime& now);
     // Another workstation (or this one) changed the day's reservations or rooms.
     void onDayChanged();
 
@@ -59,6 +62,7 @@ private:
     void reload();
     void fillTiles();
     void tickClock();
+    QString filterKey() const;
 
     QLabel* m_title = nullptr;
     QLabel* m_clockLabel = nullptr;
@@ -75,6 +79,7 @@ private:
     QTimer m_refresh;
     QTimer m_clock;
     ChangeListener* m_listener = nullptr;
+    DayTickGate m_gate;
 };
 
 } // namespace qavo
