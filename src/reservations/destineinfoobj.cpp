@@ -311,12 +311,20 @@ SqlResult TDestineInfoObj::QueryRoomState(const QString& roomTypeId, const QStri
 {
     const TimeRange r = slotRange(date, dayPart);
     // A room takes the state of its unsettled reservation in the slot (the latest one when the
-    // slot is the whole day); without one it is free.
-    QString sql = QStringLiteral(
-        "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
-        "CASE (SELECT S.PAY_STATE FROM DESTINE S WHERE S.ROOM_ID = R.ROOM_ID AND S.PREPARE_TIME >= ? AND S.PREPARE_TIME < ? "
-        "AND (S.PAY_STATE IS NULL OR S.PAY_STATE <> 'JF4') ORDER BY S.PREPARE_TIME DESC, S.DESTINE_ID DESC LIMIT 1) "
-        "WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R");
+    // slot is the whole day); without one it is free. PostgreSQL reads the slot's reservations
+    // once and joins them (a probe per room took three times as long); SQLite probes its index.
+    QString sql = m_query.dialect() == Dialect::Postgres
+                      ? QStringLiteral(
+                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
+                            "CASE S.PAY_STATE WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R "
+                            "LEFT JOIN (SELECT ROOM_ID, PAY_STATE, ROW_NUMBER() OVER (PARTITION BY ROOM_ID ORDER BY PREPARE_TIME DESC, "
+                            "DESTINE_ID DESC) AS N FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? "
+                            "AND (PAY_STATE IS NULL OR PAY_STATE <> 'JF4')) S ON S.ROOM_ID = R.ROOM_ID AND S.N = 1")
+                      : QStringLiteral(
+                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
+                            "CASE (SELECT S.PAY_STATE FROM DESTINE S WHERE S.ROOM_ID = R.ROOM_ID AND S.PREPARE_TIME >= ? AND S.PREPARE_TIME < ? "
+                            "AND (S.PAY_STATE IS NULL OR S.PAY_STATE <> 'JF4') ORDER BY S.PREPARE_TIME DESC, S.DESTINE_ID DESC LIMIT 1) "
+                            "WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R");
     QVariantList params{r.start, r.end};
     if (roomTypeSwitch == QLatin1String("0")) {
         sql += QStringLiteral(" WHERE R.ROOM_TYPE_ID = ?");
