@@ -110,20 +110,22 @@ const char* const SystemHints[] = {"请将备份的数备\\资料存放到安全
 
 } // namespace
 
+// A button anyone may press (the calendar, the room board).
+constexpr FunctionKey NoPermission{-1, 0};
+
 // The tool bar's buttons; the reservation list's commands act on the list's chosen tile.
 struct ToolButton {
     const char* objectName;
     const char* caption;
     const char* accel;
     enum Kind { Desk, ListCommand, Calendar, RoomBoard } kind;
-    int item; // of permission group 2, for the list's commands
+    FunctionKey function; // the list's commands and the desk ask for it
     ReservationAction action;
 };
 struct PanelButton {
     const char* panel;
     const char* objectName;
-    int group; // -1: no permission test
-    int item;
+    FunctionKey function; // NoPermission: no permission test
     enum Kind { Open, OpenLoad, OpenLoadIfTested, Calendar, Command, Restore, ClearDb, ClearMenu } kind;
     const char* className; // or the command's function name
 };
@@ -131,63 +133,63 @@ struct PanelButton {
 namespace {
 
 const PanelButton PanelButtons[] = {
-    {"paDestine", "SpeedButton1", -1, 0, PanelButton::Calendar, nullptr},
-    {"paDestine", "b24", 0, 0, PanelButton::Open, "TfrmDestine"},
-    {"paDestine", "bt63", 0, 2, PanelButton::OpenLoad, "TfrmRoomListNew"},
-    {"paDestine", "BitBtn6", 2, 0, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paDestine", "BitBtn7", 2, 1, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paDestine", "BitBtn10", 2, 2, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paDestine", "BitBtn5", 2, 3, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paDestine", "BitBtn8", 2, 4, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paDestine", "BitBtn9", 2, 5, PanelButton::OpenLoad, "TfrmDestineList"},
-    {"paServ", "b26", 1, 0, PanelButton::Open, "TfrmSevice"},
-    {"paServ", "b27", 1, 1, PanelButton::OpenLoadIfTested, "TfrmServComment"},
-    {"paServ", "b29", 1, 3, PanelButton::Open, "TfrmRecommend"},
-    {"paPic", "b51", 8, 0, PanelButton::Open, "TfrmServSpeDay"},
-    {"paPic", "b52", 8, 1, PanelButton::Open, "TfrmServImage"},
-    {"paSta", "b9", 6, 0, PanelButton::Open, "TfrmSta"},
-    {"paSta", "b55", 6, 1, PanelButton::Open, "TfrmDaySta"},
-    {"paSta", "b56", 6, 2, PanelButton::Open, "TfrmMonthSta"},
-    {"paSta", "b60", 6, 3, PanelButton::Open, "TfrmEmpSta"},
-    {"paSta", "b61", 6, 4, PanelButton::Open, "TfrmCbSta"},
-    {"paSta", "b62", 6, 5, PanelButton::Open, "TfrmCardSta"},
-    {"paSta", "b63", 6, 6, PanelButton::Open, "TfrmSySta"},
-    {"paSta", "BitBtn4", 1, 2, PanelButton::OpenLoadIfTested, "TfrmConsumeHistory"},
-    {"paBack", "b22", 4, 4, PanelButton::Open, "TfrmDoSet"},
-    {"paBack", "b23", 4, 5, PanelButton::Open, "TfrmPaySet"},
-    {"paBack", "b21", 4, 3, PanelButton::Open, "TfrmCardSet"},
-    {"paForv", "BitBtn12", 4, 0, PanelButton::Open, "TfrmRoomType"},
-    {"paForv", "BitBtn11", 4, 1, PanelButton::Open, "TfrmRoom"},
-    {"paReso", "BitBtn1", 4, 0, PanelButton::Open, "TfrmRoomType"},
-    {"paReso", "BitBtn2", 4, 1, PanelButton::Open, "TfrmRoom"},
-    {"paReso", "BitBtn3", 4, 2, PanelButton::Open, "TfrmResource"},
-    {"paReso", "b1", 3, 0, PanelButton::Open, "TfrmResourceGroup"},
-    {"paReso", "b50", 3, 1, PanelButton::Open, "TfrmResourceTwoGroup"},
-    {"paReso", "b2", 3, 2, PanelButton::Open, "TfrmResourceInput"},
-    {"paDep", "b10", 5, 0, PanelButton::Open, "TDeptForm"},
-    {"paDep", "b11", 5, 1, PanelButton::Open, "TManagerLeveForm"},
-    {"paDep", "b12", 5, 2, PanelButton::Open, "TfrmFunction"},
-    {"paSys", "b13", 7, 0, PanelButton::Command, nullptr},
-    {"paSys", "b14", 7, 1, PanelButton::Restore, nullptr},
-    {"paSys", "b30", 7, 5, PanelButton::ClearDb, nullptr},
-    {"paSys", "b15", 7, 2, PanelButton::Command, nullptr},
-    {"paSys", "b16", 7, 3, PanelButton::Command, nullptr},
-    {"paSys", "b17", 7, 4, PanelButton::Command, nullptr},
-    {"paSys", "b57", 7, 6, PanelButton::Command, nullptr},
-    {"paSys", "b58", 7, 7, PanelButton::Command, nullptr},
-    {"paSys", "b59", 7, 8, PanelButton::ClearMenu, nullptr},
+    {"paDestine", "SpeedButton1", NoPermission, PanelButton::Calendar, nullptr},
+    {"paDestine", "b24", Function::CallBooking, PanelButton::Open, "TfrmDestine"},
+    {"paDestine", "bt63", Function::RoomList, PanelButton::OpenLoad, "TfrmRoomListNew"},
+    {"paDestine", "BitBtn6", Function::Ordering, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn7", Function::Checkout, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn10", Function::Transfer, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn5", Function::Merge, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn8", Function::Cancel, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paDestine", "BitBtn9", Function::Query, PanelButton::OpenLoad, "TfrmDestineList"},
+    {"paServ", "b26", Function::CustomerArchive, PanelButton::Open, "TfrmSevice"},
+    {"paServ", "b27", Function::CustomerComments, PanelButton::OpenLoadIfTested, "TfrmServComment"},
+    {"paServ", "b29", Function::CustomerSources, PanelButton::Open, "TfrmRecommend"},
+    {"paPic", "b51", Function::MemorialDays, PanelButton::Open, "TfrmServSpeDay"},
+    {"paPic", "b52", Function::CustomerPhotos, PanelButton::Open, "TfrmServImage"},
+    {"paSta", "b9", Function::ConsumeStatistics, PanelButton::Open, "TfrmSta"},
+    {"paSta", "b55", Function::DailyReport, PanelButton::Open, "TfrmDaySta"},
+    {"paSta", "b56", Function::MonthlyReport, PanelButton::Open, "TfrmMonthSta"},
+    {"paSta", "b60", Function::StaffReport, PanelButton::Open, "TfrmEmpSta"},
+    {"paSta", "b61", Function::CostDetail, PanelButton::Open, "TfrmCbSta"},
+    {"paSta", "b62", Function::PaymentRecords, PanelButton::Open, "TfrmCardSta"},
+    {"paSta", "b63", Function::CashierReport, PanelButton::Open, "TfrmSySta"},
+    {"paSta", "BitBtn4", Function::ConsumeHistory, PanelButton::OpenLoadIfTested, "TfrmConsumeHistory"},
+    {"paBack", "b22", Function::OrderMethods, PanelButton::Open, "TfrmDoSet"},
+    {"paBack", "b23", Function::PayMethods, PanelButton::Open, "TfrmPaySet"},
+    {"paBack", "b21", Function::Cards, PanelButton::Open, "TfrmCardSet"},
+    {"paForv", "BitBtn12", Function::RoomTypes, PanelButton::Open, "TfrmRoomType"},
+    {"paForv", "BitBtn11", Function::Rooms, PanelButton::Open, "TfrmRoom"},
+    {"paReso", "BitBtn1", Function::RoomTypes, PanelButton::Open, "TfrmRoomType"},
+    {"paReso", "BitBtn2", Function::Rooms, PanelButton::Open, "TfrmRoom"},
+    {"paReso", "BitBtn3", Function::Items, PanelButton::Open, "TfrmResource"},
+    {"paReso", "b1", Function::ItemGroups, PanelButton::Open, "TfrmResourceGroup"},
+    {"paReso", "b50", Function::ItemSubGroups, PanelButton::Open, "TfrmResourceTwoGroup"},
+    {"paReso", "b2", Function::StockIn, PanelButton::Open, "TfrmResourceInput"},
+    {"paDep", "b10", Function::Departments, PanelButton::Open, "TDeptForm"},
+    {"paDep", "b11", Function::Levels, PanelButton::Open, "TManagerLeveForm"},
+    {"paDep", "b12", Function::Permissions, PanelButton::Open, "TfrmFunction"},
+    {"paSys", "b13", Function::FullBackup, PanelButton::Command, nullptr},
+    {"paSys", "b14", Function::FullRestore, PanelButton::Restore, nullptr},
+    {"paSys", "b30", Function::ClearDatabase, PanelButton::ClearDb, nullptr},
+    {"paSys", "b15", Function::BackupCustomers, PanelButton::Command, nullptr},
+    {"paSys", "b16", Function::RestoreCustomers, PanelButton::Command, nullptr},
+    {"paSys", "b17", Function::DeleteCustomers, PanelButton::Command, nullptr},
+    {"paSys", "b57", Function::BackupMenu, PanelButton::Command, nullptr},
+    {"paSys", "b58", Function::RestoreMenu, PanelButton::Command, nullptr},
+    {"paSys", "b59", Function::ClearMenu, PanelButton::ClearMenu, nullptr},
 };
 
 const ToolButton ToolButtons[] = {
-    {"spbDest", "来电预定", "&/", ToolButton::Desk, 0, nullptr},
-    {"spbGetBill", "点单", "&.", ToolButton::ListCommand, 0, &ReservationActions::GetBill},
-    {"spbPayBill", "结帐", "&,", ToolButton::ListCommand, 1, &ReservationActions::PayBill},
-    {"spbConvBill", "转换", "", ToolButton::ListCommand, 2, &ReservationActions::ConvBill},
-    {"spbGroupBill", "合并", "", ToolButton::ListCommand, 3, &ReservationActions::GroupBill},
-    {"spbCancelBill", "撤消", "", ToolButton::ListCommand, 4, &ReservationActions::CancelBill},
-    {"spbViewBill", "查询", "", ToolButton::ListCommand, 5, &ReservationActions::ViewBill},
-    {"spbWnl", "万年历", "&,", ToolButton::Calendar, 0, nullptr},
-    {"SpeedButton24", "客房列表", "&m", ToolButton::RoomBoard, 0, nullptr},
+    {"spbDest", "来电预定", "&/", ToolButton::Desk, Function::CallBooking, nullptr},
+    {"spbGetBill", "点单", "&.", ToolButton::ListCommand, Function::Ordering, &ReservationActions::GetBill},
+    {"spbPayBill", "结帐", "&,", ToolButton::ListCommand, Function::Checkout, &ReservationActions::PayBill},
+    {"spbConvBill", "转换", "", ToolButton::ListCommand, Function::Transfer, &ReservationActions::ConvBill},
+    {"spbGroupBill", "合并", "", ToolButton::ListCommand, Function::Merge, &ReservationActions::GroupBill},
+    {"spbCancelBill", "撤消", "", ToolButton::ListCommand, Function::Cancel, &ReservationActions::CancelBill},
+    {"spbViewBill", "查询", "", ToolButton::ListCommand, Function::Query, &ReservationActions::ViewBill},
+    {"spbWnl", "万年历", "&,", ToolButton::Calendar, NoPermission, nullptr},
+    {"SpeedButton24", "客房列表", "&m", ToolButton::RoomBoard, NoPermission, nullptr},
 };
 
 // The menu commands: open a window (OpenLoad also loads it with "1"), or show the calendar or
@@ -458,7 +460,7 @@ void TfrmMain::buildPanels()
     for (const auto& [name, caption] : Panels)
         byName.insert(QString::fromLatin1(name), addPanel(QString::fromLatin1(name), QString::fromUtf8(caption)));
     for (const PanelButton& b : PanelButtons) {
-        const QString caption = b.kind == PanelButton::Calendar ? QStringLiteral("万年历") : functionName(b.group, b.item);
+        const QString caption = b.kind == PanelButton::Calendar ? QStringLiteral("万年历") : functionName(b.function);
         addFunctionButton(byName.value(QString::fromLatin1(b.panel)), QString::fromLatin1(b.objectName), caption,
                           [this, b] { runPanelButton(b); });
     }
@@ -475,7 +477,7 @@ void TfrmMain::runPanelButton(const PanelButton& b)
 {
     using K = PanelButton;
     bool tested = false;
-    if (b.group >= 0 && !CheckFunction(b.group, b.item, &tested))
+    if (b.function.group >= 0 && !CheckFunction(b.function, &tested))
         return;
     const QString cls = b.className ? QString::fromLatin1(b.className) : QString();
     switch (b.kind) {
@@ -487,11 +489,11 @@ void TfrmMain::runPanelButton(const PanelButton& b)
                 loadable->LoadWindow(QStringLiteral("1"));
         break;
     case K::Calendar: ShowCalendar(); break;
-    case K::Command: runCommand(functionName(b.group, b.item)); break;
+    case K::Command: runCommand(functionName(b.function)); break;
     case K::Restore: fullRestore(); break;
     case K::ClearDb: clearDatabase(); break;
     // The clearing commands ask their own questions before their own transaction.
-    case K::ClearMenu: runCommand(functionName(b.group, b.item)); break;
+    case K::ClearMenu: runCommand(functionName(b.function)); break;
     }
 }
 
@@ -523,16 +525,21 @@ QWidget* TfrmMain::VisiblePanel() const
 
 bool TfrmMain::CheckFunction(int group, int item, bool* tested)
 {
+    return CheckFunction(FunctionKey{group, item}, tested);
+}
+
+bool TfrmMain::CheckFunction(FunctionKey function, bool* tested)
+{
     if (tested)
         *tested = false;
     if (OperatorType::isAdministrator(OperatorType))
         return true;
     if (tested)
         *tested = true;
-    const auto access = m_store->CheckFunction(OperatorId.toLongLong(), functionName(group, item));
+    const auto access = m_store->CheckFunction(OperatorId.toLongLong(), functionName(function));
     // A failed query has been reported already; only a refusal gets the store's message.
     if (access == TPFunctionInfoObj::Access::Denied) {
-        Log::write(Log::Kind::Permission, QStringLiteral("无权限: %1").arg(functionName(group, item)));
+        Log::write(Log::Kind::Permission, QStringLiteral("无权限: %1").arg(functionName(function)));
         MessageBox::warning(nullptr, TPFunctionInfoObj::NoPermissionTitle, TPFunctionInfoObj::NoPermissionText);
     }
     return access == TPFunctionInfoObj::Access::Granted;
@@ -680,9 +687,9 @@ void TfrmMain::showRoomBoard()
     openAndLoad(RoomBoardClass, QStringLiteral("1"));
 }
 
-void TfrmMain::listAction(int item, ReservationAction action)
+void TfrmMain::listAction(FunctionKey function, ReservationAction action)
 {
-    if (!CheckFunction(2, item))
+    if (!CheckFunction(function))
         return;
     if (m_current && m_currentClass == DestineListClass) {
         // The list acts on its focused tile: the clerk sees it, not the calendar in front.
@@ -785,7 +792,7 @@ void TfrmMain::fullRestore()
 
 void TfrmMain::clearDatabase()
 {
-    runCommand(functionName(7, 5));
+    runCommand(functionName(Function::ClearDatabase));
 }
 
 // ---- menus and tool bar ----
@@ -819,13 +826,13 @@ void TfrmMain::runToolButton(const ToolButton& t)
 {
     switch (t.kind) {
     case ToolButton::Desk:
-        if (!CheckFunction(0, 0))
+        if (!CheckFunction(t.function))
             return;
         if (isWindowClassRegistered(QStringLiteral("TfrmDestine")))
             CloseCurrentWindow();
         OpenWindow(QStringLiteral("TfrmDestine"));
         break;
-    case ToolButton::ListCommand: listAction(t.item, t.action); break;
+    case ToolButton::ListCommand: listAction(t.function, t.action); break;
     case ToolButton::Calendar: ShowCalendar(); break;
     case ToolButton::RoomBoard: showRoomBoard(); break;
     }

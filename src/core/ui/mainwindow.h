@@ -17,6 +17,7 @@
 // window meanwhile (a caller-ID call, a timer) still gets it at once as CurrentWindow(), built,
 // loaded and shown beneath the old one; the old window closes and the new one comes forward when
 // the last modal has ended. Panels and the calendar wait the same way.
+#include "core/codes.h"
 #include "core/pfunctioninfoobj.h"
 #include "core/ui/windowcontracts.h"
 #include "core/ui/windowregistry.h"
@@ -113,6 +114,7 @@ public:
     QWidget* VisiblePanel() const;
 
     // The guard of panel and tool-bar buttons: administrators pass untested.
+    bool CheckFunction(FunctionKey function, bool* tested = nullptr);
     bool CheckFunction(int group, int item, bool* tested = nullptr);
 
     void ShowCalendar();
@@ -138,7 +140,7 @@ private:
     void openFromMenu(const QString& className, const QString& loadMode = QString());
     // The room status board afresh, in place of whatever window is open.
     void showRoomBoard();
-    void listAction(int item, ReservationAction action);
+    void listAction(FunctionKey function, ReservationAction action);
     void runCommand(const QString& functionName);
     void fullRestore();
     void clearDatabase();
