@@ -1,6 +1,7 @@
 #include "screenshot.h"
 
 #include "customers/captions.h"
+#include "reservations/captions.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/loginform.h"
@@ -125,15 +126,15 @@ ShotReservation openReservationOfToday()
     const SqlResult day = destines.QueryDayDestine(QString(), QString(), QDate::currentDate());
     int row = -1;
     for (int i = 0; i < day.RecordCount() && row < 0; ++i)
-        if (day.text(i, QStringLiteral("消费状态")) == QStringLiteral("未结账"))
+        if (day.text(i, DestineColumn::PayState) == QStringLiteral("未结账"))
             row = i;
     if (row < 0 && day.RecordCount() > 0)
         row = 0;
     if (row < 0)
         return {};
-    const qint64 id = day.integer(row, QStringLiteral("预定档案编号"));
+    const qint64 id = day.integer(row, DestineColumn::Destine);
     const bool merged = TBillAccountInfoObj().MergeOfDestine(id).valueOr(BillMerge::Own) == BillMerge::Merged;
-    return {day.integer(row, QStringLiteral("客房编号")),
+    return {day.integer(row, DestineColumn::Room),
             billWindowEntry(id, merged, [&](const QString& caption) { return day.text(row, caption); })};
 }
 

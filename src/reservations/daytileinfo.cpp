@@ -1,6 +1,7 @@
 #include "daytileinfo.h"
 
 #include "bookingrules.h"
+#include "captions.h"
 
 namespace qavo {
 
@@ -9,11 +10,13 @@ TDayTileInfoObj::TDayTileInfoObj(DbConnection* connection) : m_query(connection)
 SqlResult TDayTileInfoObj::QueryDayTiles(const QString& roomTypeId, const QString& dayPart, const QDate& date, QString* countLabel)
 {
     const TimeRange r = slotRange(date, dayPart);
-    QString sql = QStringLiteral(
-        "SELECT A.DESTINE_ID AS \"预定档案编号\", D.ROOM_TYPE_NAME AS \"客房类型名称\", A.ROOM_NAME AS \"客房名称\", "
-        "CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' WHEN 'JF4' THEN '已结账' ELSE '未消费' END "
-        "AS \"消费状态\", E.CARD_NAME AS \"所持卡\", A.PHONE_TIME AS \"预定时间\" "
-        "FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID "
+    QString sql = QStringLiteral("SELECT A.DESTINE_ID") + as(DestineColumn::Destine) + QStringLiteral(", D.ROOM_TYPE_NAME")
+                  + as(DestineColumn::RoomTypeName) + QStringLiteral(", A.ROOM_NAME") + as(DestineColumn::RoomName)
+                  + QStringLiteral(", CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' WHEN 'JF4' THEN '已结账' ELSE '未消费' END")
+                  + as(DestineColumn::PayState) + QStringLiteral(", E.CARD_NAME") + as(DestineColumn::Card)
+                  + QStringLiteral(", A.PHONE_TIME") + as(DestineColumn::Booked)
+                  + QStringLiteral(
+        " FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID "
         "LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID WHERE A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ?");
     QVariantList params{r.start, r.end};
     if (!roomTypeId.trimmed().isEmpty()) {

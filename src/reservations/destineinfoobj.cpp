@@ -1,5 +1,6 @@
 #include "destineinfoobj.h"
 
+#include "captions.h"
 #include "roominfo.h"
 
 #include "core/changenotice.h"
@@ -22,20 +23,50 @@ QVariant dateTime(const QDateTime& t)
     return t.isValid() ? QVariant(t) : QVariant();
 }
 
-// Columns of the reservation detail listing up to 容量; the two listings differ in the columns after it.
-const QString detailColumns = QStringLiteral(
-    "SELECT A.DESTINE_ID AS \"预定档案编号\", A.DESTINE_NBR AS \"来电号码\", A.SERV_ID AS \"客户编号\", "
-    "CASE A.SEX WHEN '0' THEN '男' ELSE '女' END AS \"性别\", A.BIRTHDAY AS \"生日\", A.CARD_ID AS \"卡号ID\", "
-    "E.CARD_NAME AS \"所持卡\", A.ADDRESS AS \"地址\", A.WORK_UNIT AS \"单位\", A.WORK_FUNCTION AS \"职务\", "
-    "A.FAVOURITE AS \"喜好\", A.RECOMMEND_ID AS \"客源ID\", A.RECOMMEND_NAME AS \"客源名称\", A.MANAGER_ID AS \"操作员\", "
-    "A.PLACE AS \"登记位置\", A.PEC_RECORD AS \"备注\", A.CREATE_DATE AS \"CREATE_DATE\", A.STATE AS \"STATE\", "
-    "CASE A.DESTINE_FLAG WHEN '0' THEN '来电预定' ELSE '前台预定' END AS \"预定标志\", "
-    "A.DEPICTION AS \"DEPICTION\", B.CARD_NAME AS \"CARD_NAME\", A.ROOM_ID AS \"客房编号\", A.ROOM_TYPE_ID AS \"客房类型\", "
-    "F.POST_NBR AS \"邮编\", F.CAR_NBR AS \"车牌号\", A.SERV_NAME AS \"姓名\", D.ROOM_TYPE_NAME AS \"客房类型名称\", "
-    "A.ROOM_NAME AS \"客房名称\", A.PHONE_TIME AS \"预定时间\", A.PREPARE_TIME AS \"开始时间\", C.COMPACITY AS \"容量\", ");
+// "expression AS caption, …" for a listing's columns.
+QString selectList(std::initializer_list<std::pair<const char*, QString>> columns)
+{
+    QString out;
+    for (const auto& [expression, caption] : columns)
+        out += QString::fromUtf8(expression) + as(caption) + QStringLiteral(", ");
+    return out;
+}
 
-const QString useStateLive = QStringLiteral(
-    "CASE C.USE_STATE WHEN '0' THEN '空闲' WHEN '1' THEN '预占' ELSE '占用' END AS \"使用状态\", ");
+// Columns of the reservation detail listing up to 容量; the two listings differ in the columns after it.
+const QString detailColumns = QStringLiteral("SELECT ")
+    + selectList({{"A.DESTINE_ID", DestineColumn::Destine},
+                  {"A.DESTINE_NBR", DestineColumn::Phone},
+                  {"A.SERV_ID", DestineColumn::Customer},
+                  {"CASE A.SEX WHEN '0' THEN '男' ELSE '女' END", DestineColumn::Sex},
+                  {"A.BIRTHDAY", DestineColumn::Birthday},
+                  {"A.CARD_ID", DestineColumn::CardId},
+                  {"E.CARD_NAME", DestineColumn::Card},
+                  {"A.ADDRESS", DestineColumn::Address},
+                  {"A.WORK_UNIT", DestineColumn::WorkUnit},
+                  {"A.WORK_FUNCTION", DestineColumn::WorkFunction},
+                  {"A.FAVOURITE", DestineColumn::Favourite},
+                  {"A.RECOMMEND_ID", DestineColumn::SourceId},
+                  {"A.RECOMMEND_NAME", DestineColumn::SourceName},
+                  {"A.MANAGER_ID", DestineColumn::Operator},
+                  {"A.PLACE", DestineColumn::Place},
+                  {"A.PEC_RECORD", DestineColumn::Remark},
+                  {"A.CREATE_DATE", QStringLiteral("CREATE_DATE")},
+                  {"A.STATE", QStringLiteral("STATE")},
+                  {"CASE A.DESTINE_FLAG WHEN '0' THEN '来电预定' ELSE '前台预定' END", DestineColumn::Flag},
+                  {"A.DEPICTION", QStringLiteral("DEPICTION")},
+                  {"B.CARD_NAME", QStringLiteral("CARD_NAME")},
+                  {"A.ROOM_ID", DestineColumn::Room},
+                  {"A.ROOM_TYPE_ID", DestineColumn::RoomType},
+                  {"F.POST_NBR", DestineColumn::PostCode},
+                  {"F.CAR_NBR", DestineColumn::CarNumber},
+                  {"A.SERV_NAME", DestineColumn::Name},
+                  {"D.ROOM_TYPE_NAME", DestineColumn::RoomTypeName},
+                  {"A.ROOM_NAME", DestineColumn::RoomName},
+                  {"A.PHONE_TIME", DestineColumn::Booked},
+                  {"A.PREPARE_TIME", DestineColumn::Start},
+                  {"C.COMPACITY", DestineColumn::Capacity}});
+
+const QString useStateLive = selectList({{"CASE C.USE_STATE WHEN '0' THEN '空闲' WHEN '1' THEN '预占' ELSE '占用' END", DestineColumn::UseState}});
 
 // Unsettled: anything but "JF4", an empty or missing state included (as the slot index counts it).
 const QString unsettled = QStringLiteral("(PAY_STATE IS NULL OR PAY_STATE <> 'JF4')");
@@ -268,9 +299,10 @@ SqlResult TDestineInfoObj::QueryDestine(qint64 destineId, const QDate& date)
 {
     const TimeRange r = dayRange(date);
     m_query.OpenQuery(detailColumns + useStateLive
+                          + QStringLiteral("CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' ELSE '已结账' END")
+                          + as(DestineColumn::PayState)
                           + QStringLiteral(
-                              "CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' ELSE '已结账' END AS \"消费状态\" "
-                              "FROM DESTINE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID LEFT JOIN ROOM C ON A.ROOM_ID = C.ROOM_ID "
+                              " FROM DESTINE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID LEFT JOIN ROOM C ON A.ROOM_ID = C.ROOM_ID "
                               "LEFT JOIN ROOM_TYPE D ON A.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID "
                               "LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
                               "WHERE A.DESTINE_ID = ? AND A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ? ORDER BY A.DESTINE_ID"),
@@ -283,11 +315,11 @@ SqlResult TDestineInfoObj::QueryDayDestine(const QString& roomTypeId, const QStr
 {
     const TimeRange r = slotRange(date, dayPart);
     // A later day's bookings always show as held, whatever the room's flag says now.
-    QString sql = detailColumns + (date > today ? QStringLiteral("'预占' AS \"使用状态\", ") : useStateLive)
+    QString sql = detailColumns + (date > today ? selectList({{"'预占'", DestineColumn::UseState}}) : useStateLive)
+                  + QStringLiteral("CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' WHEN 'JF4' THEN '已结账' ELSE '未消费' END")
+                  + as(DestineColumn::PayState)
                   + QStringLiteral(
-                      "CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' WHEN 'JF4' THEN '已结账' ELSE '未消费' END "
-                      "AS \"消费状态\" "
-                      "FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID "
+                      " FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID "
                       "LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID "
                       "LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
                       "WHERE A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ?");
@@ -315,16 +347,17 @@ SqlResult TDestineInfoObj::QueryRoomState(const QString& roomTypeId, const QStri
     // once and joins them (a probe per room took three times as long); SQLite probes its index.
     QString sql = m_query.dialect() == Dialect::Postgres
                       ? QStringLiteral(
-                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
-                            "CASE S.PAY_STATE WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R "
+                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME%1, "
+                            "CASE S.PAY_STATE WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END%2 FROM ROOM R "
                             "LEFT JOIN (SELECT ROOM_ID, PAY_STATE, ROW_NUMBER() OVER (PARTITION BY ROOM_ID ORDER BY PREPARE_TIME DESC, "
                             "DESTINE_ID DESC) AS N FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? "
                             "AND (PAY_STATE IS NULL OR PAY_STATE <> 'JF4')) S ON S.ROOM_ID = R.ROOM_ID AND S.N = 1")
                       : QStringLiteral(
-                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME AS \"客房名称\", "
+                            "SELECT R.ROOM_TYPE_ID AS room_type_id, R.ROOM_ID AS room_id, R.ROOM_NAME%1, "
                             "CASE (SELECT S.PAY_STATE FROM DESTINE S WHERE S.ROOM_ID = R.ROOM_ID AND S.PREPARE_TIME >= ? AND S.PREPARE_TIME < ? "
                             "AND (S.PAY_STATE IS NULL OR S.PAY_STATE <> 'JF4') ORDER BY S.PREPARE_TIME DESC, S.DESTINE_ID DESC LIMIT 1) "
-                            "WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END AS \"使用状态\" FROM ROOM R");
+                            "WHEN 'JF0' THEN '预占' WHEN 'JF1' THEN '占用' ELSE '空闲' END%2 FROM ROOM R");
+    sql = sql.arg(as(DestineColumn::RoomName), as(DestineColumn::UseState));
     QVariantList params{r.start, r.end};
     if (roomTypeSwitch == QLatin1String("0")) {
         sql += QStringLiteral(" WHERE R.ROOM_TYPE_ID = ?");

@@ -4,6 +4,7 @@
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
 #include "billing/customersummary.h"
+#include "reservations/captions.h"
 #include "reservations/daytileinfo.h"
 #include "reservations/destineinfoobj.h"
 
@@ -350,12 +351,12 @@ bool TfrmDestineList::query(const QString& roomTypeId, const QString& part, bool
 
 void TfrmDestineList::fillTiles()
 {
-    const int id = m_rows.fieldIndex(QStringLiteral("预定档案编号"));
-    const int type = m_rows.fieldIndex(QStringLiteral("客房类型名称"));
-    const int room = m_rows.fieldIndex(QStringLiteral("客房名称"));
-    const int state = m_rows.fieldIndex(QStringLiteral("消费状态"));
-    const int card = m_rows.fieldIndex(QStringLiteral("所持卡"));
-    const int called = m_rows.fieldIndex(QStringLiteral("预定时间"));
+    const int id = m_rows.fieldIndex(DestineColumn::Destine);
+    const int type = m_rows.fieldIndex(DestineColumn::RoomTypeName);
+    const int room = m_rows.fieldIndex(DestineColumn::RoomName);
+    const int state = m_rows.fieldIndex(DestineColumn::PayState);
+    const int card = m_rows.fieldIndex(DestineColumn::Card);
+    const int called = m_rows.fieldIndex(DestineColumn::Booked);
     const QColor window = palette().color(QPalette::Base);
     bool stopped = false;
     for (int i = 0; i < TilesPerPage; ++i) {
@@ -464,26 +465,26 @@ void TfrmDestineList::fillDetails()
 {
     clearFields();
     const auto set = [this](const char* name, const QString& text) { m_fields.value(QString::fromLatin1(name))->setText(text); };
-    const QString called = detail(QStringLiteral("预定时间"));
+    const QString called = detail(DestineColumn::Booked);
     set("edtCallMonth", called.mid(5, 2));
     set("edtCallDay", called.mid(8, 2));
     set("edtCallTime", called.mid(11, 8));
-    set("edtPhone", detail(QStringLiteral("来电号码")));
-    set("edtName", detail(QStringLiteral("姓名")));
-    set("edtSex", detail(QStringLiteral("性别")));
-    set("edtCard", detail(QStringLiteral("所持卡")));
-    set("edtUnit", detail(QStringLiteral("单位")));
-    set("edtFunction", detail(QStringLiteral("职务")));
-    set("edtFavourite", detail(QStringLiteral("喜好")));
-    const qint64 servId = cellId(detail(QStringLiteral("客户编号")));
+    set("edtPhone", detail(DestineColumn::Phone));
+    set("edtName", detail(DestineColumn::Name));
+    set("edtSex", detail(DestineColumn::Sex));
+    set("edtCard", detail(DestineColumn::Card));
+    set("edtUnit", detail(DestineColumn::WorkUnit));
+    set("edtFunction", detail(DestineColumn::WorkFunction));
+    set("edtFavourite", detail(DestineColumn::Favourite));
+    const qint64 servId = cellId(detail(DestineColumn::Customer));
     set("edtServId", QString::number(servId));
-    set("edtSource", detail(QStringLiteral("客源名称")).trimmed());
-    set("edtRoomType", detail(QStringLiteral("客房类型名称")));
-    set("edtRoomName", detail(QStringLiteral("客房名称")));
-    set("edtRemark", detail(QStringLiteral("备注")));
-    set("edtStart", detail(QStringLiteral("开始时间")));
-    set("edtPost", detail(QStringLiteral("邮编")));
-    set("edtCar", detail(QStringLiteral("车牌号")));
+    set("edtSource", detail(DestineColumn::SourceName).trimmed());
+    set("edtRoomType", detail(DestineColumn::RoomTypeName));
+    set("edtRoomName", detail(DestineColumn::RoomName));
+    set("edtRemark", detail(DestineColumn::Remark));
+    set("edtStart", detail(DestineColumn::Start));
+    set("edtPost", detail(DestineColumn::PostCode));
+    set("edtCar", detail(DestineColumn::CarNumber));
     const CustomerSummary summary = summarizeCustomer(servId);
     set("edtAverage", summary.average);
     if (!summary.lastCharge.isEmpty())
@@ -526,7 +527,7 @@ void TfrmDestineList::GetBill()
         MessageBox::information(this, Tip, QStringLiteral("请选择进行消费的客房！"));
         return;
     }
-    const QString servName = detail(QStringLiteral("姓名"));
+    const QString servName = detail(DestineColumn::Name);
     const BillActionResult r = OpenBillForOrdering(id, currentOperator().OperatorId);
     showResult(r);
     if (r.changed)
@@ -560,7 +561,7 @@ void TfrmDestineList::GroupBill()
         MessageBox::information(this, Tip, QStringLiteral("请选择要合并的列表！"));
         return;
     }
-    const qint64 roomId = cellId(detail(QStringLiteral("客房编号")));
+    const qint64 roomId = cellId(detail(DestineColumn::Room));
     const BillActionResult allowed = MergeAllowed(id);
     if (!allowed.proceed) {
         showResult(allowed);

@@ -1,5 +1,6 @@
 #include "roomboardform.h"
 
+#include "reservations/captions.h"
 #include "reservations/destineinfoobj.h"
 
 #include "core/changenotice.h"
@@ -211,8 +212,8 @@ void TfrmRoomListNew::onDayChanged()
 
 void TfrmRoomListNew::fillTiles()
 {
-    const int state = m_rows.fieldIndex(QStringLiteral("使用状态"));
-    const int name = m_rows.fieldIndex(QStringLiteral("客房名称"));
+    const int state = m_rows.fieldIndex(DestineColumn::UseState);
+    const int name = m_rows.fieldIndex(DestineColumn::RoomName);
     const QColor window = palette().color(QPalette::Base);
     const QColor freeColour = palette().color(QPalette::HighlightedText);
     bool stopped = false;
