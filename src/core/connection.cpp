@@ -13,7 +13,7 @@
 #include <QSqlQuery>
 #include <QTimer>
 
-#include <dlfcn.h>
+#include <libpq-fe.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,21 +24,6 @@ namespace qavo {
 const QString DbConnection::LostText = QStringLiteral("与数据库服务器的连接已断开，正在重新连接…");
 
 namespace {
-
-// libpq's PQstatus, looked up in the driver plugin's own library (no build dependency on libpq).
-using PqStatus = int (*)(const void*);
-PqStatus pqStatus(const QSqlDriver* driver)
-{
-    static const PqStatus fn = [driver]() -> PqStatus {
-        Dl_info info{};
-        const void* vtable = *reinterpret_cast<void* const*>(driver);
-        if (!dladdr(vtable, &info) || !info.dli_fname)
-            return nullptr;
-        void* lib = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD); // kept: the plugin stays loaded anyway
-        return lib ? reinterpret_cast<PqStatus>(dlsym(lib, "PQstatus")) : nullptr;
-    }();
-    return fn;
-}
 
 // Error classes of a connection that is gone: connection exceptions, and the server ending the
 // session (shutdown, crash, still starting up).
@@ -270,12 +255,12 @@ bool DbConnection::driverSaysLost() const
     QSqlDriver* driver = db.driver();
     if (!driver || !db.isOpen())
         return true;
+    // The driver's PGconn (Qt documents the handle); libpq is the one Qt's driver loads, by soname.
     const QVariant h = driver->handle();
-    const PqStatus status = pqStatus(driver);
-    if (!status || !h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+    if (!h.isValid() || (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
         return false;
-    const void* conn = *static_cast<void* const*>(h.constData());
-    return !conn || status(conn) != 0; // CONNECTION_OK
+    const auto* conn = *static_cast<PGconn* const*>(h.constData());
+    return !conn || PQstatus(conn) != CONNECTION_OK;
 }
 
 bool DbConnection::noteFailure(const QSqlError& error)
