@@ -49,14 +49,15 @@ bool TPayBillInfoObj::DeletePayBill(qint64 billId)
     return m_query.ExecSql(QStringLiteral("DELETE FROM PAY_BILL WHERE BILL_ID = ?"), {billId});
 }
 
-bool TPayBillInfoObj::GetPayBill(qint64 billId, TPayBill& p)
+Result<std::optional<TPayBill>> TPayBillInfoObj::GetPayBill(qint64 billId)
 {
-    if (!m_query.OpenQuery(QStringLiteral("SELECT CARD_FEE_CHARGE, ROOM_CHARGE, PEC_CHARGE, PEC_FEE_CHARGE, DUE_CHARGE, "
-                                          "EARN_MANAGER_NAME, DEPICTION FROM PAY_BILL WHERE BILL_ID = ?"),
-                           {billId})
-        || m_query.RecordCount() == 0)
-        return false;
+    const bool ok = m_query.OpenQuery(QStringLiteral("SELECT CARD_FEE_CHARGE, ROOM_CHARGE, PEC_CHARGE, PEC_FEE_CHARGE, DUE_CHARGE, "
+                                                     "EARN_MANAGER_NAME, DEPICTION FROM PAY_BILL WHERE BILL_ID = ?"),
+                                      {billId});
+    if (!ok || m_query.RecordCount() == 0)
+        return resultOf(m_query, ok, std::optional<TPayBill>());
     const QVariantList& row = m_query.result().rows.first();
+    TPayBill p;
     p.CARD_FEE_CHARGE = row.value(0).toDouble();
     p.ROOM_CHARGE = row.value(1).toDouble();
     p.PEC_CHARGE = row.value(2).toDouble();
@@ -64,7 +65,7 @@ bool TPayBillInfoObj::GetPayBill(qint64 billId, TPayBill& p)
     p.DUE_CHARGE = row.value(4).toDouble();
     p.EARN_MANAGER_NAME = row.value(5).toString();
     p.DEPICTION = row.value(6).toString();
-    return true;
+    return Result<std::optional<TPayBill>>::of(p);
 }
 
 qint64 TPayBillInfoObj::CountVisits(qint64 customerId)

@@ -5,6 +5,8 @@
 #include "core/result.h"
 #include "core/tpublic.h"
 
+#include <optional>
+
 namespace qavo {
 
 // What the customer summaries show: last, average, largest, count, total.
@@ -25,7 +27,8 @@ public:
     bool AddPayBill(const TPayBill& p);
     bool DeletePayBill(qint64 billId);
     // Fills the amounts, EARN_MANAGER_NAME and DEPICTION; false when the bill has no record.
-    bool GetPayBill(qint64 billId, TPayBill& p);
+    // The bill's payment record; none while the bill is not settled.
+    Result<std::optional<TPayBill>> GetPayBill(qint64 billId);
 
     // Settled visits of a customer, counting each account once (merged-away bills do not count).
     qint64 CountVisits(qint64 customerId);

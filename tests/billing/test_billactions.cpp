@@ -347,8 +347,9 @@ private slots:
         const BillActionResult r = SettleAccount(req);
         QCOMPARE(r.text, QStringLiteral("结账成功！"));
         QCOMPARE(r.amounts.due, 214.0);
-        TPayBill p;
-        QVERIFY(TPayBillInfoObj().GetPayBill(bill, p));
+        const Result<std::optional<TPayBill>> stored = TPayBillInfoObj().GetPayBill(bill);
+        QVERIFY(stored.ok() && stored->has_value());
+        const TPayBill& p = **stored;
         QCOMPARE(p.DUE_CHARGE, 214.0);
         QCOMPARE(p.PEC_CHARGE, 214 / 1.5 * 0.5);
         QCOMPARE(p.CARD_FEE_CHARGE, 5.0);

@@ -122,8 +122,9 @@ void TfrmShowBill::Enter(const BillWindowEntry& entry)
     const QString method = TFunction().GetPayMethodName(bill);
     if (!method.isEmpty())
         m_payMethod->addItem(method);
-    TPayBill p;
-    if (TPayBillInfoObj().GetPayBill(bill, p)) {
+    // A failed read has shown its box; an unsettled bill has no figures yet.
+    if (const std::optional<TPayBill> stored = TPayBillInfoObj().GetPayBill(bill).value()) {
+        const TPayBill& p = *stored;
         m_cardFee->setText(decimalText(roundHalfEven(p.CARD_FEE_CHARGE)));
         m_roomFee->setText(decimalText(roundHalfEven(p.ROOM_CHARGE)));
         m_serviceFee->setText(decimalText(roundHalfEven(p.PEC_CHARGE)));
