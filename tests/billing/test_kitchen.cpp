@@ -10,6 +10,7 @@
 #include "core/codes.h"
 #include "core/gbk.h"
 #include "support/faultsweep.h"
+#include "support/fakekitchenprinter.h"
 #include "support/testdb.h"
 
 #include <QMutex>
@@ -33,134 +34,11 @@
 
 using namespace qavo;
 using test::ActionOutcome;
+using test::FakePrinter;
+using test::Slip;
+using test::decodeTickets;
 
 namespace {
-
-// One ticket as the kitchen reads it: its text lines, the size commands dropped.
-struct Slip {
-    QStringList lines;
-    QString text() const { return lines.join(QLatin1Char('\n')); }
-    bool has(const QString& s) const { return text().contains(s); }
-    bool cut = false;
-};
-
-// Takes apart what a printer received: ESC @ starts a ticket, GS V cuts it.
-QList<Slip> decodeTickets(const QByteArray& s)
-{
-    QList<Slip> out;
-    QByteArray text;
-    Slip cur;
-    const auto flush = [&] {
-        for (const QByteArray& l : text.split('\n'))
-            if (!l.isEmpty())
-                cur.lines << fromGbk(l);
-        text.clear();
-    };
-    for (qsizetype i = 0; i < s.size();) {
-        const uchar c = uchar(s[i]);
-        if (c == 0x1b && i + 1 < s.size() && s[i + 1] == '@') {
-            cur = Slip();
-            i += 2;
-        } else if (c == 0x1c && i + 1 < s.size() && s[i + 1] == '&') {
-            i += 2;
-        } else if (c == 0x1d && i + 1 < s.size() && s[i + 1] == '!') {
-            i += 3;
-        } else if (c == 0x1b && i + 1 < s.size() && s[i + 1] == 'd') {
-            i += 3;
-        } else if (c == 0x1d && i + 1 < s.size() && s[i + 1] == 'V') {
-            flush();
-            cur.cut = true;
-            out << cur;
-            cur = Slip();
-            i += 4;
-        } else {
-            text += char(c);
-            ++i;
-        }
-    }
-    return out;
-}
-
-// A kitchen printer on loopback: keeps every ticket it is sent; can be switched off (connections
-// refused) and on again on the same port.
-class FakePrinter {
-public:
-    FakePrinter() { up(); }
-    ~FakePrinter() { down(); }
-
-    void up()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(port));
-        if (::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0)
-            qWarning("fake printer cannot bind");
-        socklen_t len = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-        ::listen(m_fd, 16);
-        m_stop = false;
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                pollfd p{m_fd, POLLIN, 0};
-                if (::poll(&p, 1, 50) != 1)
-                    continue;
-                const int c = ::accept(m_fd, nullptr, nullptr);
-                if (c < 0)
-                    continue;
-                ++m_pending;
-                QByteArray job;
-                char buf[65536];
-                for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;)
-                    job.append(buf, int(n));
-                ::close(c);
-                QMutexLocker lock(&m_lock);
-                m_received += job;
-                --m_pending;
-            }
-        });
-    }
-    void down()
-    {
-        if (!m_thread.joinable())
-            return;
-        m_stop = true;
-        m_thread.join();
-        ::close(m_fd);
-    }
-    QString target() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
-    // What has arrived once the printer has read everything sent so far (a connection the
-    // sender has finished may still be unread for a moment).
-    QList<Slip> tickets()
-    {
-        QByteArray seen;
-        for (int quiet = 0, waited = 0; quiet < 4 && waited < 100; ++waited) {
-            QTest::qSleep(25);
-            QMutexLocker lock(&m_lock);
-            quiet = (m_received == seen && m_pending == 0) ? quiet + 1 : 0;
-            seen = m_received;
-        }
-        return decodeTickets(seen);
-    }
-    QByteArray raw()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_received;
-    }
-    int port = 0;
-
-private:
-    int m_fd = -1;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_pending{0};
-    std::thread m_thread;
-    QMutex m_lock;
-    QByteArray m_received;
-};
 
 // A restaurant with three stations: the hot kitchen and the roast counter print, the bar does not.
 struct Kitchen {

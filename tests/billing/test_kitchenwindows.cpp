@@ -17,6 +17,7 @@
 #include "core/ui/windowregistry.h"
 #include "maintenance/demobusiness.h"
 #include "reservations/ui/roomboardform.h"
+#include "support/fakekitchenprinter.h"
 #include "support/testdb.h"
 
 #include <QApplication>
@@ -43,94 +44,9 @@
 
 using namespace qavo;
 using qavo::test::scalar;
+using qavo::test::FakePrinter;
 
 namespace {
-
-// Tickets cut apart by GS V, their text (GBK) without the printer's commands.
-QStringList ticketTexts(const QByteArray& stream)
-{
-    QStringList out;
-    QByteArray text;
-    for (qsizetype i = 0; i < stream.size();) {
-        const char c = stream[i];
-        const char next = i + 1 < stream.size() ? stream[i + 1] : '\0';
-        if ((c == '\x1b' && next == '@') || (c == '\x1c' && next == '&')) {
-            i += 2;
-        } else if ((c == '\x1d' && next == '!') || (c == '\x1b' && next == 'd')) {
-            i += 3;
-        } else if (c == '\x1d' && next == 'V') {
-            out << fromGbk(text);
-            text.clear();
-            i += 4;
-        } else {
-            text += c;
-            ++i;
-        }
-    }
-    return out;
-}
-
-// A kitchen printer on loopback that counts what it is sent, ticket by ticket (text only).
-class FakePrinter {
-public:
-    FakePrinter() { up(); }
-    ~FakePrinter() { down(); }
-    void up()
-    {
-        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(quint16(port));
-        ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-        ::listen(m_fd, 16);
-        m_stop = false;
-        m_thread = std::thread([this] {
-            while (!m_stop) {
-                pollfd p{m_fd, POLLIN, 0};
-                if (::poll(&p, 1, 50) != 1)
-                    continue;
-                const int c = ::accept(m_fd, nullptr, nullptr);
-                if (c < 0)
-                    continue;
-                QByteArray job;
-                char buf[65536];
-                for (ssize_t n; (n = ::read(c, buf, sizeof buf)) > 0;)
-                    job.append(buf, int(n));
-                ::close(c);
-                QMutexLocker lock(&m_lock);
-                m_tickets += ticketTexts(job);
-            }
-        });
-    }
-    void down()
-    {
-        if (!m_thread.joinable())
-            return;
-        m_stop = true;
-        m_thread.join();
-        ::close(m_fd);
-    }
-    QStringList tickets()
-    {
-        QMutexLocker lock(&m_lock);
-        return m_tickets;
-    }
-    QString target() const { return QStringLiteral("127.0.0.1:%1").arg(port); }
-    int port = 0;
-
-private:
-    int m_fd = -1;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-    QMutex m_lock;
-    QStringList m_tickets;
-};
 
 QWidget* focused()
 {
@@ -248,7 +164,7 @@ private slots:
         }
         setKitchenClock([at] { return at.addSecs(KitchenCoalesceSeconds); });
         KitchenSender::instance().wake();
-        QTRY_COMPARE_WITH_TIMEOUT(hot.tickets().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(hot.texts().size(), 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(TKitchenOutboxObj().FailedCount() == 1, 10000);
         notice->Refresh();
         QVERIFY(notice->isVisible());
@@ -269,7 +185,7 @@ private slots:
                 QVERIFY(queue->Table()->item(0, 7)->text().contains(QStringLiteral("无法连接")));
                 roast.up();
                 queue->findChild<QPushButton*>(QStringLiteral("btnRetry"))->click();
-                QTRY_COMPARE_WITH_TIMEOUT(roast.tickets().size(), 1, 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(roast.texts().size(), 1, 10000);
                 QTRY_VERIFY_WITH_TIMEOUT((queue->Reload(), queue->Table()->rowCount() == 0), 10000);
             },
             &ran);
@@ -279,7 +195,7 @@ private slots:
 
         // Every dish once at its station, nothing for the bar, the queue empty.
         QTest::qWait(1500); // a sender round or two more: nothing else may come
-        const QStringList hotTickets = hot.tickets(), roastTickets = roast.tickets();
+        const QStringList hotTickets = hot.texts(), roastTickets = roast.texts();
         QCOMPARE(hotTickets.size(), 1);
         QCOMPARE(roastTickets.size(), 1);
         for (const Dish& d : dishes) {
@@ -306,9 +222,9 @@ private slots:
             &ran);
         form->findChild<QPushButton*>(QStringLiteral("btnKitchenReprint"))->click();
         QVERIFY(ran);
-        QTRY_COMPARE_WITH_TIMEOUT(hot.tickets().size(), 2, 10000);
-        QVERIFY(hot.tickets()[1].contains(QStringLiteral("【重印】")));
-        QCOMPARE(roast.tickets().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(hot.texts().size(), 2, 10000);
+        QVERIFY(hot.texts()[1].contains(QStringLiteral("【重印】")));
+        QCOMPARE(roast.texts().size(), 1);
     }
 
     // The PDF destination: the ticket's lines in a file of the folder, found by the text in it.
@@ -379,8 +295,8 @@ private slots:
         static_cast<QLineEdit*>(t->cellWidget(hot, 2))->setText(printer.target());
         static_cast<QComboBox*>(t->cellWidget(hot, 3))->setCurrentIndex(1);
         qobject_cast<QPushButton*>(t->cellWidget(hot, 4))->click();
-        QTRY_COMPARE(printer.tickets().size(), 1);
-        QVERIFY(printer.tickets()[0].contains(QStringLiteral("【打印测试】")));
+        QTRY_COMPARE(printer.texts().size(), 1);
+        QVERIFY(printer.texts()[0].contains(QStringLiteral("【打印测试】")));
         QVERIFY(form.Save());
         const KitchenRoute saved = *TKitchenRouteObj().FindGroup(QStringLiteral("中厨"));
         QCOMPARE(kitchenRouteText(saved), QStringLiteral("escpos:%1@58").arg(printer.target()));
