@@ -61,6 +61,18 @@ QString conninfoQuoted(QString v)
     return QLatin1Char('\'') + v + QLatin1Char('\'');
 }
 
+// Strict percent-decoding: a '%' not followed by two hex digits is a typing error.
+bool decoded(const QString& text, QString* out)
+{
+    static const QRegularExpression badEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
+    if (badEscape.match(text).hasMatch())
+        return false;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(text.toUtf8());
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *out = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+
 // "[v6]:port" or "host:port" → host and port text (empty when not given).
 bool splitHostPort(const QString& item, QString* host, QString* port)
 {
@@ -78,9 +90,11 @@ bool splitHostPort(const QString& item, QString* host, QString* port)
         return v6.match(*host).hasMatch();
     }
     const int colon = int(item.indexOf(QLatin1Char(':')));
-    *host = QUrl::fromPercentEncoding(item.left(colon < 0 ? item.size() : colon).toUtf8());
+    if (!decoded(item.left(colon < 0 ? item.size() : colon), host))
+        return false;
     *port = colon < 0 ? QString() : item.mid(colon + 1);
-    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.-]*|/.*)\\z"));
+    // A socket folder may hold almost anything, but not the list's separator or control characters.
+    static const QRegularExpression name(QStringLiteral("^([A-Za-z0-9_.-]*|/[^,\\x00-\\x1f]*)\\z"));
     return name.match(*host).hasMatch();
 }
 
@@ -88,18 +102,6 @@ bool validPort(const QString& port)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,5}\\z"));
     return port.isEmpty() || (digits.match(port).hasMatch() && port.toInt() >= 1 && port.toInt() <= 65535);
-}
-
-// Strict percent-decoding: a '%' not followed by two hex digits is a typing error.
-bool decoded(const QString& text, QString* out)
-{
-    static const QRegularExpression badEscape(QStringLiteral("%(?![0-9A-Fa-f]{2})"));
-    if (badEscape.match(text).hasMatch())
-        return false;
-    const QByteArray bytes = QByteArray::fromPercentEncoding(text.toUtf8());
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    *out = utf8.decode(bytes);
-    return !utf8.hasError();
 }
 
 } // namespace

@@ -211,6 +211,10 @@ private slots:
                                              << "port=5," << QString();
         QTest::newRow("socket folder in a list") << "postgresql://db1,%2Frun%2Fpg%3Asock/q" << "db1,/run/pg:sock" << 0 << QString()
                                                  << QString() << "q" << QString() << QString();
+        QTest::newRow("list separator in a socket folder") << "postgresql://db1,%2Frun%2Cpg/q" << QString() << 0 << QString()
+                                                           << QString() << QString() << QString() << "无法识别的数据库地址";
+        QTest::newRow("bad escape in a host") << "postgresql://db1,%2Frun%2/q" << QString() << 0 << QString() << QString()
+                                              << QString() << QString() << "无法识别的数据库地址";
         // A line break after a port is no part of it (an anchor that allows one let it through).
         QTest::newRow("line break after a port") << "postgresql://db1:58\n,db2/q" << QString() << 0 << QString() << QString()
                                                  << QString() << QString() << "无法识别的数据库地址";
