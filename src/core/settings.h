@@ -50,6 +50,8 @@ struct SettingDef {
 const QList<SettingDef>& settingDefs();
 const SettingDef* findSettingDef(const QString& key);
 QString settingDefault(const QString& key);
+// A setting's title in the language in force.
+QString settingTitle(const SettingDef& def);
 
 enum class SettingSource { CommandLine, Environment, UserFile, SiteFile, Default };
 QString sourceName(SettingSource source);
