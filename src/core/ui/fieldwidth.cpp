@@ -4,6 +4,7 @@
 #include "core/schema.h"
 #include "core/writes.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -40,7 +41,7 @@ void capToColumn(QLineEdit* edit, const QString& table, const QString& column)
 QDateEdit* newDatePicker(QWidget* parent, const QDate& initial)
 {
     auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(QStringLiteral("yyyy年-MM月-dd日"));
+    d->setDisplayFormat(QCoreApplication::translate("DatePicker", "yyyy年-MM月-dd日"));
     d->setCalendarPopup(true);
     d->setDate(initial);
     return d;

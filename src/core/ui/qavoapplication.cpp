@@ -10,7 +10,7 @@
 
 namespace qavo {
 
-const QString QavoApplication::ErrorTitle = QStringLiteral("错误");
+const TrText QavoApplication::ErrorTitle{"qavo::QavoApplication", QT_TRANSLATE_NOOP("qavo::QavoApplication", "错误")};
 
 QavoApplication::QavoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
