@@ -87,8 +87,7 @@ bool answersOnTerminal(int argc, char** argv)
 }
 
 struct Options {
-    QCommandLineOption database{QStringLiteral("database"), QStringLiteral("数据库位置（文件路径、sqlite:路径或 postgresql://…）"),
-                                QStringLiteral("location")};
+    QCommandLineOption database{QStringLiteral("database"), QString(), QStringLiteral("location")};
     QCommandLineOption shots{QStringLiteral("screenshot"), QStringLiteral("save pictures of the windows into DIR and exit"),
                              QStringLiteral("DIR")};
     QCommandLineOption shotClass{QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
@@ -96,7 +95,9 @@ struct Options {
 
     void addTo(QCommandLineParser& parser)
     {
-        parser.setApplicationDescription(QStringLiteral("餐厅前台管理系统 (Qavo)"));
+        // Worded here, once the language is chosen.
+        database.setDescription(QCoreApplication::translate("Main", "数据库位置（文件路径、sqlite:路径或 postgresql://…）"));
+        parser.setApplicationDescription(QCoreApplication::translate("Main", "餐厅前台管理系统 (Qavo)"));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(database);
@@ -148,7 +149,7 @@ int main(int argc, char** argv)
     }
     QavoApplication app(argc, argv);
     nameApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("Main", "餐厅前台管理系统"));
     mapChineseFonts();
     if (!installQtChineseTexts())
         std::fputs("qavo: Qt's Chinese texts (qt6-translations-l10n) are not installed; its buttons stay English\n", stderr);
