@@ -21,14 +21,14 @@ namespace {
 
 void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
 {
-    s << "用法: qavoctl [--database 位置] 命令 [参数]\n"
-         "      qavoctl --help | --version\n"
-         "  位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&sslrootcert=…&service=…]\n"
-         "        (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 "
-      << DbLocation::defaultSqlitePath() << ")\n命令:\n";
+    s << ctl::Qavoctl::tr("用法: qavoctl [--database 位置] 命令 [参数]\n"
+                          "      qavoctl --help | --version\n"
+                          "  位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&sslrootcert=…&service=…]\n"
+                          "        (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 %1)\n"
+                          "命令:\n")
+             .arg(DbLocation::defaultSqlitePath());
     for (const auto& c : commands)
-        s << "  " << QString::fromUtf8(c.name) << ' ' << QString::fromUtf8(c.usage) << "\n      " << QString::fromUtf8(c.summary)
-          << '\n';
+        s << "  " << QString::fromUtf8(c.name) << ' ' << ctl::Qavoctl::tr(c.usage) << "\n      " << ctl::Qavoctl::tr(c.summary) << '\n';
 }
 
 } // namespace
@@ -81,7 +81,7 @@ int main(int argc, char** argv)
             out << "qavoctl " << QAVO_VERSION << '\n';
             return 0;
         } else {
-            err << "未知选项: " << opt << '\n';
+            err << ctl::Qavoctl::tr("未知选项: %1").arg(opt) << '\n';
             usage(err, commands);
             return 2;
         }
@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         err.flush();
         return rc;
     }
-    err << "未知命令: " << name << '\n';
+    err << ctl::Qavoctl::tr("未知命令: %1").arg(name) << '\n';
     usage(err, commands);
     return 2;
 }

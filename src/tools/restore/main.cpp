@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -15,11 +16,11 @@ namespace {
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）"));
+    parser.setApplicationDescription(QCoreApplication::translate("RestoreProgram", "数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
-    parser.addOption({QStringLiteral("pid"), QStringLiteral("先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("database"), QCoreApplication::translate("RestoreProgram", "要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
+    parser.addOption({QStringLiteral("pid"), QCoreApplication::translate("RestoreProgram", "先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
 }
 
 // --help and --version answer on a terminal, without a display.
@@ -48,7 +49,7 @@ int main(int argc, char** argv)
     keepNewFilesPrivate(); // the restored database and its safety copy are the owner's only
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("RestoreProgram", "数据全还原"));
     installQtChineseTexts();
 
     QCommandLineParser parser;
@@ -58,7 +59,7 @@ int main(int argc, char** argv)
     DbLocation location;
     QString error;
     if (!DbLocation::resolve(parser.value(QStringLiteral("database")), &location, &error)) {
-        MessageBox::critical(nullptr, QStringLiteral("错误"), error);
+        MessageBox::critical(nullptr, QCoreApplication::translate("RestoreProgram", "错误"), error);
         return 1;
     }
     return RestoreProgram(location, parser.value(QStringLiteral("pid")).toLongLong()).run();
