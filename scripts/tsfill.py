@@ -95,6 +95,11 @@ def set_translation(m, text):
         del t.attrib["type"]
 
 
+def text_of(m):
+    t = m.find("translation")
+    return tuple(nf.text or "" for nf in t.iter("numerusform")) or (t.text or "",)
+
+
 def copy_translation(dst, src):
     """Puts src's finished translation (plain or numerus forms) into dst."""
     old = dst.find("translation")
@@ -191,11 +196,18 @@ def main():
         print(f"converted {len(todo)}", file=sys.stderr)
     elif cmd == "merge":
         tree = load(sys.argv[2])
-        found = {}
+        found, origin = {}, {}
         for part in sys.argv[3:]:
             for name, m in messages(load(part)):
-                if status(m) == "finished":
-                    found[key(name, m)] = m  # a later part wins
+                if status(m) != "finished":
+                    continue
+                k = key(name, m)
+                # Two areas translating one text (a shared caption) differently: the later part
+                # wins, and the lead hears of it.
+                if k in found and text_of(found[k]) != text_of(m):
+                    print(f"differs: {name}: {k[1]!r}: {text_of(found[k])!r} ({origin[k]}) / {text_of(m)!r} ({os.path.basename(part)})",
+                          file=sys.stderr)
+                found[k], origin[k] = m, os.path.basename(part)
         n = 0
         for name, m in messages(tree):
             p = found.get(key(name, m))
