@@ -433,6 +433,11 @@ private slots:
         QCOMPARE(QavoSettings().value(SettingKey::Language).toString(), QStringLiteral("system"));
         QCOMPARE(Language::choose(QString(), QavoSettings().value(SettingKey::Language).toString(), QString(), QStringLiteral("zh_HK")),
                  QStringLiteral("zh_TW"));
+
+        // Written by hand in another case, it shows as the language the program starts in.
+        writeFile(userFile(), "[ui]\nlanguage=EN\n");
+        TfrmSettings edited;
+        QCOMPARE(edited.findChild<QComboBox*>(SettingKey::Language)->currentText(), QStringLiteral("English"));
     }
 
     void logRotatesAndHoldsNoPassword()

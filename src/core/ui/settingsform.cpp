@@ -201,8 +201,11 @@ void TfrmSettings::load()
                                   : stored;
         if (auto* check = qobject_cast<QCheckBox*>(it.value()))
             check->setChecked(value == QLatin1String("true"));
-        else if (auto* combo = qobject_cast<QComboBox*>(it.value()))
-            combo->setCurrentIndex(std::max(0, int(def->choices.indexOf(value))));
+        else if (auto* combo = qobject_cast<QComboBox*>(it.value())) {
+            QString choice = value; // a hand-written "zh_tw" shows as what the program reads
+            normalizeSetting(it.key(), &choice, nullptr);
+            combo->setCurrentIndex(std::max(0, int(def->choices.indexOf(choice))));
+        }
         else
             static_cast<QLineEdit*>(it.value())->setText(value == settingDefault(it.key()) && def->type == SettingDef::Int ? QString() : value);
         m_loaded.insert(it.key(), fieldValue(*def));
