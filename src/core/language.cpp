@@ -97,6 +97,26 @@ QString Language::ofLocale(const QString& localeName)
     return Lang::Simplified;
 }
 
+QString Language::ofAcceptLanguage(const QString& header)
+{
+    QString best;
+    double bestWeight = 0;
+    for (const QString& item : header.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QStringList parts = item.split(QLatin1Char(';'));
+        const QString tag = parts.first().trimmed();
+        double weight = 1;
+        for (const QString& p : parts.mid(1))
+            if (p.trimmed().startsWith(QLatin1String("q=")))
+                weight = p.trimmed().mid(2).toDouble();
+        // The first of equal weights wins, as the browser lists them by preference.
+        if (!tag.isEmpty() && tag != QLatin1String("*") && weight > bestWeight) {
+            best = tag;
+            bestWeight = weight;
+        }
+    }
+    return ofLocale(best);
+}
+
 QString Language::choose(const QString& commandLine, const QString& setting, const QString& environment, const QString& localeName)
 {
     for (const QString& given : {commandLine, setting, environment}) {

@@ -29,6 +29,9 @@ public:
     // "zh_Hant", "C", ""): Traditional for Taiwan, Hong Kong, Macao and the Hant script,
     // Simplified for other Chinese and for the C locale or none, English for anything else.
     static QString ofLocale(const QString& localeName);
+    // The language for a browser's Accept-Language ("zh-TW,zh;q=0.9,en;q=0.8"): its most wanted
+    // tag as a locale; Simplified Chinese when it names none.
+    static QString ofAcceptLanguage(const QString& header);
     // The first of: the command line, the setting ui/language, the variable QAVO_LANG, the
     // locale. A setting or variable that names no language ("system", a typo) is passed over.
     static QString choose(const QString& commandLine, const QString& setting, const QString& environment,

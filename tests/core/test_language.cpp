@@ -119,6 +119,28 @@ private slots:
         QCOMPARE(Language::choose(commandLine, setting, environment, locale), expected);
     }
 
+    // A page served to a browser speaks what the browser asks for most.
+    void acceptLanguage_data()
+    {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Taiwan first") << "zh-TW,zh;q=0.9,en-US;q=0.8,en;q=0.7" << "zh_TW";
+        QTest::newRow("Hong Kong") << "zh-HK" << "zh_TW";
+        QTest::newRow("Hant script") << "zh-Hant" << "zh_TW";
+        QTest::newRow("mainland") << "zh-CN,zh;q=0.9" << "zh_CN";
+        QTest::newRow("English") << "en-GB,en;q=0.9,zh-CN;q=0.5" << "en";
+        QTest::newRow("weights out of order") << "en;q=0.3, zh-TW;q=0.8, zh-CN;q=0.5" << "zh_TW";
+        QTest::newRow("refused tag") << "en;q=0, zh-HK" << "zh_TW";
+        QTest::newRow("any") << "*" << "zh_CN";
+        QTest::newRow("none") << "" << "zh_CN";
+    }
+    void acceptLanguage()
+    {
+        QFETCH(QString, header);
+        QFETCH(QString, expected);
+        QCOMPARE(Language::ofAcceptLanguage(header), expected);
+    }
+
     void arguments_data()
     {
         QTest::addColumn<QStringList>("args");
