@@ -3,14 +3,16 @@
 
   tsfill.py todo  FILE.ts               unfinished sources as TSV (context<TAB>source<TAB>) on stdout
   tsfill.py tsv   FILE.ts TSV           fill translations from TSV rows: context<TAB>source<TAB>translation
-                                         (context may be '*' for any); \\n and \\t escaped in TSV
+                                         (context may be '*' for any); \\n and \\t escaped in TSV;
+                                         a plural entry (%n) takes "singular|plural" or one text for all
   tsfill.py opencc FILE.ts [--all]      unfinished (or all) entries: OpenCC s2twp of the source, then the
                                          term fixes of translations/zh_TW-terms.tsv; marks them finished
   tsfill.py merge FILE.ts PART.ts...    takes every finished translation of the parts into FILE for the
                                          entries FILE has (same context, source and comment); a part's
                                          unfinished, vanished or obsolete entry never replaces anything
-  tsfill.py check FILE.ts...            reports unfinished / vanished / obsolete entries and placeholder
-                                         mismatches (%1.. and %n); exit 1 if any
+  tsfill.py check FILE.ts...            reports unfinished / vanished / obsolete / empty entries, plural
+                                         entries short of the language's forms and placeholder mismatches
+                                         (%1.. and %n); exit 1 if any
   tsfill.py keys FILE.ts                the entries lupdate keeps current (context, source, comment) as TSV
 """
 import os
@@ -84,11 +86,14 @@ def set_translation(m, text):
     if t is None:
         t = ET.SubElement(m, "translation")
     if m.get("numerus") == "yes":
+        # One text for every form; "a|b" gives the singular and the plural.
+        forms = text.split("|") if "|" in text else [text] * max(1, len(list(t.iter("numerusform"))))
         for c in list(t):
             t.remove(c)
         t.text = None
-        nf = ET.SubElement(t, "numerusform")
-        nf.text = text
+        for f in forms:
+            nf = ET.SubElement(t, "numerusform")
+            nf.text = f
     else:
         t.text = text
     if "type" in t.attrib:
@@ -138,9 +143,15 @@ def placeholders(s):
     return sorted(PH.findall(s or ""))
 
 
+# Plural forms Qt wants per target language (a numerus entry with fewer falls back to its source).
+NUMERUS_FORMS = {"en": 2, "zh": 1}
+
+
 def problems(path):
     out = []
-    for name, m in messages(load(path)):
+    tree = load(path)
+    lang = (tree.getroot().get("language") or "").split("_")[0]
+    for name, m in messages(tree):
         src = m.findtext("source") or ""
         st = status(m)
         if st in ("unfinished", "vanished", "obsolete"):
@@ -148,6 +159,8 @@ def problems(path):
             continue
         t = m.find("translation")
         texts = [nf.text or "" for nf in t.iter("numerusform")] or [t.text or ""]
+        if m.get("numerus") == "yes" and len(texts) < NUMERUS_FORMS.get(lang, 1):
+            out.append(f"{path}: {len(texts)} plural forms, {lang} needs {NUMERUS_FORMS[lang]}: {name}: {src!r}")
         for tx in texts:
             if not tx.strip():
                 out.append(f"{path}: empty translation: {name}: {src!r}")
