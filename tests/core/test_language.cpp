@@ -1,4 +1,5 @@
 // Languages: which one a program speaks, its catalogues and Qt's own, and --lang on the tools.
+#include "billing/ui/printrenderer.h"
 #include "core/language.h"
 #include "core/settings.h"
 #include "core/ui/languagefonts.h"
@@ -304,7 +305,9 @@ private slots:
             QVERIFY2(!family.contains(QLatin1String("CJK")) && !family.contains(QLatin1String("UMing")), qPrintable(family));
         else
             QCOMPARE(family, drawnWith);
-        QVERIFY(printFamilies(lang).contains(lang == Lang::Traditional ? QStringLiteral("AR PL UMing TW") : QStringLiteral("AR PL UMing CN")));
+        // Receipts and reports: a font of SimSun's width in the language's script.
+        QVERIFY(installTranslations(lang));
+        QCOMPARE(printFontFamily(), lang == Lang::Traditional ? QStringLiteral("AR PL UMing TW") : QStringLiteral("AR PL UMing CN"));
         applyLanguageFonts(Lang::Simplified);
     }
 
