@@ -54,7 +54,9 @@ class TestLanguage : public QObject {
     Q_OBJECT
     QTemporaryDir m_tmp;
 
-    Run qavoctl(const QStringList& args, const QMap<QString, QString>& env)
+    Run qavoctl(const QStringList& args, const QMap<QString, QString>& env) { return run(QStringLiteral(QAVOCTL_PATH), args, env); }
+
+    Run run(const QString& program, const QStringList& args, const QMap<QString, QString>& env)
     {
         QProcess p;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
@@ -62,8 +64,9 @@ class TestLanguage : public QObject {
         e.insert(QStringLiteral("XDG_DATA_HOME"), m_tmp.filePath(QStringLiteral("data")));
         for (auto it = env.cbegin(); it != env.cend(); ++it)
             e.insert(it.key(), it.value());
+        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         p.setProcessEnvironment(e);
-        p.start(QStringLiteral(QAVOCTL_PATH), args);
+        p.start(program, args);
         p.waitForFinished(60000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
                 QString::fromUtf8(p.readAllStandardError())};
@@ -332,6 +335,25 @@ private slots:
         r = qavoctl({QStringLiteral("config"), QStringLiteral("get"), QStringLiteral("--lang")}, {});
         QCOMPARE(r.code, 2);
         QVERIFY2(!r.err.contains(QStringLiteral("--lang needs")) && !r.err.contains(QStringLiteral("缺少语言")), qPrintable(r.err));
+    }
+
+    // The program and the restore program carry the catalogues too, and refuse another language
+    // before they open anything.
+    void programsTakeLang_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("qavo") << QStringLiteral(QAVO_PATH);
+        QTest::newRow("restore program") << QStringLiteral(QAVO_RESTORE_PATH);
+    }
+    void programsTakeLang()
+    {
+        QFETCH(QString, program);
+        Run r = run(program, {QStringLiteral("--lang"), QStringLiteral("fr")}, {{QStringLiteral("QAVO_LANG"), QStringLiteral("en")}});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("Unsupported language: fr")), qPrintable(r.err));
+        r = run(program, {QStringLiteral("--help"), QStringLiteral("--lang=zh_TW")}, {});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("介面語言")), qPrintable(r.out));
     }
 };
 
