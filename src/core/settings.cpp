@@ -154,6 +154,9 @@ QList<SettingDef> makeDefs()
                QStringLiteral(QT_TRANSLATE_NOOP("Settings", "小票宽度: 576 点 (80 mm) 或 384 点 (58 mm)"))),
         text(SettingKey::BackupFolder, QString(), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "每日自动备份的文件夹 (空: 默认)"))),
         number(SettingKey::BackupKeep, 14, 1, 3650, QStringLiteral(QT_TRANSLATE_NOOP("Settings", "自动备份保留的份数"))),
+        // QAVO_LANG ranks below this key (see Language::inForce), so it is no override here.
+        choice(SettingKey::Language, {QStringLiteral("system"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en")},
+               QStringLiteral(QT_TRANSLATE_NOOP("Settings", "界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)"))),
     };
 }
 
@@ -276,10 +279,13 @@ bool normalizeSetting(const QString& key, QString* value, QString* error)
         return true;
     }
     case SettingDef::Choice:
-        if (!def->choices.contains(v.toLower()))
-            return fail(error, bad + QCoreApplication::translate("Settings", " (可选: %1)").arg(def->choices.join(QStringLiteral(", "))));
-        *value = v.toLower();
-        return true;
+        // Any case is accepted; the file keeps the choice's own spelling ("zh_TW").
+        for (const QString& c : def->choices)
+            if (c.compare(v, Qt::CaseInsensitive) == 0) {
+                *value = c;
+                return true;
+            }
+        return fail(error, bad + QCoreApplication::translate("Settings", " (可选: %1)").arg(def->choices.join(QStringLiteral(", "))));
     }
     return true;
 }

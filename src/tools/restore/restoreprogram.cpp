@@ -1,5 +1,6 @@
 #include "restoreprogram.h"
 
+#include "core/language.h"
 #include "core/trtext.h"
 #include "core/ui/messagebox.h"
 #include "maintenance/backup.h"
@@ -105,7 +106,7 @@ int RestoreProgram::startQavoAgain(int exitCode)
         return exitCode;
     DbLocation location = m_location;
     location.password.clear(); // comes with the environment it was handed in
-    if (!m_start(m_qavo, {QStringLiteral("--database"), location.toUrl()}))
+    if (!m_start(m_qavo, QStringList{QStringLiteral("--database"), location.toUrl()} + Language::passOn()))
         MessageBox::critical(nullptr, tr("错误"), tr("指定程序启动失败!"));
     return exitCode;
 }

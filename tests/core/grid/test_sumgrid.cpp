@@ -65,12 +65,13 @@ public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
+        if (qstrcmp(context, "Caption") == 0 && qstrcmp(source, "序号") == 0)
+            return QStringLiteral("No.");
         if (qstrcmp(context, "qavo::TSumGrid") != 0)
             return {};
         static const QHash<QString, QString> words{{QStringLiteral(" 合计"), QStringLiteral(" Total")},
                                                    {QStringLiteral("合计"), QStringLiteral("Total")},
                                                    {QStringLiteral("小计"), QStringLiteral("Subtotal")},
-                                                   {QStringLiteral("序号"), QStringLiteral("No.")},
                                                    {QStringLiteral("全选"), QStringLiteral("Mark all")}};
         return words.value(QString::fromUtf8(source));
     }
@@ -580,14 +581,12 @@ private slots:
                           {{QStringLiteral("甲"), 1}, {QStringLiteral("Subtotal"), 1}, {QStringLiteral("乙"), 2}}),
                    TSumGrid::AllRows, {2});
         QVERIFY(g.AddTotals({2}));
-        QCoreApplication::removeTranslator(&english);
         QCOMPARE(g.Cells(0, 0), QStringLiteral("No."));
         QCOMPARE(g.Cells(1, g.RowCount() - 1), QStringLiteral(" Total"));
         QCOMPARE(g.Cells(2, g.RowCount() - 1), QStringLiteral("4"));
         QVERIFY(menuAction(g, QStringLiteral("Mark all")));
         const auto fg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::ForegroundRole).value<QColor>(); };
         const auto bg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::BackgroundRole).value<QColor>(); };
-        QCoreApplication::installTranslator(&english);
         QCOMPARE(fg(1, 2), QColor(0, 0, 0xFF));  // link
         QVERIFY(fg(2, 2) != QColor(0, 0, 0xFF)); // no link on a subtotal row
         QCOMPARE(bg(2, 1), QColor(0xF3, 0xDD, 0xFB));
