@@ -73,6 +73,11 @@
             <source>状态</source>
             <translation>State</translation>
         </message>
+        <message>
+            <location filename="../../src/core/ui/sumgrid.cpp" line="+290" />
+            <source>序号</source>
+            <translation>No.</translation>
+        </message>
     </context>
     <context>
         <name>Connection</name>
@@ -484,6 +489,29 @@
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <location filename="../../src/core/language.cpp" line="+182" />
+            <source>--lang 后面缺少语言（可选: %1）</source>
+            <translation>--lang needs a language (choose %1)</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>不支持的语言: %1（可选: %2）</source>
+            <translation>Unsupported language: %1 (choose %2)</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>界面语言: zh_CN 简体中文, zh_TW 繁體中文, en English（缺省取设置 ui/language，再取环境变量 QAVO_LANG，再取系统区域设置）</source>
+            <translation>Language of the program: zh_CN Simplified Chinese, zh_TW Traditional Chinese, en English (default: the setting ui/language, then the variable QAVO_LANG, then the system locale)</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 的翻译没有全部找到，部分文字保持原样</source>
+            <translation>Not every translation for %1 was found; some texts stay untranslated</translation>
+        </message>
+    </context>
+    <context>
         <name>Log</name>
         <message>
             <location filename="../../src/core/log.cpp" line="+107" />
@@ -546,17 +574,17 @@
     <context>
         <name>Main</name>
         <message>
-            <location filename="../../src/app/main.cpp" line="+99" />
+            <location filename="../../src/app/main.cpp" line="+81" />
             <source>数据库位置（文件路径、sqlite:路径或 postgresql://…）</source>
             <translation>Database location (a file path, sqlite:path or postgresql://…)</translation>
         </message>
         <message>
-            <location line="+1" />
+            <location line="+11" />
             <source>餐厅前台管理系统 (Qavo)</source>
             <translation>Restaurant front office (Qavo)</translation>
         </message>
         <message>
-            <location line="+52" />
+            <location line="+58" />
             <source>餐厅前台管理系统</source>
             <translation>Restaurant Front Office</translation>
         </message>
@@ -1151,22 +1179,25 @@
             <translation>Invalid arguments</translation>
         </message>
         <message>
-            <location filename="../../src/tools/qavoctl/main.cpp" line="+24" />
+            <location filename="../../src/tools/qavoctl/main.cpp" line="+25" />
             <source>用法: qavoctl [--database 位置] 命令 [参数]
       qavoctl --help | --version
   位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&amp;sslrootcert=…&amp;service=…]
         (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 %1)
-命令:
 </source>
             <translation>Usage: qavoctl [--database LOCATION] COMMAND [ARGUMENTS]
        qavoctl --help | --version
   LOCATION: a file path, sqlite:PATH or postgresql://[user@][host][:port][/database][?sslmode=…&amp;sslrootcert=…&amp;service=…]
         (the password goes in ~/.pgpass or PGPASSWORD; by default the variable QAVO_DATABASE, then the setting database/location, then %1)
-Commands:
 </translation>
         </message>
         <message>
-            <location line="+60" />
+            <location line="+6" />
+            <source>命令:</source>
+            <translation>Commands:</translation>
+        </message>
+        <message>
+            <location line="+64" />
             <source>未知选项: %1</source>
             <translation>Unknown option: %1</translation>
         </message>
@@ -1179,7 +1210,7 @@ Commands:
     <context>
         <name>RestoreProgram</name>
         <message>
-            <location filename="../../src/tools/restore/main.cpp" line="+19" />
+            <location filename="../../src/tools/restore/main.cpp" line="+20" />
             <source>数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）</source>
             <translation>Full restore: replaces the whole database with a full backup (started by the restaurant front office)</translation>
         </message>
@@ -1194,13 +1225,13 @@ Commands:
             <translation>Wait first for this process (the restaurant front office) to end</translation>
         </message>
         <message>
-            <location line="+29" />
-            <location filename="../../src/tools/restore/restoreprogram.cpp" line="+25" />
+            <location line="+35" />
+            <location filename="../../src/tools/restore/restoreprogram.cpp" line="+26" />
             <source>数据全还原</source>
             <translation>Full restore</translation>
         </message>
         <message>
-            <location line="+10" />
+            <location line="+9" />
             <location filename="../../src/tools/restore/restoreprogram.cpp" line="+84" />
             <source>错误</source>
             <translation>Error</translation>
@@ -1417,6 +1448,11 @@ with the backup file
             <translation>Daily backups kept</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)</source>
+            <translation>Language of the program: system follows the system, zh_CN Simplified Chinese, zh_TW Traditional Chinese, en English (applies at the next start)</translation>
+        </message>
+        <message>
             <location line="+38" />
             <source>命令行</source>
             <translation>command line</translation>
@@ -1462,12 +1498,12 @@ with the backup file
             <translation> (a whole number from %1 to %2)</translation>
         </message>
         <message>
-            <location line="+6" />
+            <location line="+11" />
             <source> (可选: %1)</source>
             <translation> (choices: %1)</translation>
         </message>
         <message>
-            <location line="+24" />
+            <location line="+22" />
             <source>无法写入设置文件 %1</source>
             <translation>Cannot write the settings file %1</translation>
         </message>
@@ -1657,7 +1693,7 @@ with the backup file
     <context>
         <name>qavo::QavoApplication</name>
         <message>
-            <location filename="../../src/core/ui/qavoapplication.cpp" line="+13" />
+            <location filename="../../src/core/ui/qavoapplication.cpp" line="+10" />
             <source>错误</source>
             <translation>Error</translation>
         </message>
@@ -1698,7 +1734,7 @@ with the backup file
     <context>
         <name>qavo::TSumGrid</name>
         <message>
-            <location filename="../../src/core/ui/sumgrid.cpp" line="+21" />
+            <location filename="../../src/core/ui/sumgrid.cpp" line="-268" />
             <source> 合计</source>
             <translation> Total</translation>
         </message>
@@ -1733,12 +1769,7 @@ with the backup file
             <translation>Unmark all</translation>
         </message>
         <message>
-            <location line="+74" />
-            <source>序号</source>
-            <translation>No.</translation>
-        </message>
-        <message>
-            <location line="+55" />
+            <location line="+129" />
             <source>错误</source>
             <translation>Error</translation>
         </message>
@@ -1748,7 +1779,7 @@ with the backup file
             <translation>Row %1, column "%2": "%3" is not a valid number!</translation>
         </message>
         <message>
-            <location line="+292" />
+            <location line="+294" />
             <location line="+36" />
             <source>小计</source>
             <translation>Subtotal</translation>
@@ -1762,7 +1793,7 @@ with the backup file
     <context>
         <name>qavo::TfrmMain</name>
         <message>
-            <location filename="../../src/core/ui/mainwindow.cpp" line="+44" />
+            <location filename="../../src/core/ui/mainwindow.cpp" line="+45" />
             <source>此功能尚未开放，敬请期待！</source>
             <translation>This function is not available yet. Coming soon!</translation>
         </message>
@@ -2344,12 +2375,32 @@ with the backup file
             <translation>Copies kept</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>界面</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>语言</source>
+            <translation>Language</translation>
+        </message>
+        <message>
             <location line="+11" />
             <source>接收 qavoctl call 等程序送来的来电</source>
             <translation>Accept calls sent by programs such as qavoctl call</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+4" />
+            <source>系统默认</source>
+            <translation>System default</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>下次启动时生效</source>
+            <translation>Applies at the next start</translation>
+        </message>
+        <message>
+            <location line="+16" />
             <source>空: %1</source>
             <translation>empty: %1</translation>
         </message>
@@ -2393,16 +2444,16 @@ Log file: %2</translation>
             <translation>Cancel</translation>
         </message>
         <message>
-            <location line="+82" />
+            <location line="+85" />
             <location line="+6" />
             <location line="+5" />
-            <location line="+5" />
-            <location line="+20" />
+            <location line="+6" />
+            <location line="+21" />
             <source>提示</source>
             <translation>Notice</translation>
         </message>
         <message>
-            <location line="-36" />
+            <location line="-38" />
             <location line="+11" />
             <source>设置没有保存:
 %1</source>
@@ -2417,9 +2468,14 @@ Log file: %2</translation>
 %1</translation>
         </message>
         <message>
-            <location line="+11" />
+            <location line="+12" />
             <source>设置已保存。新的数据库位置在重新启动本系统后生效。</source>
             <translation>Settings saved. The new database location takes effect when the program starts again.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>设置已保存。新的语言在重新启动本系统后生效。</source>
+            <translation>Settings saved. The new language applies when the program is started again.</translation>
         </message>
         <message>
             <location line="+1" />

@@ -73,6 +73,11 @@
             <source>状态</source>
             <translation>狀態</translation>
         </message>
+        <message>
+            <location filename="../../src/core/ui/sumgrid.cpp" line="+290" />
+            <source>序号</source>
+            <translation>序號</translation>
+        </message>
     </context>
     <context>
         <name>Connection</name>
@@ -484,6 +489,29 @@
         </message>
     </context>
     <context>
+        <name>Language</name>
+        <message>
+            <location filename="../../src/core/language.cpp" line="+182" />
+            <source>--lang 后面缺少语言（可选: %1）</source>
+            <translation>--lang 後面缺少語言（可選: %1）</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>不支持的语言: %1（可选: %2）</source>
+            <translation>不支援的語言: %1（可選: %2）</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>界面语言: zh_CN 简体中文, zh_TW 繁體中文, en English（缺省取设置 ui/language，再取环境变量 QAVO_LANG，再取系统区域设置）</source>
+            <translation>介面語言: zh_CN 簡體中文, zh_TW 繁體中文, en English（預設取設定 ui/language，再取環境變數 QAVO_LANG，再取系統區域設定）</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 的翻译没有全部找到，部分文字保持原样</source>
+            <translation>%1 的翻譯沒有全部找到，部分文字保持原樣</translation>
+        </message>
+    </context>
+    <context>
         <name>Log</name>
         <message>
             <location filename="../../src/core/log.cpp" line="+107" />
@@ -546,17 +574,17 @@
     <context>
         <name>Main</name>
         <message>
-            <location filename="../../src/app/main.cpp" line="+99" />
+            <location filename="../../src/app/main.cpp" line="+81" />
             <source>数据库位置（文件路径、sqlite:路径或 postgresql://…）</source>
             <translation>資料庫位置（檔案路徑、sqlite:路徑或 postgresql://…）</translation>
         </message>
         <message>
-            <location line="+1" />
+            <location line="+11" />
             <source>餐厅前台管理系统 (Qavo)</source>
             <translation>餐廳前台管理系統 (Qavo)</translation>
         </message>
         <message>
-            <location line="+52" />
+            <location line="+58" />
             <source>餐厅前台管理系统</source>
             <translation>餐廳前台管理系統</translation>
         </message>
@@ -1151,22 +1179,25 @@
             <translation>參數無效</translation>
         </message>
         <message>
-            <location filename="../../src/tools/qavoctl/main.cpp" line="+24" />
+            <location filename="../../src/tools/qavoctl/main.cpp" line="+25" />
             <source>用法: qavoctl [--database 位置] 命令 [参数]
       qavoctl --help | --version
   位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&amp;sslrootcert=…&amp;service=…]
         (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 %1)
-命令:
 </source>
             <translation>用法: qavoctl [--database 位置] 命令 [參數]
       qavoctl --help | --version
   位置: 檔案路徑、sqlite:路徑 或 postgresql://[使用者@][主機][:埠][/庫名][?sslmode=…&amp;sslrootcert=…&amp;service=…]
         (密碼放在 ~/.pgpass 或 PGPASSWORD 中; 預設取環境變數 QAVO_DATABASE，再取設定 database/location，再預設為 %1)
-命令:
 </translation>
         </message>
         <message>
-            <location line="+60" />
+            <location line="+6" />
+            <source>命令:</source>
+            <translation>命令:</translation>
+        </message>
+        <message>
+            <location line="+64" />
             <source>未知选项: %1</source>
             <translation>未知選項: %1</translation>
         </message>
@@ -1179,7 +1210,7 @@
     <context>
         <name>RestoreProgram</name>
         <message>
-            <location filename="../../src/tools/restore/main.cpp" line="+19" />
+            <location filename="../../src/tools/restore/main.cpp" line="+20" />
             <source>数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）</source>
             <translation>資料全還原: 用全備份檔案替換整個資料庫（由餐廳前台管理系統啟動）</translation>
         </message>
@@ -1194,13 +1225,13 @@
             <translation>先等這個行程（餐廳前台管理系統）結束</translation>
         </message>
         <message>
-            <location line="+29" />
-            <location filename="../../src/tools/restore/restoreprogram.cpp" line="+25" />
+            <location line="+35" />
+            <location filename="../../src/tools/restore/restoreprogram.cpp" line="+26" />
             <source>数据全还原</source>
             <translation>資料全還原</translation>
         </message>
         <message>
-            <location line="+10" />
+            <location line="+9" />
             <location filename="../../src/tools/restore/restoreprogram.cpp" line="+84" />
             <source>错误</source>
             <translation>錯誤</translation>
@@ -1417,6 +1448,11 @@
             <translation>自動備份保留的份數</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)</source>
+            <translation>介面語言: system 隨系統, zh_CN 簡體中文, zh_TW 繁體中文, en English (下次啟動時生效)</translation>
+        </message>
+        <message>
             <location line="+38" />
             <source>命令行</source>
             <translation>命令列</translation>
@@ -1462,12 +1498,12 @@
             <translation> (%1 到 %2 的整數)</translation>
         </message>
         <message>
-            <location line="+6" />
+            <location line="+11" />
             <source> (可选: %1)</source>
             <translation> (可選: %1)</translation>
         </message>
         <message>
-            <location line="+24" />
+            <location line="+22" />
             <source>无法写入设置文件 %1</source>
             <translation>無法寫入設定檔案 %1</translation>
         </message>
@@ -1657,7 +1693,7 @@
     <context>
         <name>qavo::QavoApplication</name>
         <message>
-            <location filename="../../src/core/ui/qavoapplication.cpp" line="+13" />
+            <location filename="../../src/core/ui/qavoapplication.cpp" line="+10" />
             <source>错误</source>
             <translation>錯誤</translation>
         </message>
@@ -1698,7 +1734,7 @@
     <context>
         <name>qavo::TSumGrid</name>
         <message>
-            <location filename="../../src/core/ui/sumgrid.cpp" line="+21" />
+            <location filename="../../src/core/ui/sumgrid.cpp" line="-268" />
             <source> 合计</source>
             <translation> 合計</translation>
         </message>
@@ -1733,12 +1769,7 @@
             <translation>全部取消</translation>
         </message>
         <message>
-            <location line="+74" />
-            <source>序号</source>
-            <translation>序號</translation>
-        </message>
-        <message>
-            <location line="+55" />
+            <location line="+129" />
             <source>错误</source>
             <translation>錯誤</translation>
         </message>
@@ -1748,7 +1779,7 @@
             <translation>第%1列“%2”欄的內容“%3”不是有效的數字！</translation>
         </message>
         <message>
-            <location line="+292" />
+            <location line="+294" />
             <location line="+36" />
             <source>小计</source>
             <translation>小計</translation>
@@ -1762,7 +1793,7 @@
     <context>
         <name>qavo::TfrmMain</name>
         <message>
-            <location filename="../../src/core/ui/mainwindow.cpp" line="+44" />
+            <location filename="../../src/core/ui/mainwindow.cpp" line="+45" />
             <source>此功能尚未开放，敬请期待！</source>
             <translation>此功能尚未開放，敬請期待！</translation>
         </message>
@@ -2344,12 +2375,32 @@
             <translation>保留份數</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>界面</source>
+            <translation>介面</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>语言</source>
+            <translation>語言</translation>
+        </message>
+        <message>
             <location line="+11" />
             <source>接收 qavoctl call 等程序送来的来电</source>
             <translation>接收 qavoctl call 等程式送來的來電</translation>
         </message>
         <message>
-            <location line="+8" />
+            <location line="+4" />
+            <source>系统默认</source>
+            <translation>系統預設</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>下次启动时生效</source>
+            <translation>下次啟動時生效</translation>
+        </message>
+        <message>
+            <location line="+16" />
             <source>空: %1</source>
             <translation>空: %1</translation>
         </message>
@@ -2393,16 +2444,16 @@
             <translation>取 消</translation>
         </message>
         <message>
-            <location line="+82" />
+            <location line="+85" />
             <location line="+6" />
             <location line="+5" />
-            <location line="+5" />
-            <location line="+20" />
+            <location line="+6" />
+            <location line="+21" />
             <source>提示</source>
             <translation>提示</translation>
         </message>
         <message>
-            <location line="-36" />
+            <location line="-38" />
             <location line="+11" />
             <source>设置没有保存:
 %1</source>
@@ -2417,9 +2468,14 @@
 %1</translation>
         </message>
         <message>
-            <location line="+11" />
+            <location line="+12" />
             <source>设置已保存。新的数据库位置在重新启动本系统后生效。</source>
             <translation>設定已儲存。新的資料庫位置在重新啟動本系統後生效。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>设置已保存。新的语言在重新启动本系统后生效。</source>
+            <translation>設定已儲存。新的語言在重新啟動本系統後生效。</translation>
         </message>
         <message>
             <location line="+1" />
