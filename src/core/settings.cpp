@@ -4,6 +4,7 @@
 #include "filemodes.h"
 #include "provisioning.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -153,7 +154,7 @@ QList<SettingDef> makeDefs()
         number(SettingKey::BackupKeep, 14, 1, 3650, QStringLiteral("自动备份保留的份数")),
         // QAVO_LANG ranks below this key (see Language::inForce), so it is no override here.
         choice(SettingKey::Language, {QStringLiteral("system"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en")},
-               QStringLiteral("界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)")),
+               QStringLiteral(QT_TRANSLATE_NOOP("Settings", "界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)"))),
     };
 }
 
