@@ -12,7 +12,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/core/language.cpp" line="+153"/>
+        <location filename="../src/core/language.cpp" line="+182"/>
         <source>--lang 后面缺少语言（可选: %1）</source>
         <translation>--lang needs a language (choose %1)</translation>
     </message>
@@ -27,9 +27,17 @@
         <translation>Language of the program: zh_CN Simplified Chinese, zh_TW Traditional Chinese, en English (default: the setting ui/language, then the variable QAVO_LANG, then the system locale)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 的翻译没有全部找到，部分文字保持原样</source>
         <translation>Not every translation for %1 was found; some texts stay untranslated</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/core/settings.cpp" line="+157"/>
+        <source>界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)</source>
+        <translation>Language of the program: system (as the system), zh_CN Simplified Chinese, zh_TW Traditional Chinese, en English (applies at the next start)</translation>
     </message>
 </context>
 <context>
@@ -55,7 +63,7 @@
         <translation>Applies at the next start</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <source>设置已保存。新的语言在重新启动本系统后生效。</source>
         <translation>Settings saved. The new language applies when the program is started again.</translation>
     </message>

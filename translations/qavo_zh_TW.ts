@@ -12,7 +12,7 @@
 <context>
     <name>Language</name>
     <message>
-        <location filename="../src/core/language.cpp" line="+153"/>
+        <location filename="../src/core/language.cpp" line="+182"/>
         <source>--lang 后面缺少语言（可选: %1）</source>
         <translation>--lang 後面缺少語言（可選: %1）</translation>
     </message>
@@ -27,9 +27,17 @@
         <translation>介面語言: zh_CN 簡體中文, zh_TW 繁體中文, en English（預設取設定 ui/language，再取環境變數 QAVO_LANG，再取系統區域設定）</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>%1 的翻译没有全部找到，部分文字保持原样</source>
         <translation>%1 的翻譯沒有全部找到，部分文字保持原樣</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/core/settings.cpp" line="+157"/>
+        <source>界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)</source>
+        <translation>介面語言: system 隨系統, zh_CN 簡體中文, zh_TW 繁體中文, en English (下次啟動時生效)</translation>
     </message>
 </context>
 <context>
@@ -55,7 +63,7 @@
         <translation>下次啟動時生效</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+175"/>
         <source>设置已保存。新的语言在重新启动本系统后生效。</source>
         <translation>設定已儲存。新的語言在重新啟動本系統後生效。</translation>
     </message>

@@ -2,11 +2,14 @@
 #include "billing/ui/printrenderer.h"
 #include "core/language.h"
 #include "core/settings.h"
+#include "core/ui/fieldwidth.h"
 #include "core/ui/languagefonts.h"
 #include "core/ui/settingsform.h"
 #include "core/ui/sumgrid.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,6 +20,7 @@
 #include <QTranslator>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -202,12 +206,13 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("rowNumber");
         QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("month");
         QTest::newRow("English") << "en" << "Unsupported language: fr (choose zh_CN, zh_TW, en)" << "Applies at the next start"
-                                 << "No." << "Cancel";
+                                 << "No." << "Cancel" << "March";
         QTest::newRow("Traditional Chinese") << "zh_TW" << "不支援的語言: fr（可選: zh_CN, zh_TW, en）" << "下次啟動時生效"
-                                             << "序號" << "取消";
+                                             << "序號" << "取消" << "3月";
         QTest::newRow("Simplified Chinese") << "zh_CN" << "不支持的语言: fr（可选: zh_CN, zh_TW, en）" << "下次启动时生效"
-                                            << "序号" << "取消";
+                                            << "序号" << "取消" << "三月";
     }
     void catalogues()
     {
@@ -216,6 +221,7 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QString, rowNumber);
         QFETCH(QString, cancel);
+        QFETCH(QString, month);
         QVERIFY(installTranslations(Lang::English));
         QVERIFY2(installTranslations(lang), "a catalogue is missing: the build embeds translations/, qt6-translations-l10n has Qt's");
         QCOMPARE(Language::current(), lang);
@@ -229,6 +235,9 @@ private slots:
         grid.LoadData(r);
         QCOMPARE(grid.model()->headerData(0, Qt::Horizontal).toString(), rowNumber);
         QCOMPARE(cancelButtonText(), cancel);
+        // A date picker's calendar names its months in the same language.
+        std::unique_ptr<QDateEdit> picker(newDatePicker(nullptr, QDate(2026, 3, 1)));
+        QCOMPARE(picker->calendarWidget()->locale().monthName(3), month);
     }
 
     // A page served in the browser's language: the catalogue is read, never installed.
