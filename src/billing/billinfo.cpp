@@ -58,6 +58,12 @@ Statement& settledInPeriod(Statement& s, const BillFilter& f)
 
 const QString byName = QStringLiteral(" ORDER BY A.RESOURCE_NAME");
 
+// Column titles the SQL above and below names inline; the grids translate them.
+[[maybe_unused]] const char* const inlineCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "消费类别"), QT_TRANSLATE_NOOP("Caption", "单位"),     QT_TRANSLATE_NOOP("Caption", "成本单价"),
+    QT_TRANSLATE_NOOP("Caption", "销售单价"), QT_TRANSLATE_NOOP("Caption", "成本金额"), QT_TRANSLATE_NOOP("Caption", "销售金额"),
+    QT_TRANSLATE_NOOP("Caption", "使用单位")};
+
 GridListing runListing(TPublic& q, const Statement& s, const QStringList& hidden)
 {
     return q.OpenListing(s.sql, s.params, hidden);
