@@ -28,6 +28,15 @@ SqlResult listing(TPublic& q, QString sql, const QString& customerColumn, const 
 
 } // namespace
 
+namespace {
+// Column titles named inline below; the grid translates them.
+[[maybe_unused]] const char* const callCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "来电号码"), QT_TRANSLATE_NOOP("Caption", "来电时间"), QT_TRANSLATE_NOOP("Caption", "处理状态"),
+    QT_TRANSLATE_NOOP("Caption", "档案编号"), QT_TRANSLATE_NOOP("Caption", "客户名称"), QT_TRANSLATE_NOOP("Caption", "性别"),
+    QT_TRANSLATE_NOOP("Caption", "生日"),     QT_TRANSLATE_NOOP("Caption", "工作单位"), QT_TRANSLATE_NOOP("Caption", "职务"),
+    QT_TRANSLATE_NOOP("Caption", "喜好")};
+} // namespace
+
 TNotReceiveInfoObj::TNotReceiveInfoObj(DbConnection* connection) : m_query(connection) {}
 
 bool TNotReceiveInfoObj::AddNotReceive(const TPNotReceive& call)
