@@ -143,6 +143,12 @@ GridListing TPayBillInfoObj::ListConsumeHistory(const QString& mode, qint64 cust
     g.hidden = {Destine, StartTime, RoomTypeName, RoomName, Card};
     g.ok = m_query.OpenQuery(s.sql, s.params);
     g.data = m_query.result();
+    // The link's words come from the SQL: shown in the language of the program.
+    const QString link = QCoreApplication::translate("ConsumeHistory", "查看消费情况");
+    const int c = g.data.fieldIndex(QStringLiteral("消费情况"));
+    for (QVariantList& row : g.data.rows)
+        if (c >= 0 && c < row.size())
+            row[c] = link;
     return g;
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/dayparts.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 namespace {
 
@@ -23,8 +25,21 @@ SqlResult listing(TPublic& q, QString sql, const QString& customerColumn, const 
     }
     sql += QStringLiteral(" ORDER BY A.PHONE_TIME");
     q.OpenQuery(sql, params);
-    return q.result();
+    SqlResult calls = q.result();
+    // The state and the sex are words the SQL writes: shown in the language of the program.
+    for (const QString& field : {QStringLiteral("处理状态"), QStringLiteral("性别")}) {
+        const int c = calls.fieldIndex(field);
+        for (QVariantList& row : calls.rows)
+            if (c >= 0 && c < row.size())
+                row[c] = QCoreApplication::translate("CallLog", row[c].toString().toUtf8().constData());
+    }
+    return calls;
 }
+
+// The words of the listings' CASE expressions.
+[[maybe_unused]] const char* const CallWords[] = {QT_TRANSLATE_NOOP("CallLog", "未处理"), QT_TRANSLATE_NOOP("CallLog", "已处理"),
+                                                  QT_TRANSLATE_NOOP("CallLog", "男"), QT_TRANSLATE_NOOP("CallLog", "女"),
+                                                  QT_TRANSLATE_NOOP("CallLog", "未知")};
 
 } // namespace
 

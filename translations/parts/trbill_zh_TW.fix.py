@@ -36,6 +36,7 @@ FIXES = [
     ("郵政編號", "郵遞區號"),
     ("郵編", "郵遞區號"),
     ("前次定房", "前次訂房"),
+    ("本臺", "本桌"),
 ]
 # Whole entries whose conversion reads wrong after the fixes above.
 ENTRIES = {

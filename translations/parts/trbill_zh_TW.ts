@@ -38,6 +38,19 @@
         </message>
     </context>
     <context>
+        <name>BillLines</name>
+        <message>
+            <location filename="../../src/billing/billinfo.cpp" line="+94" />
+            <source>本台</source>
+            <translation>本桌</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>合并</source>
+            <translation>合併</translation>
+        </message>
+    </context>
+    <context>
         <name>BillLocks</name>
         <message>
             <location filename="../../src/billing/billlocks.cpp" line="+89" />
@@ -197,6 +210,34 @@
         </message>
     </context>
     <context>
+        <name>CallLog</name>
+        <message>
+            <location filename="../../src/reservations/notreceiveinfoobj.cpp" line="+40" />
+            <source>未处理</source>
+            <translation>未處理</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>已处理</source>
+            <translation>已處理</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>男</source>
+            <translation>男</translation>
+        </message>
+        <message>
+            <location line="+0" />
+            <source>女</source>
+            <translation>女</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>未知</source>
+            <translation>未知</translation>
+        </message>
+    </context>
+    <context>
         <name>Caption</name>
         <message>
             <location filename="../../src/billing/billaccountinfo.cpp" line="+88" />
@@ -214,7 +255,7 @@
             <translation>房間名稱</translation>
         </message>
         <message>
-            <location filename="../../src/billing/billinfo.cpp" line="+63" />
+            <location filename="../../src/billing/billinfo.cpp" line="-29" />
             <source>消费类别</source>
             <translation>消費類別</translation>
         </message>
@@ -352,7 +393,7 @@
         </message>
         <message>
             <location filename="../../src/billing/paybillinfo.cpp" line="+27" />
-            <location filename="../../src/reservations/notreceiveinfoobj.cpp" line="+35" />
+            <location filename="../../src/reservations/notreceiveinfoobj.cpp" line="+8" />
             <source>档案编号</source>
             <translation>檔案編號</translation>
         </message>
@@ -514,9 +555,17 @@
         </message>
     </context>
     <context>
+        <name>ConsumeHistory</name>
+        <message>
+            <location filename="../../src/billing/paybillinfo.cpp" line="+119" />
+            <source>查看消费情况</source>
+            <translation>檢視消費情況</translation>
+        </message>
+    </context>
+    <context>
         <name>CustomerFigures</name>
         <message>
-            <location filename="../../src/billing/paybillinfo.cpp" line="+5" />
+            <location line="-114" />
             <source>最后消费额:%1</source>
             <translation>最後消費額:%1</translation>
         </message>

@@ -151,7 +151,7 @@ void giveNamesRoom(TSumGrid* grid)
 void markMergedRowsRed(TSumGrid* grid)
 {
     grid->setOnDrowRowColor([grid](int row, QColor& color) {
-        if (grid->GetCellText(row, QStringLiteral("来源")) == QStringLiteral("合并"))
+        if (grid->GetCellText(row, BillColumn::Source) == billLineSourceText(QStringLiteral("合并")))
             color = QColor(0xFF, 0, 0);
     });
 }
