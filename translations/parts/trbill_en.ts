@@ -298,7 +298,7 @@
         <message>
             <location line="+1" />
             <source>编号</source>
-            <translation>No.</translation>
+            <translation>Code</translation>
         </message>
         <message>
             <location line="+1" />
@@ -590,7 +590,7 @@
         <message>
             <location filename="../../src/billing/customersummary.cpp" line="+15" />
             <source>%1元  消费%2次</source>
-            <translation>%1 yuan, %2 visits</translation>
+            <translation>%1 yuan, visits: %2</translation>
         </message>
         <message>
             <location line="+5" />
