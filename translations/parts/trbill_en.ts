@@ -278,12 +278,12 @@
         <message>
             <location line="+0" />
             <source>成本金额</source>
-            <translation>Cost</translation>
+            <translation>Cost amount</translation>
         </message>
         <message>
             <location line="+0" />
             <source>销售金额</source>
-            <translation>Sales</translation>
+            <translation>Sales amount</translation>
         </message>
         <message>
             <location line="+1" />
@@ -308,7 +308,7 @@
         <message>
             <location line="+1" />
             <source>单价</source>
-            <translation>Price</translation>
+            <translation>Unit price</translation>
         </message>
         <message>
             <location line="+1" />
@@ -486,7 +486,7 @@
         <message>
             <location line="+1" />
             <source>备注</source>
-            <translation>Remark</translation>
+            <translation>Remarks</translation>
         </message>
         <message>
             <location line="+1" />
@@ -526,7 +526,7 @@
         <message>
             <location line="+1" />
             <source>使用状态</source>
-            <translation>State</translation>
+            <translation>Use</translation>
         </message>
         <message>
             <location line="+1" />
@@ -551,7 +551,7 @@
         <message>
             <location line="+1" />
             <source>工作单位</source>
-            <translation>Company</translation>
+            <translation>Employer</translation>
         </message>
     </context>
     <context>

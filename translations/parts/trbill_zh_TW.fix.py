@@ -25,7 +25,6 @@ FIXES = [
     ("不能再預定", "不能再訂位"),
     ("預定", "訂位"),
     ("客房", "包廂"),          # the restaurant's private rooms
-    ("點單", "點餐"),
     ("小票", "收據"),
     ("錄入", "輸入"),
     ("拆扣費", "折扣費"),      # the source's slip of the pen

@@ -68,7 +68,7 @@
         <message>
             <location line="+1" />
             <source>点单失败！</source>
-            <translation>點餐失敗！</translation>
+            <translation>點單失敗！</translation>
         </message>
         <message>
             <location line="+1" />
@@ -1498,7 +1498,7 @@
         <message>
             <location line="+1" />
             <source>请到营业设置设置点单类别！</source>
-            <translation>請到營業設定設定點餐類別！</translation>
+            <translation>請到營業設定設定點單類別！</translation>
         </message>
         <message>
             <location line="+1" />
@@ -1518,7 +1518,7 @@
         <message>
             <location line="+1" />
             <source>帐单已撤消或不存在，不能点单！</source>
-            <translation>帳單已撤銷或不存在，不能點餐！</translation>
+            <translation>帳單已撤銷或不存在，不能點單！</translation>
         </message>
         <message>
             <location line="+1" />
@@ -1538,7 +1538,7 @@
         <message>
             <location line="+10" />
             <source>点单</source>
-            <translation>點餐</translation>
+            <translation>點單</translation>
         </message>
         <message>
             <location line="+27" />
