@@ -31,6 +31,8 @@ TfrmPhoneReceive::TfrmPhoneReceive(QWidget* parent) : QDialog(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtName"));
     m_name->setReadOnly(true);
+    // Longer captions in other languages must not squeeze the chosen name away.
+    m_name->setMinimumWidth(100);
     auto* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户&c"), this);
     m_missed = new QCheckBox(tr("未接"), this);
     m_missed->setObjectName(QStringLiteral("chkMissed"));
