@@ -308,7 +308,7 @@
         <message>
             <location line="+1" />
             <source>单价</source>
-            <translation>Unit price</translation>
+            <translation>Price</translation>
         </message>
         <message>
             <location line="+1" />
