@@ -20,6 +20,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
@@ -45,7 +46,12 @@ QByteArray body(const QJsonObject& o)
 // One phone: its own connections, its session cookie and CSRF token.
 class Phone {
 public:
-    explicit Phone(quint16 port) : m_base(QStringLiteral("http://127.0.0.1:%1").arg(port)) {}
+    explicit Phone(quint16 port, bool tls = false)
+        : m_base(QStringLiteral("%1://127.0.0.1:%2").arg(tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port))
+    {
+        // The test's certificate is its own.
+        QObject::connect(&m_nam, &QNetworkAccessManager::sslErrors, [](QNetworkReply* r, const QList<QSslError>&) { r->ignoreSslErrors(); });
+    }
 
     Reply call(const QByteArray& method, const QString& path, const QByteArray& content = {}, bool withCsrf = true)
     {
@@ -243,6 +249,37 @@ private slots:
         rq.path = "/api/login";
         rq.body = body({{QStringLiteral("login"), QStringLiteral("lina")}, {QStringLiteral("password"), QStringLiteral("1234")}});
         QCOMPARE(api.handle(rq).status, 200);
+    }
+
+    // With a certificate the server speaks HTTPS and marks the session cookie Secure.
+    void tls()
+    {
+        if (!ServeServer::tlsSupported())
+            QFAIL("libmicrohttpd without TLS");
+        if (!QSslSocket::supportsSsl())
+            QSKIP("Qt has no TLS backend here");
+        QString error;
+        QVERIFY2(openFresh(Dialect::Sqlite, &error), qPrintable(error));
+        QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
+        ServeConfig c;
+        c.port = 0;
+        c.threads = 1;
+        c.location = TDataConnPool::instance().main()->location();
+        c.tlsCert = QStringLiteral(QAVO_SERVE_TEST_DATA "/serve-cert.pem");
+        c.tlsKey = QStringLiteral(QAVO_SERVE_TEST_DATA "/serve-key.pem");
+        QVERIFY2(server.start(c, &error), qPrintable(error));
+        QVERIFY(server.url().startsWith(QLatin1String("https://127.0.0.1:")));
+        Phone p(server.port(), true);
+        const Reply r = p.login(QStringLiteral("lina"), QStringLiteral("1234"));
+        QCOMPARE(r.status, 200);
+        QVERIFY2(r.cookie.contains("; Secure"), r.cookie.constData());
+        QCOMPARE(p.call("GET", QStringLiteral("/api/menu")).status, 200);
+        QCOMPARE(Phone(server.port()).login(QStringLiteral("lina"), QStringLiteral("1234")).status, 0);
+        // A certificate without its key starts nothing.
+        ServeServer half;
+        c.tlsKey.clear();
+        QVERIFY(!half.start(c, &error));
+        QVERIFY(!half.running());
     }
 
     // Failures spread over more than five minutes lock nothing.
