@@ -6,6 +6,8 @@
 
 #include "billing/billactions.h"
 #include "billing/consumedata.h"
+#include "billing/ui/consumeform.h"
+#include "core/ui/sumgrid.h"
 #include "core/changenotice.h"
 #include "core/loginobj.h"
 #include "core/pfunctioninfoobj.h"
@@ -506,6 +508,44 @@ private slots:
         QCOMPARE(statusOf(head + "Content-Length: " + QByteArray::number(fits.size()) + "\r\n\r\n" + fits), 401);
     }
 
+    // Phones order at once on the server's threads, into one bill and into two: every line is
+    // saved, none refused, on either database.
+    void concurrentPhones_data() { addBackendColumn(); }
+    void concurrentPhones()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QVERIFY(demo());
+        Phone first(server.port());
+        QCOMPARE(first.login(QStringLiteral("lina"), QStringLiteral("1234")).status, 200);
+        const Menu m = menu(first);
+        const qint64 open = table(first, QStringLiteral("JF1"));
+        const qint64 booked = table(first, QStringLiteral("JF0"));
+        QVERIFY(open && booked);
+        QCOMPARE(first.call("POST", QStringLiteral("/api/tables/%1/open").arg(booked)).status, 201);
+        const qint64 before = scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toLongLong();
+
+        constexpr int Phones = 4, Lines = 6;
+        QNetworkAccessManager nam;
+        QList<QNetworkReply*> replies;
+        for (int p = 0; p < Phones; ++p) {
+            Phone phone(server.port());
+            QCOMPARE(phone.login(QStringLiteral("wangqiang"), QStringLiteral("1234")).status, 200);
+            for (int i = 0; i < Lines; ++i) {
+                QNetworkRequest rq{QUrl(QStringLiteral("http://127.0.0.1:%1/api/tables/%2/lines").arg(server.port()).arg(i % 2 ? open : booked))};
+                rq.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+                rq.setRawHeader("Cookie", ServeApi::SessionCookie + '=' + phone.cookie);
+                rq.setRawHeader("X-Qavo-CSRF", phone.csrf);
+                rq.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+                replies << nam.post(rq, line(m, 1));
+            }
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(replies.begin(), replies.end(), [](QNetworkReply* r) { return r->isFinished(); }), 30000);
+        for (QNetworkReply* r : replies)
+            QVERIFY2(r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 201, r->readAll().constData());
+        qDeleteAll(replies);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM BILL")).toLongLong(), before + Phones * Lines);
+    }
+
     // The desk settles the table on its own connection while the phone still shows it open.
     void settledAtDesk_data() { addBackendColumn(); }
     void settledAtDesk()
@@ -570,6 +610,29 @@ private slots:
         QCOMPARE(p.call("POST", QStringLiteral("/api/tables/%1/lines").arg(open), line(m, 1)).status, 201);
         QTRY_VERIFY_WITH_TIMEOUT(heard.count() > 0, 1000);
         QVERIFY(t.elapsed() < 1000);
+    }
+
+    // The desk's ordering window, open on the table, shows a phone's line within a second.
+    void orderingWindowHearsPhone()
+    {
+        if (!postgresAvailable()) {
+            if (postgresRequired())
+                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
+        }
+        QString error;
+        QVERIFY2(openFresh(Dialect::Postgres, &error), qPrintable(error));
+        QVERIFY(demo());
+        Phone p(server.port());
+        QCOMPARE(p.login(QStringLiteral("lina"), QStringLiteral("1234")).status, 200);
+        const Menu m = menu(p);
+        const qint64 open = table(p, QStringLiteral("JF1"));
+        TfrmConsume window;
+        window.LoadBill(open, QStringLiteral("客户"));
+        window.show();
+        const int shown = window.BillGrid()->DataRowCount();
+        QCOMPARE(p.call("POST", QStringLiteral("/api/tables/%1/lines").arg(open), line(m, 3)).status, 201);
+        QTRY_COMPARE_WITH_TIMEOUT(window.BillGrid()->DataRowCount(), shown + 1, 1000);
     }
 
     // Logging in writes several rows: a failed statement leaves the sessions and failures as they were.
