@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -635,6 +636,42 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.BillGrid()->DataRowCount(), shown + 1, 1000);
     }
 
+#ifdef QAVOCTL_PATH
+    // qavoctl serve prints its URL, serves until SIGTERM and says it stopped; a listen address
+    // that is none is refused.
+    void ctlServe_data() { addBackendColumn(); }
+    void ctlServe()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
+        const QString location = TDataConnPool::instance().main()->location().toUrl();
+        QProcess ctl;
+        ctl.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), location, QStringLiteral("serve"), QStringLiteral("--listen"),
+                                                 QStringLiteral("127.0.0.1:0"), QStringLiteral("--threads"), QStringLiteral("2")});
+        QVERIFY(ctl.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += ctl.readAllStandardOutput()).contains("http://") && out.endsWith('\n'), 30000);
+        const qsizetype at = out.indexOf("http://127.0.0.1:");
+        QVERIFY2(at >= 0, out.constData());
+        const quint16 port = quint16(out.mid(at + 17, out.indexOf('/', at + 17) - at - 17).toUInt());
+        QVERIFY(port > 0);
+        Phone p(port);
+        QCOMPARE(p.login(QStringLiteral("lina"), QStringLiteral("1234")).status, 200);
+        QCOMPARE(p.call("GET", QStringLiteral("/api/menu")).status, 200);
+        ctl.terminate();
+        QVERIFY(ctl.waitForFinished(30000));
+        QCOMPARE(ctl.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ctl.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(out + ctl.readAllStandardOutput()).contains(QStringLiteral("手机点单服务已停止")));
+
+        QProcess bad;
+        bad.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), location, QStringLiteral("serve"), QStringLiteral("--listen"),
+                                                 QStringLiteral("kitchen:80")});
+        QVERIFY(bad.waitForFinished(30000));
+        QCOMPARE(bad.exitCode(), 2);
+    }
+#endif
+
     // Logging in writes several rows: a failed statement leaves the sessions and failures as they were.
     void loginFaultSweep_data() { addBackendColumn(); }
     void loginFaultSweep()
@@ -643,6 +680,7 @@ private slots:
         QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
         WebSessionObj s;
         QVERIFY(s.RecordFailure(QStringLiteral("lina")));
+        QVERIFY(s.RecordFailure(QStringLiteral("wangqiang"), QDateTime::currentDateTime().addDays(-1))); // too old to lock
         QVERIFY(s.Create(1, QStringLiteral("0"), QDateTime::currentDateTime().addDays(-1)).ok()); // expired by now
         ServeApi api;
         const QStringList tables{QStringLiteral("WEB_SESSION"), QStringLiteral("WEB_LOGIN_FAILURE")};
