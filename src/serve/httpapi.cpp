@@ -12,6 +12,7 @@
 #include "billing/consumeinfo.h"
 #include "core/codes.h"
 #include "core/dayparts.h"
+#include "core/log.h"
 #include "core/loginobj.h"
 #include "core/lookups.h"
 #include "core/pfunctioninfoobj.h"
@@ -148,7 +149,7 @@ private:
     std::optional<HttpResponse> authenticate(Session* s, bool writes);
     std::optional<QJsonObject> bodyObject() const;
     QJsonArray lines(qint64 destineId, bool* ok, qint64 onlyRow = 0);
-    QString staffName(qint64 staffId, bool* ok);
+    QString staffName(qint64 staffId);
 
     const HttpRequest& rq;
     const ServeApi::Options& opts;
@@ -195,6 +196,7 @@ std::optional<HttpResponse> Call::authenticate(Session* s, bool writes)
     case TPFunctionInfoObj::Access::Granted:
         return std::nullopt;
     case TPFunctionInfoObj::Access::Denied:
+        Log::write(Log::Kind::Permission, QStringLiteral("无权限: %1 (手机)").arg(functionName(Function::Ordering)), QString::number(s->staffId));
         return ServeApi::error(403, TPFunctionInfoObj::NoPermissionText);
     case TPFunctionInfoObj::Access::Failed:
         break;
@@ -272,8 +274,7 @@ HttpResponse Call::run()
         if (!found.value())
             return ServeApi::error(401, ServeText::NotLoggedIn);
         if (route == Route::Session) {
-            bool ok = true;
-            const QString name = staffName(found.value()->staffId, &ok);
+            const QString name = staffName(found.value()->staffId);
             return json(200, QJsonObject{{QStringLiteral("name"), name},
                                          {QStringLiteral("staffId"), found.value()->staffId},
                                          {QStringLiteral("csrf"), found.value()->csrf}});
@@ -316,16 +317,20 @@ HttpResponse Call::login()
     const Result<bool> locked = sessions.IsLocked(loginName, at);
     if (!locked)
         return failed();
-    if (*locked)
+    if (*locked) {
+        Log::write(Log::Kind::Login, QStringLiteral("手机登录被暂停: 失败次数过多 (%1)").arg(rq.peer), loginName.trimmed());
         return ServeApi::error(429, ServeText::Throttled);
+    }
     const LoginResult r = TLoginObj().CheckLogin(loginName, password);
     if (r.outcome == LoginResult::QueryFailed)
         return ServeApi::error(500, r.message());
     if (!r.ok()) {
+        Log::write(Log::Kind::Login, QStringLiteral("手机登录失败: %1 (%2)").arg(r.message(), rq.peer), loginName.trimmed());
         if (!sessions.RecordFailure(loginName, at))
             return failed();
         return ServeApi::error(401, r.message());
     }
+    Log::write(Log::Kind::Login, QStringLiteral("手机登录成功 (%1)").arg(rq.peer), QStringLiteral("%1(%2)").arg(r.OperatorName, r.OperatorId));
     const qint64 staffId = r.OperatorId.toLongLong();
     const Result<NewWebSession> created = sessions.Create(staffId, loginName, at);
     if (!created)
@@ -353,11 +358,10 @@ HttpResponse Call::logout(const Session& s)
     return resp;
 }
 
-QString Call::staffName(qint64 staffId, bool* ok)
+QString Call::staffName(qint64 staffId)
 {
     TFunction f;
     const KeyItems staff = f.FillManager();
-    *ok = true;
     for (const KeyItem& k : staff)
         if (k.key.toLongLong() == staffId)
             return k.text;
@@ -366,8 +370,7 @@ QString Call::staffName(qint64 staffId, bool* ok)
 
 HttpResponse Call::meta(const Session& s)
 {
-    bool ok = true;
-    const QString name = staffName(s.staffId, &ok);
+    const QString name = staffName(s.staffId);
     TFunction f;
     return json(200, QJsonObject{
                          {QStringLiteral("name"), name},
@@ -611,9 +614,8 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
     b.FEE_CHARGE = 0; // new lines carry no rate
     b.SERV_CHARGE = handAmount;
     // The phone's user wrote the order.
-    bool ok = true;
     b.EARN_MANAGER = s.staffId;
-    b.EARN_MANAGER_NAME = staffName(s.staffId, &ok);
+    b.EARN_MANAGER_NAME = staffName(s.staffId);
     if (*waiterId != 0) {
         const KeyItems staff = f.FillManager();
         bool found = false;
@@ -644,6 +646,7 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
     case OrderWrite::Failed:
         return ServeApi::error(500, OrderText::SaveFailed);
     }
+    bool ok = true;
     const QJsonArray added = lines(destineId, &ok, rowId);
     if (!ok || added.isEmpty())
         return json(201, QJsonObject{{QStringLiteral("lineId"), rowId}});
