@@ -636,6 +636,43 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.BillGrid()->DataRowCount(), shown + 1, 1000);
     }
 
+    // Opening a table and ordering on it from a phone: any failed statement, the session's and
+    // the permission's look-ups included, leaves the bill as it was and says it failed.
+    void orderingFaultSweep_data() { addBackendColumn(); }
+    void orderingFaultSweep()
+    {
+        QAVO_OPEN_FRESH_DB();
+        demoTime = QDateTime::currentDateTime();
+        QCOMPARE(fillDemoRestaurant(demoTime).outcome, DemoResult::Filled);
+        const Result<NewWebSession> session = WebSessionObj().Create(
+            scalar(QStringLiteral("SELECT VIP_MANAGER_ID FROM VIP_MANAGER_TAB WHERE VIP_MANAGER_USERID = 'lina'")).toLongLong(), QStringLiteral("lina"));
+        QVERIFY(session.ok());
+        ServeApi api;
+        const auto request = [&](const QByteArray& path, const QByteArray& content) {
+            HttpRequest rq;
+            rq.method = "POST";
+            rq.path = path;
+            rq.body = content;
+            rq.cookies.insert(ServeApi::SessionCookie, session->token.toLatin1());
+            rq.headers.insert(ServeApi::CsrfHeader, session->csrf.toLatin1());
+            const HttpResponse r = api.handle(rq);
+            return ActionOutcome{r.status == 200 || r.status == 201,
+                                 QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString()};
+        };
+        const qint64 booked = scalar(QStringLiteral("SELECT MIN(DESTINE_ID) FROM DESTINE WHERE PAY_STATE = 'JF0' AND PREPARE_TIME >= ?"),
+                                     {QDateTime(demoTime.date(), QTime(0, 0))}).toLongLong();
+        QVERIFY(booked);
+        const QStringList tables{QStringLiteral("DESTINE"), QStringLiteral("CONSUME"), QStringLiteral("BILL_ACCOUNT"), QStringLiteral("ROOM"),
+                                 QStringLiteral("BILL"), QStringLiteral("KITCHEN_TICKET"), QStringLiteral("KITCHEN_TICKET_LINE")};
+        QAVO_FAULT_SWEEP(tables, ([&] { return request(QByteArray("/api/tables/") + QByteArray::number(booked) + "/open", {}); }));
+        const qint64 item = scalar(QStringLiteral("SELECT MIN(RESOURCE_ID) FROM RESOURCE")).toLongLong();
+        const qint64 method = scalar(QStringLiteral("SELECT MIN(DO_METHOD) FROM DO_METHOD")).toLongLong();
+        QAVO_FAULT_SWEEP(tables, ([&] {
+            return request(QByteArray("/api/tables/") + QByteArray::number(booked) + "/lines",
+                           body({{QStringLiteral("itemId"), item}, {QStringLiteral("quantity"), 1}, {QStringLiteral("method"), method}}));
+        }));
+    }
+
 #ifdef QAVOCTL_PATH
     // qavoctl serve prints its URL, serves until SIGTERM and says it stopped; a listen address
     // that is none is refused.
