@@ -671,6 +671,16 @@ private slots:
             return request(QByteArray("/api/tables/") + QByteArray::number(booked) + "/lines",
                            body({{QStringLiteral("itemId"), item}, {QStringLiteral("quantity"), 1}, {QStringLiteral("method"), method}}));
         }));
+        const qint64 added = scalar(QStringLiteral("SELECT MAX(ROW_ID) FROM BILL")).toLongLong();
+        QAVO_FAULT_SWEEP(tables, ([&] {
+            HttpRequest rq;
+            rq.method = "DELETE";
+            rq.path = QByteArray("/api/tables/") + QByteArray::number(booked) + "/lines/" + QByteArray::number(added);
+            rq.cookies.insert(ServeApi::SessionCookie, session->token.toLatin1());
+            rq.headers.insert(ServeApi::CsrfHeader, session->csrf.toLatin1());
+            const HttpResponse r = api.handle(rq);
+            return ActionOutcome{r.status == 200, QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString()};
+        }));
     }
 
 #ifdef QAVOCTL_PATH
