@@ -7,6 +7,7 @@
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
 #include "billing/captions.h"
+#include "core/changenotice.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/fieldwidth.h"
@@ -59,9 +60,6 @@ QLabel* caption(const QString& text, QWidget* parent)
     return l;
 }
 
-constexpr double MaxQuantity = 9999;
-constexpr double MaxAmount = 9999999.99;
-
 } // namespace
 
 const QString TfrmConsume::NoItemText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请选择消费项目!"));
@@ -80,6 +78,12 @@ QString TfrmConsume::shown(const QString& source)
     return tr(source.toUtf8().constData());
 }
 
+// The line checks' messages come from the data layer as source texts; listed here for the catalogue.
+[[maybe_unused]] const char* const CheckTexts[] = {
+    QT_TRANSLATE_NOOP("qavo::TfrmConsume", "数量不能超过9999！"),
+    QT_TRANSLATE_NOOP("qavo::TfrmConsume", "手写金额不能超过9999999.99！"),
+};
+
 TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmConsume"));
@@ -94,6 +98,12 @@ TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
     fillManagers(m_writer);
     fillManagers(m_waiter);
     m_quickKey->setFocus();
+    // Lines ordered for this table at another workstation or from a phone show up here too.
+    auto* lines = new ChangeListener(BillLinesChannel, nullptr, this);
+    connect(lines, &ChangeListener::changed, this, [this] {
+        if (m_destineId != 0)
+            reloadBill();
+    });
 }
 
 void TfrmConsume::buildControls()
@@ -341,28 +351,16 @@ void TfrmConsume::Save()
         MessageBox::information(this, tr("提示"), shown(NoItemText));
         return;
     }
-    if (m_method->ItemIndex() < 0) {
-        MessageBox::information(this, tr("提示"), shown(NoMethodText));
-        return;
-    }
-    // The raw text: the numeric edit would read an empty field as "0".
-    bool numeric = false;
-    const double quantity = m_quantity->text().trimmed().toDouble(&numeric);
-    if (!numeric) {
-        MessageBox::information(this, tr("提示"), shown(NoQuantityText));
-        m_quantity->setFocus();
-        return;
-    }
-    // No table orders ten thousand of anything: a larger figure is a slip of the keyboard.
-    if (!(qAbs(quantity) <= MaxQuantity)) {
-        MessageBox::information(this, tr("提示"), tr("数量不能超过9999！"));
-        m_quantity->setFocus();
-        return;
-    }
     const double handAmount = m_handAmount->text().isEmpty() ? 0 : m_handAmount->FloatValue();
-    if (!(qAbs(handAmount) <= MaxAmount)) {
-        MessageBox::information(this, tr("提示"), tr("手写金额不能超过9999999.99！"));
-        m_handAmount->setFocus();
+    // The raw quantity text: the numeric edit would read an empty field as "0".
+    double quantity = 0;
+    const OrderLineCheck check = checkOrderLine(true, m_method->ItemIndex() >= 0, m_quantity->text(), handAmount, &quantity);
+    if (check != OrderLineCheck::Ok) {
+        MessageBox::information(this, tr("提示"), shown(orderLineCheckText(check)));
+        if (check == OrderLineCheck::NoQuantity || check == OrderLineCheck::QuantityTooLarge)
+            m_quantity->setFocus();
+        else if (check == OrderLineCheck::HandAmountTooLarge)
+            m_handAmount->setFocus();
         return;
     }
     const OrderItem item = m_items.Item(m_itemId);
