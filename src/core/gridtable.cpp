@@ -10,11 +10,13 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include <atomic>
+#include <unordered_map>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -159,9 +161,13 @@ QStringView GridTable::view(int row, int field) const
 
 bool GridTable::number(int row, int field, double* value) const
 {
-    if (isNull(row, field))
+    return numberOf(view(row, field), value); // null and out of range give a null view
+}
+
+bool GridTable::numberOf(QStringView v, double* value)
+{
+    if (v.isNull())
         return false;
-    const QStringView v = view(row, field);
     // Plain decimals (all the grid's own numbers) without a conversion through QString.
     char digits[64];
     if (v.size() > 0 && v.size() < qsizetype(sizeof digits)) {
@@ -180,6 +186,103 @@ bool GridTable::number(int row, int field, double* value) const
     bool ok = false;
     *value = v.toDouble(&ok);
     return ok;
+}
+
+void GridTable::cells(int row, QStringView* out) const
+{
+    const int n = fieldCount();
+    if (row < 0 || row >= rowCount()) {
+        std::fill(out, out + n, QStringView());
+        return;
+    }
+    const char16_t* p = rowStart(row);
+    qsizetype length = 0;
+    for (int f = 0; f < n; ++f) {
+        p = cellAt(p, &length);
+        if (length < 0) {
+            out[f] = QStringView();
+            continue;
+        }
+        out[f] = QStringView(p, length); // p is never null: an empty text stays apart from null
+        p += length;
+    }
+}
+
+namespace {
+
+// UTF-16 units compared in code point order: the surrogates (characters beyond U+FFFF) go
+// after U+E000..U+FFFF.
+inline char16_t codePointRank(char16_t c)
+{
+    return c < 0xD800 ? c : c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
+}
+
+bool codePointLess(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return codePointRank(x[i]) < codePointRank(y[i]);
+    return a.size() < b.size();
+}
+
+} // namespace
+
+void GridTable::sortByText(int field)
+{
+    if (field < 0 || field >= fieldCount() || rowCount() < 2)
+        return;
+    // A listing repeats a few hundred names over thousands of rows: the distinct names are
+    // sorted, then the rows are placed by their name's rank, keeping their order within it.
+    std::unordered_map<QStringView, int, TextViewHash, TextViewEqual> rankOf;
+    std::vector<QStringView> names;
+    std::vector<int> nameOfRow(m_rows.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        const QStringView v = view(r, field);
+        if (v.isNull()) {
+            nameOfRow[size_t(r)] = -1;
+            continue;
+        }
+        const auto [it, added] = rankOf.try_emplace(v, int(names.size()));
+        nameOfRow[size_t(r)] = it->second;
+        if (added)
+            names.push_back(v);
+    }
+    std::vector<int> byName(names.size());
+    for (size_t i = 0; i < byName.size(); ++i)
+        byName[i] = int(i);
+    std::sort(byName.begin(), byName.end(), [&names](int a, int b) { return codePointLess(names[size_t(a)], names[size_t(b)]); });
+    // Nulls first, then the names in order: each row's slot from a count per name.
+    std::vector<size_t> start(names.size() + 1, 0);
+    std::vector<int> rank(names.size());
+    for (size_t i = 0; i < byName.size(); ++i)
+        rank[size_t(byName[i])] = int(i) + 1;
+    for (int r = 0; r < rowCount(); ++r)
+        ++start[nameOfRow[size_t(r)] < 0 ? 0 : size_t(rank[size_t(nameOfRow[size_t(r)])])];
+    size_t at = 0;
+    for (size_t& s : start) {
+        const size_t count = s;
+        s = at;
+        at += count;
+    }
+    std::vector<RowRef> sorted(m_rows.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        const int name = nameOfRow[size_t(r)];
+        sorted[start[name < 0 ? 0 : size_t(rank[size_t(name)])]++] = m_rows[size_t(r)];
+    }
+    m_rows = std::move(sorted);
+}
+
+void sortListingByText(GridListing& listing, int field)
+{
+    if (!listing.table)
+        return;
+    std::shared_ptr<GridTable> own = listing.table.use_count() == 1 ? std::const_pointer_cast<GridTable>(listing.table)
+                                                                     : std::make_shared<GridTable>(*listing.table);
+    own->sortByText(field);
+    listing.table = std::move(own);
 }
 
 namespace {

@@ -1,9 +1,74 @@
 #include "statinfoobj.h"
 
+#include "billing/captions.h"
 #include "billing/sqlpieces.h"
+#include "core/gridtable.h"
 #include "core/statement.h"
 
 namespace qavo {
+
+namespace {
+
+using namespace BillColumn;
+
+// The bill-line listing's columns and joins, and the pay type. The settled reservations of the
+// period are found first through the index on their start, then their lines.
+QString linesHead()
+{
+    return QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID") + as(Item)
+        + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
+        + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
+        + QStringLiteral(", A.SERV_MANAGER_NAME") + as(Waiter) + QStringLiteral(", A.DEPICTION") + as(HandName)
+        + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
+        + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten)
+        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\", M.PAY_TYPE") + as(LinePayType)
+        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID"
+                         " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+}
+
+const QStringList linesHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
+                                 QStringLiteral("RESOURCE_GROUP_ID"), LinePayType};
+
+// By item name: PostgreSQL in its collation; SQLite's binary order is UTF-8's byte order, the
+// code point order the table sorts in without the database's sorter.
+GridListing orderedLines(TPublic& q, Statement& s)
+{
+    const bool pg = q.dialect() == Dialect::Postgres;
+    if (pg)
+        s.add(QStringLiteral(" ORDER BY A.RESOURCE_NAME"));
+    GridListing g = q.OpenTableListing(s.sql, s.params, linesHidden);
+    if (!pg && g.ok && g.table)
+        sortListingByText(g, g.table->fieldIndex(ItemName));
+    return g;
+}
+
+} // namespace
+
+GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(linesHead()), QStringLiteral("D"), filter);
+    return orderedLines(m_query, s);
+}
+
+GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(linesHead()), QStringLiteral("D"), filter);
+    s.add(QStringLiteral(" AND B.RESOURCE_ID = ?"), idValue(itemId));
+    return orderedLines(m_query, s);
+}
+
+GridListing TStatInfoObj::ListMonthLines(const QString& month)
+{
+    Statement s;
+    s.add(linesHead());
+    billing_detail::settledInMonth(s, QStringLiteral("D"), month);
+    return orderedLines(m_query, s);
+}
 
 Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
 {

@@ -17,8 +17,19 @@ struct DayPayments {
     PaymentSums sums;
 };
 
+// Hidden column of the statistics' line listings: the ordering method's pay type, so that the
+// line totals are added up from the listing's own rows.
+inline const QString LinePayType = QStringLiteral("PAY_TYPE");
+
 class TStatInfoObj {
 public:
+    // The settled lines of the period, of one item in the period, or of a "yyyy-MM" month, as
+    // the bill-line listings give them ordered by item name, with LinePayType hidden besides.
+    // On SQLite the rows are ordered here, in the statement's own (binary) order; on PostgreSQL
+    // the statement orders them by the database's collation.
+    GridListing ListPeriodLines(const BillFilter& filter);
+    GridListing ListItemLines(const QString& itemId, const BillFilter& filter);
+    GridListing ListMonthLines(const QString& month);
     // The payment sums per start day within the range, in day order; days without payments are
     // absent. One statement gives both the period's amount fields and its revenue chart.
     Result<QList<DayPayments>> PaymentsByDay(const TimeRange& range);
