@@ -217,6 +217,8 @@ inline char16_t codePointRank(char16_t c)
     return c < 0xD800 ? c : c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
 }
 
+} // namespace
+
 bool codePointLess(QStringView a, QStringView b)
 {
     const qsizetype n = std::min(a.size(), b.size());
@@ -228,39 +230,41 @@ bool codePointLess(QStringView a, QStringView b)
     return a.size() < b.size();
 }
 
-} // namespace
-
-void GridTable::sortByText(int field)
+bool GridTable::sortByTexts(int field, const TextOrder& order, bool nullsFirst)
 {
     if (field < 0 || field >= fieldCount() || rowCount() < 2)
-        return;
+        return true;
     // A listing repeats a few hundred names over thousands of rows: the distinct names are
-    // sorted, then the rows are placed by their name's rank, keeping their order within it.
-    std::unordered_map<QStringView, int, TextViewHash, TextViewEqual> rankOf;
-    std::vector<QStringView> names;
-    std::vector<int> nameOfRow(m_rows.size());
+    // put in order, then the rows are placed by their name's rank, keeping their order within it.
+    std::unordered_map<QStringView, int, TextViewHash, TextViewEqual> indexOf;
+    std::vector<QStringView> texts;
+    std::vector<int> textOfRow(m_rows.size());
     for (int r = 0; r < rowCount(); ++r) {
         const QStringView v = view(r, field);
         if (v.isNull()) {
-            nameOfRow[size_t(r)] = -1;
+            textOfRow[size_t(r)] = -1;
             continue;
         }
-        const auto [it, added] = rankOf.try_emplace(v, int(names.size()));
-        nameOfRow[size_t(r)] = it->second;
+        const auto [it, added] = indexOf.try_emplace(v, int(texts.size()));
+        textOfRow[size_t(r)] = it->second;
         if (added)
-            names.push_back(v);
+            texts.push_back(v);
     }
-    std::vector<int> byName(names.size());
-    for (size_t i = 0; i < byName.size(); ++i)
-        byName[i] = int(i);
-    std::sort(byName.begin(), byName.end(), [&names](int a, int b) { return codePointLess(names[size_t(a)], names[size_t(b)]); });
-    // Nulls first, then the names in order: each row's slot from a count per name.
-    std::vector<size_t> start(names.size() + 1, 0);
-    std::vector<int> rank(names.size());
-    for (size_t i = 0; i < byName.size(); ++i)
-        rank[size_t(byName[i])] = int(i) + 1;
+    std::vector<QStringView> ordered = texts;
+    if (!order(ordered))
+        return false;
+    // Slot 0 and the last slot hold the nulls; a text the order left out goes before them.
+    const size_t nullSlot = nullsFirst ? 0 : texts.size() + 2;
+    std::vector<size_t> slotOfText(texts.size(), texts.size() + 1);
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const auto it = indexOf.find(ordered[i]);
+        if (it != indexOf.end())
+            slotOfText[size_t(it->second)] = i + 1;
+    }
+    const auto slotOf = [&](int r) { return textOfRow[size_t(r)] < 0 ? nullSlot : slotOfText[size_t(textOfRow[size_t(r)])]; };
+    std::vector<size_t> start(texts.size() + 3, 0);
     for (int r = 0; r < rowCount(); ++r)
-        ++start[nameOfRow[size_t(r)] < 0 ? 0 : size_t(rank[size_t(nameOfRow[size_t(r)])])];
+        ++start[slotOf(r)];
     size_t at = 0;
     for (size_t& s : start) {
         const size_t count = s;
@@ -268,21 +272,32 @@ void GridTable::sortByText(int field)
         at += count;
     }
     std::vector<RowRef> sorted(m_rows.size());
-    for (int r = 0; r < rowCount(); ++r) {
-        const int name = nameOfRow[size_t(r)];
-        sorted[start[name < 0 ? 0 : size_t(rank[size_t(name)])]++] = m_rows[size_t(r)];
-    }
+    for (int r = 0; r < rowCount(); ++r)
+        sorted[start[slotOf(r)]++] = m_rows[size_t(r)];
     m_rows = std::move(sorted);
+    return true;
 }
 
-void sortListingByText(GridListing& listing, int field)
+void GridTable::sortByText(int field)
+{
+    sortByTexts(
+        field,
+        [](std::vector<QStringView>& texts) {
+            std::sort(texts.begin(), texts.end(), codePointLess);
+            return true;
+        },
+        true);
+}
+
+bool sortListingRows(GridListing& listing, int field, const GridTable::TextOrder& order, bool nullsFirst)
 {
     if (!listing.table)
-        return;
+        return true;
     std::shared_ptr<GridTable> own = listing.table.use_count() == 1 ? std::const_pointer_cast<GridTable>(listing.table)
                                                                      : std::make_shared<GridTable>(*listing.table);
-    own->sortByText(field);
+    const bool sorted = own->sortByTexts(field, order, nullsFirst);
     listing.table = std::move(own);
+    return sorted;
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,12 @@ public:
     // Every cell of a row in one walk (out holds fieldCount() views; null cells give a null view).
     void cells(int row, QStringView* out) const;
 
-    // Rows ordered by a field in Unicode code point order (the byte order of UTF-8, SQLite's
-    // binary collation), nulls first; equal cells keep their order.
+    // Rows ordered by a field: its distinct texts (handed over in the order first seen) are put
+    // in order by `order`, which false stops (the rows stay as they were); the rows then follow
+    // their text, nulls first or last, equal texts keeping their rows' order.
+    using TextOrder = std::function<bool(std::vector<QStringView>& texts)>;
+    bool sortByTexts(int field, const TextOrder& order, bool nullsFirst);
+    // In Unicode code point order (the byte order of UTF-8, SQLite's binary collation), nulls first.
     void sortByText(int field);
 
     // Reads every remaining row of an executed query. On PostgreSQL and SQLite the cells are
@@ -121,9 +126,11 @@ bool isNumericValue(const QVariant& value);
 // read then.
 bool readPgRows(QSqlQuery& query, SqlResult* into);
 
-// The listing's table rows ordered by one field as GridTable::sortByText orders them; a table
-// shared with someone else is copied first.
-void sortListingByText(GridListing& listing, int field);
+// The listing's table rows ordered as GridTable::sortByTexts orders them; a table shared with
+// someone else is copied first. False when the order could not be had.
+bool sortListingRows(GridListing& listing, int field, const GridTable::TextOrder& order, bool nullsFirst);
+// Texts in Unicode code point order.
+bool codePointLess(QStringView a, QStringView b);
 
 // Direct reading: cells taken from libpq's and SQLite's own results (the handles Qt hands out)
 // rather than through a QVariant each. On unless the setting database/directRead is false.

@@ -5,6 +5,12 @@
 #include "core/gridtable.h"
 #include "core/statement.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <unordered_map>
+
 namespace qavo {
 
 namespace {
@@ -12,16 +18,27 @@ namespace {
 using namespace BillColumn;
 
 // The bill-line listing's columns and joins, and the pay type. The settled reservations of the
-// period are found first through the index on their start, then their lines.
-QString linesHead()
+// period are found first through the index on their start, then their bills and lines. On
+// PostgreSQL the bill and its payment records are probed per reservation (LATERAL, kept apart by
+// OFFSET 0): left to itself the planner hashes every bill and every payment record ever made,
+// which grows with the years kept rather than with the period.
+QString linesHead(Dialect dialect)
 {
-    return QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID") + as(Item)
+    const QString columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID") + as(Item)
         + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
         + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
         + QStringLiteral(", A.SERV_MANAGER_NAME") + as(Waiter) + QStringLiteral(", A.DEPICTION") + as(HandName)
         + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
         + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten)
-        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\", M.PAY_TYPE") + as(LinePayType)
+        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\", M.PAY_TYPE") + as(LinePayType);
+    if (dialect == Dialect::Postgres)
+        return columns
+            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
+                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE"
+                             " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+    return columns
         + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
                          " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
                          " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
@@ -32,16 +49,42 @@ QString linesHead()
 const QStringList linesHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
                                  QStringLiteral("RESOURCE_GROUP_ID"), LinePayType};
 
-// By item name: PostgreSQL in its collation; SQLite's binary order is UTF-8's byte order, the
-// code point order the table sorts in without the database's sorter.
-GridListing orderedLines(TPublic& q, Statement& s)
+// The rows by item name without a sort of every row by the database: SQLite's binary order is
+// UTF-8's byte order, the code point order the program sorts in; on PostgreSQL, whose order is
+// the database's collation, the database orders only the few hundred distinct names.
+GridListing orderedLines(TPublic& q, const Statement& s)
 {
-    const bool pg = q.dialect() == Dialect::Postgres;
-    if (pg)
-        s.add(QStringLiteral(" ORDER BY A.RESOURCE_NAME"));
     GridListing g = q.OpenTableListing(s.sql, s.params, linesHidden);
-    if (!pg && g.ok && g.table)
-        sortListingByText(g, g.table->fieldIndex(ItemName));
+    if (!g.ok || !g.table)
+        return g;
+    const int name = g.table->fieldIndex(ItemName);
+    if (q.dialect() != Dialect::Postgres) {
+        sortListingRows(g, name, [](std::vector<QStringView>& names) {
+            std::sort(names.begin(), names.end(), codePointLess);
+            return true;
+        }, true);
+        return g;
+    }
+    g.ok = sortListingRows(g, name, [&q](std::vector<QStringView>& names) {
+        QJsonArray all;
+        for (const QStringView n : names)
+            all.append(n.toString());
+        if (!q.OpenQuery(QStringLiteral("SELECT n FROM json_array_elements_text(CAST(? AS json)) AS n ORDER BY n"),
+                         {QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact))}))
+            return false;
+        std::unordered_map<QStringView, QStringView, TextViewHash, TextViewEqual> own;
+        for (const QStringView n : names)
+            own.emplace(n, n);
+        const SqlResult& sorted = q.result();
+        names.clear();
+        for (const QVariantList& row : sorted.rows) {
+            const QString n = row.value(0).toString();
+            const auto it = own.find(QStringView(n));
+            if (it != own.end())
+                names.push_back(it->second);
+        }
+        return true;
+    }, false); // PostgreSQL puts nulls last
     return g;
 }
 
@@ -50,14 +93,14 @@ GridListing orderedLines(TPublic& q, Statement& s)
 GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter)
 {
     Statement s;
-    billing_detail::settledInPeriod(s.add(linesHead()), QStringLiteral("D"), filter);
+    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
     return orderedLines(m_query, s);
 }
 
 GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter& filter)
 {
     Statement s;
-    billing_detail::settledInPeriod(s.add(linesHead()), QStringLiteral("D"), filter);
+    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
     s.add(QStringLiteral(" AND B.RESOURCE_ID = ?"), idValue(itemId));
     return orderedLines(m_query, s);
 }
@@ -65,7 +108,7 @@ GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter&
 GridListing TStatInfoObj::ListMonthLines(const QString& month)
 {
     Statement s;
-    s.add(linesHead());
+    s.add(linesHead(m_query.dialect()));
     billing_detail::settledInMonth(s, QStringLiteral("D"), month);
     return orderedLines(m_query, s);
 }
@@ -75,11 +118,21 @@ Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
     const QString day = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
                                                                 : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
     Statement s;
-    s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
-                         " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
-                         " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
-              .arg(day)
-          + billing_detail::onceAnAccount(QStringLiteral("A")));
+    if (m_query.dialect() == Dialect::Postgres)
+        // The period's bills and their merge flags probed per reservation, as in the line listing:
+        // an anti-join would hash every merged bill ever made.
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C"
+                             " JOIN LATERAL (SELECT B.BILL_ID FROM CONSUME B WHERE B.DESTINE_ID=C.DESTINE_ID OFFSET 0) B ON TRUE"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4'"
+                             " AND (SELECT 1 FROM BILL_ACCOUNT X WHERE X.BILL_ID=A.BILL_ID AND X.GROUP_FLAG='1' LIMIT 1) IS NULL")
+                  .arg(day));
+    else
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
+                  .arg(day)
+              + billing_detail::onceAnAccount(QStringLiteral("A")));
     s.range(QStringLiteral("C.PREPARE_TIME"), range);
     s.add(QStringLiteral(" GROUP BY %1 ORDER BY STADAY").arg(day));
     QList<DayPayments> out;
