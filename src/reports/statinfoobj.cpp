@@ -49,43 +49,72 @@ QString linesHead(Dialect dialect)
 const QStringList linesHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
                                  QStringLiteral("RESOURCE_GROUP_ID"), LinePayType};
 
-// The rows by item name without a sort of every row by the database: SQLite's binary order is
-// UTF-8's byte order, the code point order the program sorts in; on PostgreSQL, whose order is
-// the database's collation, the database orders only the few hundred distinct names.
-GridListing orderedLines(TPublic& q, const Statement& s)
+// The cost listing's columns and joins: the lines' costs and sales by the item's present
+// prices, and the top menu category through the item's present sub-group.
+QString costHead(Dialect dialect)
 {
-    GridListing g = q.OpenTableListing(s.sql, s.params, linesHidden);
-    if (!g.ok || !g.table)
-        return g;
-    const int name = g.table->fieldIndex(ItemName);
-    if (q.dialect() != Dialect::Postgres) {
-        sortListingRows(g, name, [](std::vector<QStringView>& names) {
-            std::sort(names.begin(), names.end(), codePointLess);
-            return true;
-        }, true);
-        return g;
-    }
-    g.ok = sortListingRows(g, name, [&q](std::vector<QStringView>& names) {
+    const QString columns = QStringLiteral(
+        "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+        " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
+        " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
+        + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
+    const QString groups = QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+                                          " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
+    if (dialect == Dialect::Postgres)
+        return columns
+            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
+                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE")
+            + groups;
+    return columns
+        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID")
+        + groups;
+}
+
+// The listing's rows ordered by the fields (the first the most significant) without a sort of
+// every row by the database: SQLite's binary order is UTF-8's byte order, the code point order
+// the program sorts in (nulls first); on PostgreSQL, whose order is the database's collation
+// (nulls last), the database orders only each field's few hundred distinct texts.
+GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hidden, const QStringList& orderBy)
+{
+    GridListing g = q.OpenTableListing(s.sql, s.params, hidden);
+    const bool pg = q.dialect() == Dialect::Postgres;
+    const GridTable::TextOrder inProgram = [](std::vector<QStringView>& texts) {
+        std::sort(texts.begin(), texts.end(), codePointLess);
+        return true;
+    };
+    const GridTable::TextOrder byDatabase = [&q](std::vector<QStringView>& texts) {
         QJsonArray all;
-        for (const QStringView n : names)
-            all.append(n.toString());
+        for (const QStringView t : texts)
+            all.append(t.toString());
         if (!q.OpenQuery(QStringLiteral("SELECT n FROM json_array_elements_text(CAST(? AS json)) AS n ORDER BY n"),
                          {QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact))}))
             return false;
         std::unordered_map<QStringView, QStringView, TextViewHash, TextViewEqual> own;
-        for (const QStringView n : names)
-            own.emplace(n, n);
-        const SqlResult& sorted = q.result();
-        names.clear();
-        for (const QVariantList& row : sorted.rows) {
-            const QString n = row.value(0).toString();
-            const auto it = own.find(QStringView(n));
+        for (const QStringView t : texts)
+            own.emplace(t, t);
+        texts.clear();
+        for (const QVariantList& row : q.result().rows) {
+            const QString t = row.value(0).toString();
+            const auto it = own.find(QStringView(t));
             if (it != own.end())
-                names.push_back(it->second);
+                texts.push_back(it->second);
         }
         return true;
-    }, false); // PostgreSQL puts nulls last
+    };
+    // The sort keeps equal texts in order: the least significant field goes first.
+    for (qsizetype i = orderBy.size() - 1; i >= 0 && g.ok && g.table; --i)
+        g.ok = sortListingRows(g, g.table->fieldIndex(orderBy[i]), pg ? byDatabase : inProgram, !pg);
     return g;
+}
+
+GridListing orderedLines(TPublic& q, const Statement& s)
+{
+    return orderedListing(q, s, linesHidden, {ItemName});
 }
 
 } // namespace
@@ -181,6 +210,22 @@ Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter
     for (const QVariantList& row : m_query.result().rows)
         out.append({row.value(0).toString(), row.value(1).toDouble()});
     return resultOf(m_query, ok, out);
+}
+
+GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter);
+    return orderedListing(m_query, s, {}, {QStringLiteral("消费类别"), ItemName});
+}
+
+GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter)
+        .optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    return orderedListing(m_query, s, {ItemName, QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")},
+                          {QStringLiteral("消费类别"), ItemName});
 }
 
 } // namespace qavo

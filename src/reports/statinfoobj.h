@@ -30,6 +30,10 @@ public:
     GridListing ListPeriodLines(const BillFilter& filter);
     GridListing ListItemLines(const QString& itemId, const BillFilter& filter);
     GridListing ListMonthLines(const QString& month);
+    // The costs and sales of the period's settled lines by menu category and item name, all or
+    // of one category (which shows only category, quantity and amounts), ordered as above.
+    GridListing ListPeriodCosts(const BillFilter& filter);
+    GridListing ListCategoryCosts(const BillFilter& filter, const QString& categoryId);
     // The payment sums per start day within the range, in day order; days without payments are
     // absent. One statement gives both the period's amount fields and its revenue chart.
     Result<QList<DayPayments>> PaymentsByDay(const TimeRange& range);

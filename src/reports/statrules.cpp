@@ -1,7 +1,6 @@
 #include "statrules.h"
 
 #include "billing/billaccountinfo.h"
-#include "billing/billinfo.h"
 #include "billing/captions.h"
 #include "billing/checkout.h"
 #include "billing/paybillinfo.h"
@@ -61,14 +60,13 @@ int fieldOf(const GridListing& l, const QString& name)
 
 GridListing listingFor(const StatRun& run, const StatRequest& r)
 {
-    TBillInfoObj bills;
     TStatInfoObj stats;
     switch (run.listing) {
     case StatListing::LinesByDate: return stats.ListPeriodLines(r.filter);
     case StatListing::LinesByItem: return stats.ListItemLines(r.itemId, r.filter);
     case StatListing::LinesByMonth: return stats.ListMonthLines(r.month);
-    case StatListing::CostByDate: return bills.ListCostByDate(r.filter);
-    case StatListing::CostByGroup: return bills.ListCostByGroup(r.filter, r.category);
+    case StatListing::CostByDate: return stats.ListPeriodCosts(r.filter);
+    case StatListing::CostByGroup: return stats.ListCategoryCosts(r.filter, r.category);
     }
     return {};
 }

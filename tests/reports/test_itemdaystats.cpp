@@ -604,7 +604,7 @@ private slots:
         const qint64 bill = t.visit(t.roomA, 1, 106, noon, QStringLiteral("JF4"));
         QList<qint64> items;
         for (int i = 0; i < names.size(); ++i)
-            items << t.item(names[i], 1.25 * (i + 1), 1);
+            items << t.item(names[i], 1.25 * (i + 1), i % 3 == 0 ? 2 : i == 5 ? 99 : 1); // 99: no category
         for (int pass = 0; pass < 2; ++pass)
             for (int i = names.size() - 1; i >= 0; --i)
                 t.line(bill, items[(i * 7 + pass) % items.size()], 1 + (i + pass) % 3, i % 3 == 0 ? t.refund : t.charged, noon);
@@ -668,6 +668,23 @@ private slots:
             if (c.run.itemGoods)
                 QCOMPARE(byName(o.itemGoods), byName(c.goods));
         }
+
+        // The cost listings by category, then item name (a line without a category included).
+        const auto keys = [&column](const GridListing& l) {
+            const QStringList groups = column(l, QStringLiteral("消费类别")), items = column(l, QStringLiteral("消费项目"));
+            QStringList out;
+            for (int r = 0; r < groups.size(); ++r)
+                out << groups[r] + QLatin1Char('|') + items[r] + QLatin1Char('|') + (l.table->isNull(r, 0) ? "null" : "");
+            return out;
+        };
+        const GridListing costs = stats.ListPeriodCosts(f), category = stats.ListCategoryCosts(f, QStringLiteral("1"));
+        const GridListing costsThen = bills.ListCostByDate(f), categoryThen = bills.ListCostByGroup(f, QStringLiteral("1"));
+        QVERIFY(costs.ok && category.ok);
+        QCOMPARE(keys(costs), keys(costsThen));
+        QVERIFY(keys(costs).join(QString()).contains(QStringLiteral("null")));
+        QCOMPARE(keys(category), keys(categoryThen));
+        QCOMPARE(costs.visibleColumns(), costsThen.visibleColumns());
+        QCOMPARE(category.visibleColumns(), categoryThen.visibleColumns());
     }
 
     // Each account counts once in the payment sums and the payment-method summary.
