@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace qavo {
@@ -95,17 +96,26 @@ std::vector<bool> repeatedLines(const GridTable& t, int rowField)
         low = std::min(low, ids[size_t(r)]);
         high = std::max(high, ids[size_t(r)]);
     }
-    if (n == 0 || high - low > qint64(64) * n + (1 << 20))
-        return {}; // ids too scattered for a map of them; row ids are never that sparse in a period
-    std::vector<bool> seen(size_t(high - low + 1), false), repeated;
-    for (int r = 0; r < n; ++r) {
-        const size_t k = size_t(ids[size_t(r)] - low);
-        if (seen[k]) {
-            if (repeated.empty())
-                repeated.assign(size_t(n), false);
-            repeated[size_t(r)] = true;
+    std::vector<bool> repeated;
+    const auto mark = [&](int r) {
+        if (repeated.empty())
+            repeated.assign(size_t(n), false);
+        repeated[size_t(r)] = true;
+    };
+    if (n > 0 && high - low <= qint64(64) * n + (1 << 20)) {
+        // A period's lines lie close together in the numbering: one bit each.
+        std::vector<bool> seen(size_t(high - low + 1), false);
+        for (int r = 0; r < n; ++r) {
+            const size_t k = size_t(ids[size_t(r)] - low);
+            if (seen[k])
+                mark(r);
+            seen[k] = true;
         }
-        seen[k] = true;
+    } else {
+        std::unordered_set<qint64> seen;
+        for (int r = 0; r < n; ++r)
+            if (!seen.insert(ids[size_t(r)]).second)
+                mark(r);
     }
     return repeated;
 }
