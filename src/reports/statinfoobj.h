@@ -25,8 +25,8 @@ class TStatInfoObj {
 public:
     // The settled lines of the period, of one item in the period, or of a "yyyy-MM" month, as
     // the bill-line listings give them ordered by item name, with LinePayType hidden besides.
-    // On SQLite the rows are ordered here, in the statement's own (binary) order; on PostgreSQL
-    // the statement orders them by the database's collation.
+    // The rows are placed here rather than sorted by the database: on SQLite in its binary
+    // order, on PostgreSQL by the database's order (its collation) of the distinct names.
     GridListing ListPeriodLines(const BillFilter& filter);
     GridListing ListItemLines(const QString& itemId, const BillFilter& filter);
     GridListing ListMonthLines(const QString& month);
