@@ -6,6 +6,9 @@
 #include "core/tpublic.h"
 #include "customers/serviceinfoobj.h"
 
+#ifdef QAVO_BENCH_HAVE_REPORTS
+#include "reports/statrules.h"
+#endif
 #ifdef QAVO_BENCH_HAVE_BILLING
 #include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
@@ -30,7 +33,32 @@ bool phoneLookup(const QString& phone)
     return customers.IsPhoneKnown(phone) && customers.FindServiceByPhone(phone);
 }
 
+#if defined(QAVO_BENCH_HAVE_REPORTS)
+// The statistics as the windows run them: the listing, the line totals and the payment sums.
+bool dayStatistics(const QDate& from, const QDate& to)
+{
+    StatRequest r;
+    r.filter = {from, to, {}, {}, {}};
+    return performRun(dayRun(StatTrigger::Run), r).ok;
+}
+
+bool monthStatistics(int year, int month)
+{
+    StatRequest r;
+    r.month = QDate(year, month, 1).toString(QStringLiteral("yyyy-MM"));
+    return performRun(monthRun(StatTrigger::Run, true), r).ok;
+}
+
+bool costStatistics(const QDate& from, const QDate& to)
+{
+    StatRequest r;
+    r.filter = {from, to, {}, {}, {}};
+    return performRun(costRun(StatTrigger::Run, false), r).ok;
+}
+#endif
+
 #ifdef QAVO_BENCH_HAVE_BILLING
+#ifndef QAVO_BENCH_HAVE_REPORTS
 // The statistics through the data objects the windows use.
 bool dayStatistics(const QDate& from, const QDate& to)
 {
@@ -56,6 +84,7 @@ bool costStatistics(const QDate& from, const QDate& to)
     TPayBillInfoObj().SumPayments(QStringLiteral("D"), from, to, {});
     return lines;
 }
+#endif
 
 bool monthList(QStringList* months)
 {

@@ -4,6 +4,8 @@
 //
 //   qavo_bench_stats --database LOCATION [--markdown FILE]
 //
+// QAVO_BENCH_ONLY=TEXT measures only the cases whose name contains TEXT ("export" for the
+// export), e.g. to profile one window.
 // LOCATION is a database filled by `qavoctl generate` (ten years at restaurant scale).
 #include "benchprogram.h"
 #include "procmem.h"
@@ -37,7 +39,12 @@ using namespace qavo;
 
 namespace {
 
-constexpr int Runs = 7;
+// QAVO_BENCH_RUNS sets another count (more runs for a profile).
+int runCount()
+{
+    const int n = qEnvironmentVariableIntValue("QAVO_BENCH_RUNS");
+    return n > 0 ? n : 7;
+}
 
 struct Case {
     QString name;
@@ -62,7 +69,8 @@ double lastCpuMs = 0; // median processor time of the last measure()
 double measure(const std::function<void()>& run, TSumGrid* grid)
 {
     std::vector<double> ms, cpu;
-    for (int i = 0; i < Runs; ++i) {
+    const int runs = runCount();
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer t;
         const double cpuBefore = processCpuMs();
         t.start();
@@ -94,6 +102,9 @@ int main(int argc, char** argv)
     if (!qavo::bench::openDatabase(location, err))
         return 1;
 
+    const QString only = qEnvironmentVariable("QAVO_BENCH_ONLY");
+    const auto wanted = [&only](const QString& name) { return only.isEmpty() || name.contains(only); };
+
     const QDate today = QDate::currentDate();
     const QDate day = today.addDays(-1);
     const QDate monthStart = QDate(today.year(), today.month(), 1).addMonths(-1);
@@ -104,22 +115,23 @@ int main(int argc, char** argv)
     dayWindow.resize(1280, 760);
     dayWindow.show();
     app.processEvents();
-    auto dayRange = [&](const QDate& from, const QDate& to) {
+    auto dayRange = [&](const QString& name, double target, const QDate& from, const QDate& to) {
+        if (!wanted(name))
+            return;
         dayWindow.FromDate()->setDate(from);
         dayWindow.ToDate()->setDate(to);
-        return measure([&] { dayWindow.Run(); }, dayWindow.Grid());
+        const double ms = measure([&] { dayWindow.Run(); }, dayWindow.Grid());
+        cases.push_back({name, target, ms, dayWindow.Grid()->DataRowCount(), lastCpuMs});
     };
-    cases.push_back({QStringLiteral("day statistics window, one day"), 30, dayRange(day, day), dayWindow.Grid()->DataRowCount(), lastCpuMs});
-    cases.push_back({QStringLiteral("day statistics window, one month"), 100, dayRange(monthStart, monthEnd),
-                     dayWindow.Grid()->DataRowCount(), lastCpuMs});
-    cases.push_back({QStringLiteral("day statistics window, one year"), 1000, dayRange(today.addYears(-1).addDays(1), today),
-                     dayWindow.Grid()->DataRowCount(), lastCpuMs});
+    dayRange(QStringLiteral("day statistics window, one day"), 30, day, day);
+    dayRange(QStringLiteral("day statistics window, one month"), 100, monthStart, monthEnd);
+    dayRange(QStringLiteral("day statistics window, one year"), 1000, today.addYears(-1).addDays(1), today);
 
     TfrmMonthSta monthWindow;
     monthWindow.resize(1280, 760);
     monthWindow.show();
     app.processEvents();
-    if (monthWindow.Months()->SelectKey(monthStart.toString(QStringLiteral("yyyy-MM")))) {
+    if (wanted(QStringLiteral("month statistics window")) && monthWindow.Months()->SelectKey(monthStart.toString(QStringLiteral("yyyy-MM")))) {
         const double ms = measure([&] { monthWindow.Run(); }, monthWindow.Grid());
         cases.push_back({QStringLiteral("month statistics window"), 100, ms, monthWindow.Grid()->DataRowCount(), lastCpuMs});
     }
@@ -130,8 +142,10 @@ int main(int argc, char** argv)
     app.processEvents();
     costWindow.FromDate()->setDate(monthStart);
     costWindow.ToDate()->setDate(monthEnd);
-    const double costMs = measure([&] { costWindow.Run(); }, costWindow.Grid());
-    cases.push_back({QStringLiteral("cost statistics window, one month"), 100, costMs, costWindow.Grid()->DataRowCount(), lastCpuMs});
+    if (wanted(QStringLiteral("cost statistics window, one month"))) {
+        const double costMs = measure([&] { costWindow.Run(); }, costWindow.Grid());
+        cases.push_back({QStringLiteral("cost statistics window, one month"), 100, costMs, costWindow.Grid()->DataRowCount(), lastCpuMs});
+    }
 
     TfrmSta itemWindow;
     itemWindow.resize(1280, 760);
@@ -139,13 +153,15 @@ int main(int argc, char** argv)
     app.processEvents();
     itemWindow.FromDate()->setDate(monthStart);
     itemWindow.ToDate()->setDate(monthEnd);
-    const double itemMs = measure([&] { itemWindow.Run(); }, itemWindow.Grid());
-    cases.push_back({QStringLiteral("item statistics window, one month"), 100, itemMs, itemWindow.Grid()->DataRowCount(), lastCpuMs});
+    if (wanted(QStringLiteral("item statistics window, one month"))) {
+        const double itemMs = measure([&] { itemWindow.Run(); }, itemWindow.Grid());
+        cases.push_back({QStringLiteral("item statistics window, one month"), 100, itemMs, itemWindow.Grid()->DataRowCount(), lastCpuMs});
+    }
 
     // "导出" of a year of the day window: resident memory before, at the peak of the export and
     // after it. The grid itself stays loaded; the export must add little and keep nothing.
     QString exportLine;
-    {
+    if (wanted(QStringLiteral("export"))) {
         dayWindow.FromDate()->setDate(today.addYears(-1).addDays(1));
         dayWindow.ToDate()->setDate(today);
         dayWindow.Run();

@@ -84,6 +84,9 @@ bool TBillAccountInfoObj::MoveAccount(qint64 fromAccount, qint64 toAccount)
 
 GridListing TBillAccountInfoObj::ListMergedBills(qint64 account)
 {
+    // Shown as column titles; the grid translates them.
+    [[maybe_unused]] static const char* const captions[] = {QT_TRANSLATE_NOOP("Caption", "帐单流水号"), QT_TRANSLATE_NOOP("Caption", "客户"),
+                                                            QT_TRANSLATE_NOOP("Caption", "房间名称")};
     GridListing g;
     g.hidden = {QStringLiteral("房间编号")};
     g.ok = m_query.OpenQuery(QStringLiteral("SELECT A.BILL_ID AS \"帐单流水号\", B.ROOM_ID AS \"房间编号\", B.SERV_NAME AS \"客户\","

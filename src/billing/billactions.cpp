@@ -12,6 +12,7 @@
 #include "core/codes.h"
 #include "reservations/destineinfoobj.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QSet>
@@ -24,27 +25,27 @@ QString billMessageText(BillMessage m, qint64 roomId)
 {
     switch (m) {
     case BillMessage::None: return {};
-    case BillMessage::AlreadySettled: return QStringLiteral("已经结过账！");
-    case BillMessage::OpenFailed: return QStringLiteral("点单失败！");
-    case BillMessage::CancelAsk: return QStringLiteral("已经开始消费,确定撤消吗!");
-    case BillMessage::CancelDone: return QStringLiteral("撤消成功!");
-    case BillMessage::CancelFailed: return QStringLiteral("撤消失败！");
-    case BillMessage::AlreadyMerged: return QStringLiteral("已经被合并!");
-    case BillMessage::MergeDone: return QStringLiteral("合并成功！");
-    case BillMessage::MergeFailed: return QStringLiteral("合并失败！");
-    case BillMessage::TransferDone: return QStringLiteral("转换成功！");
-    case BillMessage::TransferFailed: return QStringLiteral("转换失败！");
-    case BillMessage::NoConsumption: return QStringLiteral("注意客户没有消费！");
-    case BillMessage::SettleDone: return QStringLiteral("结账成功！");
-    case BillMessage::SettleFailed: return QStringLiteral("结账失败！");
-    case BillMessage::NotSettled: return QStringLiteral("已经还原或未结账！");
-    case BillMessage::UndoDone: return QStringLiteral("还原成功！");
-    case BillMessage::UndoFailed: return QStringLiteral("还原失败！");
+    case BillMessage::AlreadySettled: return QCoreApplication::translate("BillMessage", "已经结过账！");
+    case BillMessage::OpenFailed: return QCoreApplication::translate("BillMessage", "点单失败！");
+    case BillMessage::CancelAsk: return QCoreApplication::translate("BillMessage", "已经开始消费,确定撤消吗!");
+    case BillMessage::CancelDone: return QCoreApplication::translate("BillMessage", "撤消成功!");
+    case BillMessage::CancelFailed: return QCoreApplication::translate("BillMessage", "撤消失败！");
+    case BillMessage::AlreadyMerged: return QCoreApplication::translate("BillMessage", "已经被合并!");
+    case BillMessage::MergeDone: return QCoreApplication::translate("BillMessage", "合并成功！");
+    case BillMessage::MergeFailed: return QCoreApplication::translate("BillMessage", "合并失败！");
+    case BillMessage::TransferDone: return QCoreApplication::translate("BillMessage", "转换成功！");
+    case BillMessage::TransferFailed: return QCoreApplication::translate("BillMessage", "转换失败！");
+    case BillMessage::NoConsumption: return QCoreApplication::translate("BillMessage", "注意客户没有消费！");
+    case BillMessage::SettleDone: return QCoreApplication::translate("BillMessage", "结账成功！");
+    case BillMessage::SettleFailed: return QCoreApplication::translate("BillMessage", "结账失败！");
+    case BillMessage::NotSettled: return QCoreApplication::translate("BillMessage", "已经还原或未结账！");
+    case BillMessage::UndoDone: return QCoreApplication::translate("BillMessage", "还原成功！");
+    case BillMessage::UndoFailed: return QCoreApplication::translate("BillMessage", "还原失败！");
     case BillMessage::UndoRoomTaken:
-        return QStringLiteral("还原失败！请检查客房编号:") + QString::number(roomId) + QStringLiteral("是否已被占用!");
-    case BillMessage::MergedCheckout: return QStringLiteral("该客户已被合并买单，不必单独买单！");
+        return QCoreApplication::translate("BillMessage", "还原失败！请检查客房编号:%1是否已被占用!").arg(roomId);
+    case BillMessage::MergedCheckout: return QCoreApplication::translate("BillMessage", "该客户已被合并买单，不必单独买单！");
     case BillMessage::SlotTaken: return {}; // the booking rule's message, carried in the result
-    case BillMessage::NegativeDue: return QStringLiteral("应收金额不能为负数！");
+    case BillMessage::NegativeDue: return QCoreApplication::translate("BillMessage", "应收金额不能为负数！");
     }
     return {};
 }
@@ -53,9 +54,9 @@ QString billMessageTitle(BillMessage m)
 {
     switch (m) {
     case BillMessage::None: return {};
-    case BillMessage::AlreadyMerged: return QStringLiteral("提醒");
-    case BillMessage::NoConsumption: return QStringLiteral("注意");
-    default: return QStringLiteral("提示");
+    case BillMessage::AlreadyMerged: return QCoreApplication::translate("BillMessage", "提醒");
+    case BillMessage::NoConsumption: return QCoreApplication::translate("BillMessage", "注意");
+    default: return QCoreApplication::translate("BillMessage", "提示");
     }
 }
 

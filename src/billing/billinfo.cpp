@@ -5,6 +5,8 @@
 
 #include "reservations/destineinfoobj.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 using billing_detail::Statement;
@@ -58,6 +60,12 @@ Statement& settledInPeriod(Statement& s, const BillFilter& f)
 
 const QString byName = QStringLiteral(" ORDER BY A.RESOURCE_NAME");
 
+// Column titles the SQL above and below names inline; the grids translate them.
+[[maybe_unused]] const char* const inlineCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "消费类别"), QT_TRANSLATE_NOOP("Caption", "单位"),     QT_TRANSLATE_NOOP("Caption", "成本单价"),
+    QT_TRANSLATE_NOOP("Caption", "销售单价"), QT_TRANSLATE_NOOP("Caption", "成本金额"), QT_TRANSLATE_NOOP("Caption", "销售金额"),
+    QT_TRANSLATE_NOOP("Caption", "使用单位")};
+
 GridListing runListing(TPublic& q, const Statement& s, const QStringList& hidden)
 {
     return q.OpenListing(s.sql, s.params, hidden);
@@ -80,6 +88,15 @@ GridListing linesWithKey(TPublic& q, const BillFilter& f, const QString& keyPiec
 }
 
 } // namespace
+
+QString billLineSourceText(const QString& source)
+{
+    static const char* const words[] = {QT_TRANSLATE_NOOP("BillLines", "本台"), QT_TRANSLATE_NOOP("BillLines", "合并")};
+    for (const char* w : words)
+        if (source == QString::fromUtf8(w))
+            return QCoreApplication::translate("BillLines", w);
+    return source;
+}
 
 Result<qint64> TBillInfoObj::lookup(const QString& sql, qint64 key)
 {
@@ -304,7 +321,13 @@ GridListing TBillInfoObj::ListAccountLines(qint64 account)
                                " INNER JOIN BILL_ACCOUNT D ON A.BILL_ID=D.BILL_ID"
                                " WHERE D.BILL_ACCOUNT = ? ORDER BY D.BILL_ID, A.ROW_ID"),
           account);
-    return runListing(m_query, s, {QStringLiteral("记录号"), QStringLiteral("BILL_ID")});
+    GridListing g = runListing(m_query, s, {QStringLiteral("记录号"), QStringLiteral("BILL_ID")});
+    // Where a line comes from is a word the SQL writes: shown in the language of the program.
+    const int c = g.data.fieldIndex(Source);
+    for (QVariantList& row : g.data.rows)
+        if (c >= 0 && c < row.size())
+            row[c] = billLineSourceText(row[c].toString());
+    return g;
 }
 
 GridListing TBillInfoObj::ListDestineLines(qint64 destineId)

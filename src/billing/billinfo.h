@@ -14,6 +14,9 @@ struct AccountMember {
     qint64 destine = 0;
 };
 
+// The source column of an account's lines ("本台", "合并") as the listing shows it.
+QString billLineSourceText(const QString& source);
+
 class TBillInfoObj {
 public:
     TBillInfoObj() = default;

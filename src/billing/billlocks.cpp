@@ -3,6 +3,7 @@
 #include "core/tpublic.h"
 #include "reservations/destineinfoobj.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace qavo {
@@ -85,7 +86,7 @@ Result<LockedReservations> lockReservations(const QList<qint64>& destineIds)
         if (!q.ExecSql(QStringLiteral("ROLLBACK TO SAVEPOINT bill_locks")))
             return failed(q);
     }
-    return Result<LockedReservations>::failure(QStringLiteral("帐户一直在变动，未能锁定"));
+    return Result<LockedReservations>::failure(QCoreApplication::translate("BillLocks", "帐户一直在变动，未能锁定"));
 }
 
 } // namespace qavo

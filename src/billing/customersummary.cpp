@@ -5,18 +5,19 @@
 
 #include "reservations/roominfo.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 QString averageText(double sum, qint64 visits)
 {
     const double a = visits <= 0 ? 0 : roundHalfEven(sum / double(visits));
-    return QString::number(qint64(a)) + QStringLiteral("元") + QStringLiteral("  消费") + QString::number(std::max<qint64>(visits, 0))
-           + QStringLiteral("次");
+    return QCoreApplication::translate("CustomerSummary", "%1元  消费%2次").arg(qint64(a)).arg(std::max<qint64>(visits, 0));
 }
 
 QString lastChargeText(double charge)
 {
-    return charge > 0 ? QString::number(qint64(roundHalfEven(charge))) + QStringLiteral(" 元") : QString();
+    return charge > 0 ? QCoreApplication::translate("CustomerSummary", "%1 元").arg(qint64(roundHalfEven(charge))) : QString();
 }
 
 CustomerSummary summarizeCustomer(qint64 servId)

@@ -1,5 +1,6 @@
 #include "escpostransport.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 
@@ -22,7 +23,7 @@ bool writeAll(int fd, const QByteArray& bytes, bool socket, int writeMs, QString
     while (done < bytes.size()) {
         pollfd p{fd, POLLOUT, 0};
         if (deadline.hasExpired() || ::poll(&p, 1, int(deadline.remainingTime())) != 1) {
-            *error = QStringLiteral("打印机没有接收数据");
+            *error = QCoreApplication::translate("EscPos", "打印机没有接收数据");
             return false;
         }
         // A socket whose printer hung up must give an error, not SIGPIPE.
@@ -61,11 +62,11 @@ bool sendOverTcp(const QByteArray& bytes, const QString& host, const QString& po
             socklen_t len = sizeof soError;
             connected = ::poll(&p, 1, timeouts.connectMs) == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &soError, &len) == 0 && soError == 0;
             if (!connected)
-                *error = QStringLiteral("无法连接 %1:%2%3").arg(host, port,
+                *error = QCoreApplication::translate("EscPos", "无法连接 %1:%2%3").arg(host, port,
                                                             soError ? QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(soError))
                                                                     : QString());
         } else if (!connected) {
-            *error = QStringLiteral("无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
+            *error = QCoreApplication::translate("EscPos", "无法连接 %1:%2: %3").arg(host, port, QString::fromLocal8Bit(std::strerror(errno)));
         }
         sent = connected && writeAll(fd, bytes, true, timeouts.writeMs, error);
         if (sent) {

@@ -45,7 +45,7 @@ QString quantityText(double q)
 
 QString KitchenText::notPrinted(int count)
 {
-    return QStringLiteral("厨房单未打印 %1").arg(count);
+    return QCoreApplication::translate("KitchenText", "厨房单未打印 %1").arg(count);
 }
 
 int kitchenRetrySeconds(int fails)
@@ -109,7 +109,7 @@ std::optional<KitchenRoute> parseKitchenRoute(const QString& text, QString* erro
     const qsizetype colon = t.indexOf(QLatin1Char(':'));
     const auto kind = kitchenKindFromCode(colon < 0 ? t : t.left(colon));
     if (!kind) {
-        *error = QStringLiteral("去向应为 none、escpos:打印机 或 pdf:文件夹：%1").arg(text);
+        *error = QCoreApplication::translate("KitchenRoute", "去向应为 none、escpos:打印机 或 pdf:文件夹：%1").arg(text);
         return std::nullopt;
     }
     r.kind = *kind;
@@ -123,7 +123,7 @@ std::optional<KitchenRoute> parseKitchenRoute(const QString& text, QString* erro
         }
     }
     if (r.kind != KitchenRoute::Kind::None && r.target.isEmpty()) {
-        *error = QStringLiteral("没有给出打印机或文件夹：%1").arg(text);
+        *error = QCoreApplication::translate("KitchenRoute", "没有给出打印机或文件夹：%1").arg(text);
         return std::nullopt;
     }
     if (r.kind == KitchenRoute::Kind::None)
@@ -188,7 +188,7 @@ std::optional<KitchenRoute> TKitchenRouteObj::FindGroup(const QString& nameOrId)
         return std::nullopt;
     }
     if (q.RecordCount() == 0) {
-        m_error = QStringLiteral("没有这个菜类：%1").arg(nameOrId);
+        m_error = QCoreApplication::translate("KitchenRoute", "没有这个菜类：%1").arg(nameOrId);
         return std::nullopt;
     }
     return routeOf(q.result(), 0);
@@ -485,7 +485,7 @@ bool TKitchenOutboxObj::MarkSent(const KitchenClaim& c)
                                   "WHERE TICKET_ID = ? AND STATE = 'Q' AND ATTEMPTS = ?"),
                    {kitchenNow(), c.ticket.id, c.attempt}))
         return fail(q.lastError().text());
-    return q.rowsAffected() == 1 || fail(QStringLiteral("厨房单 %1 已被另一工作站重新领取").arg(c.ticket.id));
+    return q.rowsAffected() == 1 || fail(QCoreApplication::translate("KitchenOutbox", "厨房单 %1 已被另一工作站重新领取").arg(c.ticket.id));
 }
 
 bool TKitchenOutboxObj::MarkFailed(const KitchenClaim& c, const QString& error)
@@ -549,7 +549,7 @@ bool listRows(TPublic& q, const QString& where, const QVariantList& params, QLis
         QStringList dishes;
         for (const KitchenTicketLine& l : t.lines)
             dishes << QStringLiteral("%1×%2").arg(l.name, quantityText(l.quantity));
-        r.summary = (t.refund ? KitchenText::Refund + QStringLiteral(": ") : QString()) + dishes.join(QStringLiteral("、"));
+        r.summary = (t.refund ? KitchenText::shown(KitchenText::Refund) + QStringLiteral(": ") : QString()) + dishes.join(QStringLiteral("、"));
         out->append(r);
     }
     return true;
@@ -585,7 +585,7 @@ bool TKitchenOutboxObj::Redirect(qint64 ticketId, qint64 groupId)
     if (!q.ExecSql(QStringLiteral("UPDATE KITCHEN_TICKET SET REDIRECT_GROUP_ID = ?, NEXT_TRY = ? WHERE TICKET_ID = ? AND STATE = 'Q'"),
                    {groupId == 0 ? QVariant() : QVariant(groupId), kitchenNow(), ticketId}))
         return fail(q.lastError().text());
-    return q.rowsAffected() == 1 || fail(QStringLiteral("厨房单已打印"));
+    return q.rowsAffected() == 1 || fail(QCoreApplication::translate("KitchenOutbox", "厨房单已打印"));
 }
 
 bool TKitchenOutboxObj::Reprint(qint64 ticketId)
@@ -595,7 +595,7 @@ bool TKitchenOutboxObj::Reprint(qint64 ticketId)
                                   "WHERE TICKET_ID = ? AND STATE = 'S'"),
                    {kitchenNow(), ticketId}))
         return fail(q.lastError().text());
-    return q.rowsAffected() == 1 || fail(QStringLiteral("厨房单还没有打印"));
+    return q.rowsAffected() == 1 || fail(QCoreApplication::translate("KitchenOutbox", "厨房单还没有打印"));
 }
 
 std::optional<KitchenTicket> TKitchenOutboxObj::Ticket(qint64 ticketId)
@@ -655,21 +655,21 @@ QVector<KitchenPrintLine> kitchenTicketLayout(const KitchenTicket& t, int column
     };
     QStringList marks;
     if (t.test)
-        marks << KitchenText::TestTicket;
+        marks << KitchenText::shown(KitchenText::TestTicket);
     if (t.reprint)
-        marks << KitchenText::Reprint;
+        marks << KitchenText::shown(KitchenText::Reprint);
     if (t.refund)
-        marks << KitchenText::Refund;
+        marks << KitchenText::shown(KitchenText::Refund);
     else if (t.added)
-        marks << KitchenText::Added;
+        marks << KitchenText::shown(KitchenText::Added);
     add(wrap(t.test ? t.station : QStringLiteral("%1  No.%2").arg(t.station).arg(t.number), large), true);
     if (!marks.isEmpty())
         add(wrap(QStringLiteral("【%1】").arg(marks.join(QStringLiteral("】【"))), large), true);
-    add(wrap(QStringLiteral("房间：%1").arg(t.room), large), true);
+    add(wrap(QCoreApplication::translate("KitchenTicket", "房间：%1").arg(t.room), large), true);
     if (!t.test)
-        add(wrap(QStringLiteral("单号：%1").arg(t.billId), columns), false);
-    add(wrap(QStringLiteral("时间：%1").arg(t.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), columns), false);
-    add(wrap(QStringLiteral("服务员：%1").arg(t.waiter), columns), false);
+        add(wrap(QCoreApplication::translate("KitchenTicket", "单号：%1").arg(t.billId), columns), false);
+    add(wrap(QCoreApplication::translate("KitchenTicket", "时间：%1").arg(t.created.toString(QStringLiteral("yyyy-MM-dd HH:mm"))), columns), false);
+    add(wrap(QCoreApplication::translate("KitchenTicket", "服务员：%1").arg(t.waiter), columns), false);
     add({QString(columns, QLatin1Char('-'))}, false);
     for (const KitchenTicketLine& l : t.lines) {
         const QString qty = QStringLiteral("×%1%2").arg(quantityText(t.refund ? -std::abs(l.quantity) : l.quantity), l.unit);
@@ -707,10 +707,10 @@ KitchenTicket kitchenTestTicket(const KitchenRoute& route)
     KitchenTicket t;
     t.groupId = route.groupId;
     t.station = route.groupName;
-    t.room = QStringLiteral("测试");
+    t.room = QCoreApplication::translate("KitchenTicket", "测试");
     t.created = kitchenNow();
     t.test = true;
-    t.lines.append({QStringLiteral("测试菜品"), 1, QStringLiteral("份"), kitchenRouteText(route)});
+    t.lines.append({QCoreApplication::translate("KitchenTicket", "测试菜品"), 1, QCoreApplication::translate("KitchenTicket", "份"), kitchenRouteText(route)});
     return t;
 }
 

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -21,11 +22,16 @@
 namespace qavo {
 
 namespace KitchenText {
-inline const QString Reprint = QStringLiteral("重印");
-inline const QString Refund = QStringLiteral("退菜");
-inline const QString Added = QStringLiteral("加菜");
-inline const QString TestTicket = QStringLiteral("打印测试");
-inline const QString NoPrinter = QStringLiteral("未设置厨房打印机");
+// Source texts (file names carry them as they are); shown() gives what a person reads.
+inline const QString Reprint = QStringLiteral(QT_TRANSLATE_NOOP("KitchenText", "重印"));
+inline const QString Refund = QStringLiteral(QT_TRANSLATE_NOOP("KitchenText", "退菜"));
+inline const QString Added = QStringLiteral(QT_TRANSLATE_NOOP("KitchenText", "加菜"));
+inline const QString TestTicket = QStringLiteral(QT_TRANSLATE_NOOP("KitchenText", "打印测试"));
+inline const QString NoPrinter = QStringLiteral(QT_TRANSLATE_NOOP("KitchenText", "未设置厨房打印机"));
+inline QString shown(const QString& text)
+{
+    return QCoreApplication::translate("KitchenText", text.toUtf8().constData());
+}
 // "厨房单未打印 N"
 QString notPrinted(int count);
 } // namespace KitchenText

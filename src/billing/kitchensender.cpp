@@ -5,6 +5,7 @@
 #include "core/connection.h"
 #include "core/log.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QMutex>
 #include <QSysInfo>
@@ -41,7 +42,7 @@ std::function<void(const KitchenClaim&)>& afterSend()
 
 bool sendKitchenBytes(const QByteArray& bytes, const QString& target, QString* error)
 {
-    return sendEscPosBytes(bytes, target, {ConnectTimeoutMs, WriteTimeoutMs}, KitchenText::NoPrinter, error);
+    return sendEscPosBytes(bytes, target, {ConnectTimeoutMs, WriteTimeoutMs}, KitchenText::shown(KitchenText::NoPrinter), error);
 }
 
 void setKitchenPdfWriter(KitchenPdfWriter writer)
@@ -67,7 +68,7 @@ bool deliverKitchenTicket(const KitchenTicket& ticket, const KitchenRoute& route
             w = pdfWriter();
         }
         if (!w) {
-            *error = QStringLiteral("本程序不能写 PDF 厨房单");
+            *error = QCoreApplication::translate("KitchenSender", "本程序不能写 PDF 厨房单");
             return false;
         }
         QString path;
@@ -75,7 +76,7 @@ bool deliverKitchenTicket(const KitchenTicket& ticket, const KitchenRoute& route
     }
     case KitchenRoute::Kind::None: break;
     }
-    *error = KitchenText::NoPrinter;
+    *error = KitchenText::shown(KitchenText::NoPrinter);
     return false;
 }
 

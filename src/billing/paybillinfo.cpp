@@ -3,6 +3,8 @@
 #include "captions.h"
 #include "sqlpieces.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 using billing_detail::Statement;
@@ -19,12 +21,19 @@ const QString customerPayments = QStringLiteral(
     " INNER JOIN CONSUME B ON E.BILL_ID=B.BILL_ID INNER JOIN DESTINE C ON B.DESTINE_ID=C.DESTINE_ID"
     " INNER JOIN SERVICE D ON C.SERV_ID=D.SERV_ID"
     " WHERE C.PAY_STATE='JF4' AND D.SERV_ID = ? AND E.GROUP_FLAG<>'1'");
+
+// Column titles the history's SQL names inline; the grid translates them.
+[[maybe_unused]] const char* const historyCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "档案编号"), QT_TRANSLATE_NOOP("Caption", "来电号码"), QT_TRANSLATE_NOOP("Caption", "消费时间"),
+    QT_TRANSLATE_NOOP("Caption", "消费金额"), QT_TRANSLATE_NOOP("Caption", "付款方式"), QT_TRANSLATE_NOOP("Caption", "消费情况")};
 } // namespace
 
 QStringList CustomerFigures::entries() const
 {
-    return {QStringLiteral("最后消费额:") + amountText(last), QStringLiteral("平均消费额:") + average,
-            QStringLiteral("最大消费额:") + amountText(largest), QStringLiteral("消费数:") + QString::number(count)};
+    return {QCoreApplication::translate("CustomerFigures", "最后消费额:%1").arg(amountText(last)),
+            QCoreApplication::translate("CustomerFigures", "平均消费额:%1").arg(average),
+            QCoreApplication::translate("CustomerFigures", "最大消费额:%1").arg(amountText(largest)),
+            QCoreApplication::translate("CustomerFigures", "消费数:%1").arg(count)};
 }
 
 QVariant TPayBillInfoObj::scalar(const QString& sql, const QVariantList& params)
@@ -134,6 +143,12 @@ GridListing TPayBillInfoObj::ListConsumeHistory(const QString& mode, qint64 cust
     g.hidden = {Destine, StartTime, RoomTypeName, RoomName, Card};
     g.ok = m_query.OpenQuery(s.sql, s.params);
     g.data = m_query.result();
+    // The link's words come from the SQL: shown in the language of the program.
+    const QString link = QCoreApplication::translate("ConsumeHistory", "查看消费情况");
+    const int c = g.data.fieldIndex(QStringLiteral("消费情况"));
+    for (QVariantList& row : g.data.rows)
+        if (c >= 0 && c < row.size())
+            row[c] = link;
     return g;
 }
 

@@ -79,24 +79,24 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
 {
     PrintLayout layout;
     PageWriter w(layout);
-    w.text(40, 10, QStringLiteral("客户结帐明细单"));
-    w.text(15, 16, QStringLiteral("客户:") + r.customer);
+    w.text(40, 10, QCoreApplication::translate("Receipt", "客户结帐明细单"));
+    w.text(15, 16, QCoreApplication::translate("Receipt", "客户:%1").arg(r.customer));
     w.text(13, 20, ReceiptRule);
-    w.text(15, 23, QStringLiteral("部门 Dept:") + r.roomType);
-    w.text(60, 23, QStringLiteral("帐号 ACC NO:") + r.billNumber);
-    w.text(15, 27, QStringLiteral("台号 Table NO:") + r.roomName);
+    w.text(15, 23, QCoreApplication::translate("Receipt", "部门 Dept:%1").arg(r.roomType));
+    w.text(60, 23, QCoreApplication::translate("Receipt", "帐号 ACC NO:%1").arg(r.billNumber));
+    w.text(15, 27, QCoreApplication::translate("Receipt", "台号 Table NO:%1").arg(r.roomName));
     if (!r.cashierName.isEmpty())
-        w.text(60, 27, QStringLiteral("收银员:") + r.cashierName);
-    w.text(15, 31, QStringLiteral("人数 Convers:") + r.guests);
+        w.text(60, 27, QCoreApplication::translate("Receipt", "收银员:%1").arg(r.cashierName));
+    w.text(15, 31, QCoreApplication::translate("Receipt", "人数 Convers:%1").arg(r.guests));
     const QString sep = dateSeparator();
-    w.text(60, 31, QStringLiteral("日期 Date:") + r.printedAt.date().toString(QStringLiteral("yyyy%1MM%1dd").arg(sep)));
-    w.text(15, 35, QStringLiteral("单号 Folio NO:") + r.billNumber);
-    w.text(60, 35, QStringLiteral("时间 Time:") + r.printedAt.time().toString(QStringLiteral("HH:mm:ss")));
+    w.text(60, 31, QCoreApplication::translate("Receipt", "日期 Date:%1").arg(r.printedAt.date().toString(QStringLiteral("yyyy%1MM%1dd").arg(sep))));
+    w.text(15, 35, QCoreApplication::translate("Receipt", "单号 Folio NO:%1").arg(r.billNumber));
+    w.text(60, 35, QCoreApplication::translate("Receipt", "时间 Time:%1").arg(r.printedAt.time().toString(QStringLiteral("HH:mm:ss"))));
     w.text(13, 39, ReceiptRule);
     const double titleX[] = {15, 26, 60, 75};
     for (int c = 0; c < 4; ++c)
         w.text(titleX[c], 43, captionText(r.titles.value(c)));
-    w.text(89, 43, QStringLiteral("金额"));
+    w.text(89, 43, QCoreApplication::translate("Receipt", "金额"));
     w.text(13, 47, ReceiptRule);
 
     QVector<QStringList> cells;
@@ -122,18 +122,18 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
     const double m = footerOffset(w, last, 89, pageHeight);
 
     const double fee = r.serviceFee ? *r.serviceFee : serviceFeePart(r.due, r.servicePercent);
-    w.text(15, 54 + m, QStringLiteral("打折"));
+    w.text(15, 54 + m, QCoreApplication::translate("Receipt", "打折"));
     w.text(77, 54 + m, r.rateText);
     w.text(91, 54 + m, plainNumber(r.rateReduction));
     w.text(13, 58 + m, ReceiptRule);
-    w.text(15, 61 + m, QStringLiteral("持卡折扣费:") + r.cardFeeText);
-    w.text(62, 61 + m, QStringLiteral("房间费:") + r.roomFeeText);
-    w.text(15, 66 + m, QStringLiteral("服务费:") + plainNumber(roundHalfEven(fee)));
-    w.text(62, 66 + m, QStringLiteral("全单折扣费:") + r.wholeDiscountText);
-    w.text(15, 71 + m, QStringLiteral("手写金额:") + r.handWrittenTotal);
+    w.text(15, 61 + m, QCoreApplication::translate("Receipt", "持卡折扣费:%1").arg(r.cardFeeText));
+    w.text(62, 61 + m, QCoreApplication::translate("Receipt", "房间费:%1").arg(r.roomFeeText));
+    w.text(15, 66 + m, QCoreApplication::translate("Receipt", "服务费:%1").arg(plainNumber(roundHalfEven(fee))));
+    w.text(62, 66 + m, QCoreApplication::translate("Receipt", "全单折扣费:%1").arg(r.wholeDiscountText));
+    w.text(15, 71 + m, QCoreApplication::translate("Receipt", "手写金额:%1").arg(r.handWrittenTotal));
     w.text(13, 77 + m, ReceiptRule);
-    w.text(15, 82 + m, QString(28, QLatin1Char(' ')) + QStringLiteral("合计:") + plainNumber(r.due) + QStringLiteral("(元)"));
-    w.text(25, 89 + m, QString(10, QLatin1Char(' ')) + QStringLiteral("谢谢惠顾！"));
+    w.text(15, 82 + m, QString(28, QLatin1Char(' ')) + QCoreApplication::translate("Receipt", "合计:%1(元)").arg(plainNumber(r.due)));
+    w.text(25, 89 + m, QString(10, QLatin1Char(' ')) + QCoreApplication::translate("Receipt", "谢谢惠顾！"));
     return layout;
 }
 
@@ -151,20 +151,20 @@ PrintLayout reportLayout(const ReportInput& r, double pageHeight)
     PrintLayout layout;
     const bool cashier = r.kind == ReportInput::Kind::Cashier;
     if (cashier && r.choiceName.trimmed().isEmpty()) {
-        layout.error = QStringLiteral("没有选择收银员");
+        layout.error = QCoreApplication::translate("PaymentReport", "没有选择收银员");
         return layout;
     }
     PageWriter w(layout);
-    w.text(65, 7, cashier ? QStringLiteral("收银明细报表") : QStringLiteral("付款明细报表"));
+    w.text(65, 7, cashier ? QCoreApplication::translate("PaymentReport", "收银明细报表") : QCoreApplication::translate("PaymentReport", "付款明细报表"));
     w.text(13, 11, ReportRule);
-    w.text(15, 15, QStringLiteral("统计日期："));
+    w.text(15, 15, QCoreApplication::translate("PaymentReport", "统计日期："));
     w.text(33, 15, r.from.toString(QStringLiteral("yyyy-MM-dd")));
-    w.text(55, 15, QStringLiteral("到"));
+    w.text(55, 15, QCoreApplication::translate("PaymentReport", "到"));
     w.text(60, 15, r.to.toString(QStringLiteral("yyyy-MM-dd")));
     if (cashier)
-        w.text(15, 19, QStringLiteral("收银员工：") + r.choiceName);
+        w.text(15, 19, QCoreApplication::translate("PaymentReport", "收银员工：%1").arg(r.choiceName));
     else
-        w.text(15, 19, QStringLiteral("结帐方式：") + (r.allMethods ? QStringLiteral("全部") : r.choiceName));
+        w.text(15, 19, QCoreApplication::translate("PaymentReport", "结帐方式：%1").arg(r.allMethods ? QCoreApplication::translate("PaymentReport", "全部") : r.choiceName));
 
     // Grid columns (0-based here) and where they go.
     const bool summary = !cashier && r.allMethods;
@@ -181,14 +181,14 @@ PrintLayout reportLayout(const ReportInput& r, double pageHeight)
     const double up = cashier ? 2 : 0; // the cashier report's footer sits higher
     const double m = footerOffset(w, last, 53 - up, pageHeight);
     w.text(13, 32 - up + m, ReportRule);
-    w.text(15, 35 - up + m, QStringLiteral("持卡折扣费:") + r.cardFee);
-    w.text(55, 35 - up + m, QStringLiteral("房间费:") + r.roomFee);
-    w.text(90, 35 - up + m, QStringLiteral("服务费:") + r.serviceFee);
-    w.text(15, 40 - up + m, QStringLiteral("特殊折扣费:") + r.specialFee);
-    w.text(55, 40 - up + m, QStringLiteral("拆扣费:") + r.totals.value(5));
-    w.text(90, 40 - up + m, QStringLiteral("手写金额:") + r.totals.value(6));
+    w.text(15, 35 - up + m, QCoreApplication::translate("PaymentReport", "持卡折扣费:%1").arg(r.cardFee));
+    w.text(55, 35 - up + m, QCoreApplication::translate("PaymentReport", "房间费:%1").arg(r.roomFee));
+    w.text(90, 35 - up + m, QCoreApplication::translate("PaymentReport", "服务费:%1").arg(r.serviceFee));
+    w.text(15, 40 - up + m, QCoreApplication::translate("PaymentReport", "特殊折扣费:%1").arg(r.specialFee));
+    w.text(55, 40 - up + m, QCoreApplication::translate("PaymentReport", "拆扣费:%1").arg(r.totals.value(5)));
+    w.text(90, 40 - up + m, QCoreApplication::translate("PaymentReport", "手写金额:%1").arg(r.totals.value(6)));
     w.text(13, 46 - up + m, ReportRule);
-    w.text(15, 53 - up + m, QString(46, QLatin1Char(' ')) + QStringLiteral("合计:") + r.total + QStringLiteral("(元)"));
+    w.text(15, 53 - up + m, QString(46, QLatin1Char(' ')) + QCoreApplication::translate("PaymentReport", "合计:%1(元)").arg(r.total));
     return layout;
 }
 
@@ -206,14 +206,14 @@ bool readPrintOffsets(const QString& path, PrintOffsets* out, QString* error)
     if (!f.exists()) {
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!f.open(QIODevice::WriteOnly | QIODevice::Text) || f.write("X=0\nY=0\n") < 0) {
-            *error = QStringLiteral("无法创建 %1: %2").arg(path, f.errorString());
+            *error = QCoreApplication::translate("PrintOffsets", "无法创建 %1: %2").arg(path, f.errorString());
             return false;
         }
         *out = {};
         return true;
     }
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("无法读取 %1: %2").arg(path, f.errorString());
+        *error = QCoreApplication::translate("PrintOffsets", "无法读取 %1: %2").arg(path, f.errorString());
         return false;
     }
     std::optional<QString> x, y;
@@ -235,7 +235,7 @@ bool readPrintOffsets(const QString& path, PrintOffsets* out, QString* error)
     const int ox = x.value_or(QString()).toInt(&okX);
     const int oy = y.value_or(QString()).toInt(&okY);
     if (!okX || !okY) {
-        *error = QStringLiteral("%1 中的 %2 不是整数: \"%3\"")
+        *error = QCoreApplication::translate("PrintOffsets", "%1 中的 %2 不是整数: \"%3\"")
                      .arg(path, okX ? QStringLiteral("Y") : QStringLiteral("X"), okX ? y.value_or(QString()) : x.value_or(QString()));
         return false;
     }
@@ -268,7 +268,7 @@ bool TPrintObj::NewPage()
 {
     if (m_canvas.newPage())
         return true;
-    m_error = QStringLiteral("无法开始新的一页");
+    m_error = QCoreApplication::translate("PrintOffsets", "无法开始新的一页");
     return false;
 }
 

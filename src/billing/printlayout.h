@@ -4,6 +4,7 @@
 // a receipt printer's raster) is behind PrintCanvas, so positions can be checked without one.
 #include "receipt.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,12 @@ inline const QString PrintConfigFile = QStringLiteral("config.txt");
 constexpr double PrintLineHeight = 5;
 // A4, for callers that do not know their page.
 constexpr double DefaultPageHeight = 297;
-// The message of every failed printout.
-inline const QString PrintFailedText = QStringLiteral("打印出错,请检查是否已正确安装打印机！");
+// The message of every failed printout (source text; printFailedText() is what a person reads).
+inline const QString PrintFailedText = QStringLiteral(QT_TRANSLATE_NOOP("Printing", "打印出错,请检查是否已正确安装打印机！"));
+inline QString printFailedText()
+{
+    return QCoreApplication::translate("Printing", PrintFailedText.toUtf8().constData());
+}
 
 // Receipt of the checkout. A footer that would run past pageHeight starts a new page.
 PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight = DefaultPageHeight);

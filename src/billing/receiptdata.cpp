@@ -7,6 +7,8 @@
 #include "core/gridtable.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 namespace {
@@ -47,12 +49,12 @@ bool receiptFromDatabase(const ReceiptRequest& req, ReceiptInput* out, QString* 
 {
     TPublic q;
     if (!q.OpenQuery(ReceiptQuery, {req.account})) {
-        *error = QStringLiteral("无法读取帐号 %1").arg(req.account);
+        *error = QCoreApplication::translate("Receipt", "无法读取帐号 %1").arg(req.account);
         return false;
     }
     const SqlResult& d = q.result();
     if (d.RecordCount() == 0) {
-        *error = QStringLiteral("没有帐号 %1").arg(req.account);
+        *error = QCoreApplication::translate("Receipt", "没有帐号 %1").arg(req.account);
         return false;
     }
     const QVariantList& head = d.rows.first();

@@ -10,11 +10,13 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include <atomic>
+#include <unordered_map>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -81,18 +83,59 @@ double fifteenDigits(double value)
     return rounded;
 }
 
+namespace {
+
+constexpr int PlainDigitsSize = 400; // a double in fixed notation, with room
+
+// The text plainNumber gives a finite number, written to out (Latin-1); its length.
+qsizetype plainDigits(double value, char* out)
+{
+    if (value == 0) { // and "-0"
+        out[0] = '0';
+        return 1;
+    }
+    // Most cells need one conversion: shortest digits of fifteen or fewer significant ones are
+    // already what rounding to fifteen digits gives (fifteen decimal digits always fit a double).
+    char* end = std::to_chars(out, out + PlainDigitsSize, value, std::chars_format::fixed).ptr;
+    int significant = 0;
+    bool started = false;
+    for (const char* p = out; p < end; ++p) {
+        if (*p < '0' || *p > '9')
+            continue;
+        started = started || *p != '0';
+        significant += started ? 1 : 0;
+    }
+    if (significant <= 15)
+        return end - out;
+    const double rounded = fifteenDigits(value);
+    if (rounded == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    end = std::to_chars(out, out + PlainDigitsSize, rounded, std::chars_format::fixed).ptr;
+    return end - out;
+}
+
+// The same as UTF-16, for a grid cell.
+qsizetype plainDigits(double value, char16_t* out)
+{
+    char digits[PlainDigitsSize];
+    const qsizetype n = plainDigits(value, digits);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = char16_t(digits[i]);
+    return n;
+}
+
+} // namespace
+
 QString plainNumber(double value)
 {
     // Fifteen significant digits, as money sums were always shown: 0.1 + 0.2 reads 0.3.
-    const double rounded = fifteenDigits(value);
-    if (rounded == 0)
-        return QStringLiteral("0");
-    if (!std::isfinite(rounded))
-        return QString::number(rounded, 'f', QLocale::FloatingPointShortest);
+    if (!std::isfinite(value))
+        return QString::number(value, 'f', QLocale::FloatingPointShortest);
     // The shortest digits that read back as the number, never in exponent form.
-    char digits[400];
-    const auto end = std::to_chars(digits, digits + sizeof digits, rounded, std::chars_format::fixed).ptr;
-    return QString::fromLatin1(digits, end - digits);
+    char digits[PlainDigitsSize];
+    return QString::fromLatin1(digits, plainDigits(value, digits));
 }
 
 bool isNumericValue(const QVariant& v)
@@ -159,9 +202,13 @@ QStringView GridTable::view(int row, int field) const
 
 bool GridTable::number(int row, int field, double* value) const
 {
-    if (isNull(row, field))
+    return numberOf(view(row, field), value); // null and out of range give a null view
+}
+
+bool GridTable::numberOf(QStringView v, double* value)
+{
+    if (v.isNull())
         return false;
-    const QStringView v = view(row, field);
     // Plain decimals (all the grid's own numbers) without a conversion through QString.
     char digits[64];
     if (v.size() > 0 && v.size() < qsizetype(sizeof digits)) {
@@ -180,6 +227,118 @@ bool GridTable::number(int row, int field, double* value) const
     bool ok = false;
     *value = v.toDouble(&ok);
     return ok;
+}
+
+void GridTable::cells(int row, QStringView* out) const
+{
+    const int n = fieldCount();
+    if (row < 0 || row >= rowCount()) {
+        std::fill(out, out + n, QStringView());
+        return;
+    }
+    const char16_t* p = rowStart(row);
+    qsizetype length = 0;
+    for (int f = 0; f < n; ++f) {
+        p = cellAt(p, &length);
+        if (length < 0) {
+            out[f] = QStringView();
+            continue;
+        }
+        out[f] = QStringView(p, length); // p is never null: an empty text stays apart from null
+        p += length;
+    }
+}
+
+namespace {
+
+// UTF-16 units compared in code point order: the surrogates (characters beyond U+FFFF) go
+// after U+E000..U+FFFF.
+inline char16_t codePointRank(char16_t c)
+{
+    return c < 0xD800 ? c : c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
+}
+
+} // namespace
+
+bool codePointLess(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t* x = a.utf16();
+    const char16_t* y = b.utf16();
+    for (qsizetype i = 0; i < n; ++i)
+        if (x[i] != y[i])
+            return codePointRank(x[i]) < codePointRank(y[i]);
+    return a.size() < b.size();
+}
+
+bool GridTable::sortByTexts(int field, const TextOrder& order, bool nullsFirst)
+{
+    if (field < 0 || field >= fieldCount() || rowCount() < 2)
+        return true;
+    // A listing repeats a few hundred names over thousands of rows: the distinct names are
+    // put in order, then the rows are placed by their name's rank, keeping their order within it.
+    std::unordered_map<QStringView, int, TextViewHash, TextViewEqual> indexOf;
+    std::vector<QStringView> texts;
+    std::vector<int> textOfRow(m_rows.size());
+    for (int r = 0; r < rowCount(); ++r) {
+        const QStringView v = view(r, field);
+        if (v.isNull()) {
+            textOfRow[size_t(r)] = -1;
+            continue;
+        }
+        const auto [it, added] = indexOf.try_emplace(v, int(texts.size()));
+        textOfRow[size_t(r)] = it->second;
+        if (added)
+            texts.push_back(v);
+    }
+    std::vector<QStringView> ordered = texts;
+    if (!order(ordered))
+        return false;
+    // Slot 0 and the last slot hold the nulls; a text the order left out goes before them.
+    const size_t nullSlot = nullsFirst ? 0 : texts.size() + 2;
+    std::vector<size_t> slotOfText(texts.size(), texts.size() + 1);
+    for (size_t i = 0; i < ordered.size(); ++i) {
+        const auto it = indexOf.find(ordered[i]);
+        if (it != indexOf.end())
+            slotOfText[size_t(it->second)] = i + 1;
+    }
+    const auto slotOf = [&](int r) { return textOfRow[size_t(r)] < 0 ? nullSlot : slotOfText[size_t(textOfRow[size_t(r)])]; };
+    std::vector<size_t> start(texts.size() + 3, 0);
+    for (int r = 0; r < rowCount(); ++r)
+        ++start[slotOf(r)];
+    size_t at = 0;
+    for (size_t& s : start) {
+        const size_t count = s;
+        s = at;
+        at += count;
+    }
+    std::vector<RowRef> sorted(m_rows.size());
+    for (int r = 0; r < rowCount(); ++r)
+        sorted[start[slotOf(r)]++] = m_rows[size_t(r)];
+    m_rows = std::move(sorted);
+    return true;
+}
+
+void GridTable::sortByText(int field)
+{
+    sortByTexts(
+        field,
+        [](std::vector<QStringView>& texts) {
+            std::sort(texts.begin(), texts.end(), codePointLess);
+            return true;
+        },
+        true);
+}
+
+bool sortListingRows(GridListing& listing, int field, const GridTable::TextOrder& order, bool nullsFirst)
+{
+    if (!listing.table)
+        return true;
+    std::shared_ptr<GridTable> own = listing.table.use_count() == 1 ? std::const_pointer_cast<GridTable>(listing.table)
+                                                                     : std::make_shared<GridTable>(*listing.table);
+    const bool sorted = own->sortByTexts(field, order, nullsFirst);
+    listing.table = std::move(own);
+    return sorted;
 }
 
 namespace {
@@ -477,7 +636,14 @@ struct GridSink {
             wide[k] = char16_t(v[k]);
         b.addText(QStringView(wide, n), true);
     }
-    void real(double d) { b.addText(plainNumber(d), true); }
+    char16_t number[PlainDigitsSize];
+    void real(double d)
+    {
+        if (std::isfinite(d))
+            b.addText(QStringView(number, plainDigits(d, number)), true);
+        else
+            b.addText(plainNumber(d), true);
+    }
     void boolean(bool t) { b.addText(t ? u"true" : u"false", false); }
     void timestamp(const char* v) { b.addUtf8(v, 19); }
     void date(const char* v)
@@ -528,6 +694,7 @@ std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, sqlite3_stmt* stmt, G
 {
     char digits[24];
     char16_t wide[24];
+    char16_t number[PlainDigitsSize];
     int rc = sqlite3_data_count(stmt) > 0 ? SQLITE_ROW : SQLITE_DONE;
     while (rc == SQLITE_ROW) {
         for (int i = 0; i < n; ++i) {
@@ -543,9 +710,14 @@ std::shared_ptr<GridTable> readLiteTable(QSqlQuery& query, sqlite3_stmt* stmt, G
                 b.addText(QStringView(wide, len), true);
                 break;
             }
-            case SQLITE_FLOAT:
-                b.addText(plainNumber(sqlite3_column_double(stmt, i)), true);
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(stmt, i);
+                if (std::isfinite(d))
+                    b.addText(QStringView(number, plainDigits(d, number)), true);
+                else
+                    b.addText(plainNumber(d), true);
                 break;
+            }
             case SQLITE_BLOB:
                 b.addText(u"(BLOB)", false);
                 break;
@@ -602,7 +774,7 @@ std::shared_ptr<GridTable> GridTable::read(QSqlQuery& query, QSqlError* error)
     if (query.driver() && directFor(query)) {
         if (isDriver(query, "QPSQLDriver")) {
             Builder b(fields);
-            GridSink sink{b, {}};
+            GridSink sink{b, {}, {}};
             if (readPg(query, sink))
                 return b.finish();
         } else if (query.isForwardOnly() && query.at() == QSql::BeforeFirstRow) {
@@ -748,20 +920,30 @@ void GridTable::Builder::addUtf8(const char* bytes, qsizetype size)
         return;
     m_sawText[f] = true;
     // Valid UTF-8 is taken for granted (the server sends nothing else); a sequence cut short
-    // reads as U+FFFD.
-    m_scratch.clear();
+    // reads as U+FFFD. A short text (never more units than bytes) is decoded into the row in
+    // place behind its length unit, which is filled in after.
+    const bool inPlace = size < LongMark;
+    std::u16string& out = inPlace ? m_row : m_scratch;
+    size_t lengthAt = 0;
+    if (inPlace) {
+        lengthAt = m_row.size();
+        m_row.push_back(0);
+    } else {
+        m_scratch.clear();
+    }
+    const size_t first = out.size();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes);
     const auto* end = p + size;
     while (p < end) {
         const unsigned c = *p;
         if (c < 0x80) {
-            m_scratch.push_back(char16_t(c));
+            out.push_back(char16_t(c));
             ++p;
             continue;
         }
         const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : -1;
         if (extra < 0 || end - p <= extra) {
-            m_scratch.push_back(u'\uFFFD');
+            out.push_back(u'\uFFFD');
             ++p;
             continue;
         }
@@ -771,13 +953,16 @@ void GridTable::Builder::addUtf8(const char* bytes, qsizetype size)
         p += extra + 1;
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            m_scratch.push_back(char16_t(0xD800 + (cp >> 10)));
-            m_scratch.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+            out.push_back(char16_t(0xD800 + (cp >> 10)));
+            out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
         } else {
-            m_scratch.push_back(char16_t(cp));
+            out.push_back(char16_t(cp));
         }
     }
-    put(QStringView(m_scratch.data(), qsizetype(m_scratch.size())));
+    if (inPlace)
+        m_row[lengthAt] = char16_t(m_row.size() - first);
+    else
+        put(QStringView(m_scratch.data(), qsizetype(m_scratch.size())));
 }
 
 void GridTable::Builder::endRow()

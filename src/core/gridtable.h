@@ -8,6 +8,8 @@
 #include <QStringView>
 #include <QVector>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,18 @@ public:
     QString text(int row, int field) const { return view(row, field).toString(); }
     // The cell read as a number, as QString::toDouble reads its text; false for null and text.
     bool number(int row, int field, double* value) const;
+    // A cell's text read as number() reads it.
+    static bool numberOf(QStringView text, double* value);
+    // Every cell of a row in one walk (out holds fieldCount() views; null cells give a null view).
+    void cells(int row, QStringView* out) const;
+
+    // Rows ordered by a field: its distinct texts (handed over in the order first seen) are put
+    // in order by `order`, which false stops (the rows stay as they were); the rows then follow
+    // their text, nulls first or last, equal texts keeping their rows' order.
+    using TextOrder = std::function<bool(std::vector<QStringView>& texts)>;
+    bool sortByTexts(int field, const TextOrder& order, bool nullsFirst);
+    // In Unicode code point order (the byte order of UTF-8, SQLite's binary collation), nulls first.
+    void sortByText(int field);
 
     // Reads every remaining row of an executed query. On PostgreSQL and SQLite the cells are
     // taken from the driver's own result, without a QVariant each; the text is the same.
@@ -79,6 +93,24 @@ private:
     std::vector<RowRef> m_rows;
 };
 
+// A cheap hash and equality of short texts (a listing's item names), for maps that are asked
+// once per row: Qt's seeded string hash costs more than the rest of such a pass.
+struct TextViewHash {
+    size_t operator()(QStringView v) const noexcept
+    {
+        size_t h = 1469598103934665603ull;
+        for (const QChar c : v)
+            h = (h ^ c.unicode()) * 1099511628211ull;
+        return h;
+    }
+};
+struct TextViewEqual {
+    bool operator()(QStringView a, QStringView b) const noexcept
+    {
+        return a.size() == b.size() && std::equal(a.utf16(), a.utf16() + a.size(), b.utf16());
+    }
+};
+
 // Shortest plain decimal of a number: 12.5, 100, 0.3 (never 12.50 or 1e+02).
 QString plainNumber(double value);
 // The number plainNumber shows: rounded to fifteen significant digits.
@@ -93,6 +125,12 @@ bool isNumericValue(const QVariant& value);
 // False when the query is not one it can read (another driver, direct reading off); nothing is
 // read then.
 bool readPgRows(QSqlQuery& query, SqlResult* into);
+
+// The listing's table rows ordered as GridTable::sortByTexts orders them; a table shared with
+// someone else is copied first. False when the order could not be had.
+bool sortListingRows(GridListing& listing, int field, const GridTable::TextOrder& order, bool nullsFirst);
+// Texts in Unicode code point order.
+bool codePointLess(QStringView a, QStringView b);
 
 // Direct reading: cells taken from libpq's and SQLite's own results (the handles Qt hands out)
 // rather than through a QVariant each. On unless the setting database/directRead is false.

@@ -157,6 +157,10 @@ QList<SettingDef> makeDefs()
         // QAVO_LANG ranks below this key (see Language::inForce), so it is no override here.
         choice(SettingKey::Language, {QStringLiteral("system"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en")},
                QStringLiteral(QT_TRANSLATE_NOOP("Settings", "界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)"))),
+        text(SettingKey::ServeListen, QStringLiteral("127.0.0.1:8780"),
+             QStringLiteral(QT_TRANSLATE_NOOP("Settings", "手机点单服务的监听地址:端口 (0.0.0.0:8780: 餐厅网络上的所有手机)"))),
+        text(SettingKey::ServeTlsCert, QString(), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "手机点单服务的 TLS 证书文件 (PEM; 空: 不加密)"))),
+        text(SettingKey::ServeTlsKey, QString(), QStringLiteral(QT_TRANSLATE_NOOP("Settings", "手机点单服务的 TLS 私钥文件 (PEM)"))),
     };
 }
 

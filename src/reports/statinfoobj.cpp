@@ -1,20 +1,167 @@
 #include "statinfoobj.h"
 
+#include "billing/captions.h"
 #include "billing/sqlpieces.h"
+#include "core/gridtable.h"
 #include "core/statement.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <unordered_map>
+
 namespace qavo {
+
+namespace {
+
+using namespace BillColumn;
+
+// The bill-line listing's columns and joins, and the pay type. The settled reservations of the
+// period are found first through the index on their start, then their bills and lines. On
+// PostgreSQL the bill and its payment records are probed per reservation (LATERAL, kept apart by
+// OFFSET 0): left to itself the planner hashes every bill and every payment record ever made,
+// which grows with the years kept rather than with the period.
+QString linesHead(Dialect dialect)
+{
+    const QString columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID") + as(Item)
+        + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
+        + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
+        + QStringLiteral(", A.SERV_MANAGER_NAME") + as(Waiter) + QStringLiteral(", A.DEPICTION") + as(HandName)
+        + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
+        + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten)
+        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\", M.PAY_TYPE") + as(LinePayType);
+    if (dialect == Dialect::Postgres)
+        return columns
+            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
+                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE"
+                             " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+    return columns
+        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID"
+                         " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+}
+
+const QStringList linesHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
+                                 QStringLiteral("RESOURCE_GROUP_ID"), LinePayType};
+
+// The cost listing's columns and joins: the lines' costs and sales by the item's present
+// prices, and the top menu category through the item's present sub-group.
+QString costHead(Dialect dialect)
+{
+    const QString columns = QStringLiteral(
+        "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+        " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
+        " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
+        + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
+    const QString groups = QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+                                          " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
+    if (dialect == Dialect::Postgres)
+        return columns
+            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
+                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE")
+            + groups;
+    return columns
+        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID")
+        + groups;
+}
+
+// The listing's rows ordered by the fields (the first the most significant) without a sort of
+// every row by the database: SQLite's binary order is UTF-8's byte order, the code point order
+// the program sorts in (nulls first); on PostgreSQL, whose order is the database's collation
+// (nulls last), the database orders only each field's few hundred distinct texts.
+GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hidden, const QStringList& orderBy)
+{
+    GridListing g = q.OpenTableListing(s.sql, s.params, hidden);
+    const bool pg = q.dialect() == Dialect::Postgres;
+    const GridTable::TextOrder inProgram = [](std::vector<QStringView>& texts) {
+        std::sort(texts.begin(), texts.end(), codePointLess);
+        return true;
+    };
+    const GridTable::TextOrder byDatabase = [&q](std::vector<QStringView>& texts) {
+        QJsonArray all;
+        for (const QStringView t : texts)
+            all.append(t.toString());
+        if (!q.OpenQuery(QStringLiteral("SELECT n FROM json_array_elements_text(CAST(? AS json)) AS n ORDER BY n"),
+                         {QString::fromUtf8(QJsonDocument(all).toJson(QJsonDocument::Compact))}))
+            return false;
+        std::unordered_map<QStringView, QStringView, TextViewHash, TextViewEqual> own;
+        for (const QStringView t : texts)
+            own.emplace(t, t);
+        texts.clear();
+        for (const QVariantList& row : q.result().rows) {
+            const QString t = row.value(0).toString();
+            const auto it = own.find(QStringView(t));
+            if (it != own.end())
+                texts.push_back(it->second);
+        }
+        return true;
+    };
+    // The sort keeps equal texts in order: the least significant field goes first.
+    for (qsizetype i = orderBy.size() - 1; i >= 0 && g.ok && g.table; --i)
+        g.ok = sortListingRows(g, g.table->fieldIndex(orderBy[i]), pg ? byDatabase : inProgram, !pg);
+    return g;
+}
+
+GridListing orderedLines(TPublic& q, const Statement& s)
+{
+    return orderedListing(q, s, linesHidden, {ItemName});
+}
+
+} // namespace
+
+GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
+    return orderedLines(m_query, s);
+}
+
+GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
+    s.add(QStringLiteral(" AND B.RESOURCE_ID = ?"), idValue(itemId));
+    return orderedLines(m_query, s);
+}
+
+GridListing TStatInfoObj::ListMonthLines(const QString& month)
+{
+    Statement s;
+    s.add(linesHead(m_query.dialect()));
+    billing_detail::settledInMonth(s, QStringLiteral("D"), month);
+    return orderedLines(m_query, s);
+}
 
 Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
 {
     const QString day = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
                                                                 : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
     Statement s;
-    s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
-                         " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
-                         " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
-              .arg(day)
-          + billing_detail::onceAnAccount(QStringLiteral("A")));
+    if (m_query.dialect() == Dialect::Postgres)
+        // The period's bills and their merge flags probed per reservation, as in the line listing:
+        // an anti-join would hash every merged bill ever made.
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C"
+                             " JOIN LATERAL (SELECT B.BILL_ID FROM CONSUME B WHERE B.DESTINE_ID=C.DESTINE_ID OFFSET 0) B ON TRUE"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4'"
+                             " AND (SELECT 1 FROM BILL_ACCOUNT X WHERE X.BILL_ID=A.BILL_ID AND X.GROUP_FLAG='1' LIMIT 1) IS NULL")
+                  .arg(day));
+    else
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
+                  .arg(day)
+              + billing_detail::onceAnAccount(QStringLiteral("A")));
     s.range(QStringLiteral("C.PREPARE_TIME"), range);
     s.add(QStringLiteral(" GROUP BY %1 ORDER BY STADAY").arg(day));
     QList<DayPayments> out;
@@ -63,6 +210,22 @@ Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter
     for (const QVariantList& row : m_query.result().rows)
         out.append({row.value(0).toString(), row.value(1).toDouble()});
     return resultOf(m_query, ok, out);
+}
+
+GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter);
+    return orderedListing(m_query, s, {}, {QStringLiteral("消费类别"), ItemName});
+}
+
+GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)
+{
+    Statement s;
+    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter)
+        .optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    return orderedListing(m_query, s, {ItemName, QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")},
+                          {QStringLiteral("消费类别"), ItemName});
 }
 
 } // namespace qavo

@@ -1,7 +1,6 @@
 #include "statrules.h"
 
 #include "billing/billaccountinfo.h"
-#include "billing/billinfo.h"
 #include "billing/captions.h"
 #include "billing/checkout.h"
 #include "billing/paybillinfo.h"
@@ -13,6 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace qavo {
 
@@ -58,15 +61,115 @@ int fieldOf(const GridListing& l, const QString& name)
 
 GridListing listingFor(const StatRun& run, const StatRequest& r)
 {
-    TBillInfoObj bills;
+    TStatInfoObj stats;
     switch (run.listing) {
-    case StatListing::LinesByDate: return bills.ListLinesByDate(r.filter);
-    case StatListing::LinesByItem: return bills.ListLinesByItem(r.itemId, r.filter);
-    case StatListing::LinesByMonth: return bills.ListLinesByMonth(r.month);
-    case StatListing::CostByDate: return bills.ListCostByDate(r.filter);
-    case StatListing::CostByGroup: return bills.ListCostByGroup(r.filter, r.category);
+    case StatListing::LinesByDate: return stats.ListPeriodLines(r.filter);
+    case StatListing::LinesByItem: return stats.ListItemLines(r.itemId, r.filter);
+    case StatListing::LinesByMonth: return stats.ListMonthLines(r.month);
+    case StatListing::CostByDate: return stats.ListPeriodCosts(r.filter);
+    case StatListing::CostByGroup: return stats.ListCategoryCosts(r.filter, r.category);
     }
     return {};
+}
+
+// What one walk over a listing's rows adds up: the total row's columns (unrounded, in row
+// order), and, when the listing carries the pay type, the line totals and the goods per item.
+struct ListingSums {
+    QList<double> columns;
+    bool linesRead = false;
+    LineTotals lines;
+    QList<QPair<QString, double>> goodsByItem;
+};
+
+// A line is listed once per payment record of its bill; a bill paid twice (the consistency
+// check reports it) would count its lines twice in the line totals, which read no payments.
+std::vector<bool> repeatedLines(const GridTable& t, int rowField)
+{
+    const int n = t.rowCount();
+    std::vector<qint64> ids(size_t(n), 0);
+    qint64 low = std::numeric_limits<qint64>::max(), high = std::numeric_limits<qint64>::min();
+    for (int r = 0; r < n; ++r) {
+        double id = 0;
+        if (!t.number(r, rowField, &id))
+            return {};
+        ids[size_t(r)] = qint64(id);
+        low = std::min(low, ids[size_t(r)]);
+        high = std::max(high, ids[size_t(r)]);
+    }
+    std::vector<bool> repeated;
+    const auto mark = [&](int r) {
+        if (repeated.empty())
+            repeated.assign(size_t(n), false);
+        repeated[size_t(r)] = true;
+    };
+    if (n > 0 && high - low <= qint64(64) * n + (1 << 20)) {
+        // A period's lines lie close together in the numbering: one bit each.
+        std::vector<bool> seen(size_t(high - low + 1), false);
+        for (int r = 0; r < n; ++r) {
+            const size_t k = size_t(ids[size_t(r)] - low);
+            if (seen[k])
+                mark(r);
+            seen[k] = true;
+        }
+    } else {
+        std::unordered_set<qint64> seen;
+        for (int r = 0; r < n; ++r)
+            if (!seen.insert(ids[size_t(r)]).second)
+                mark(r);
+    }
+    return repeated;
+}
+
+ListingSums sumListing(const GridListing& l, const QStringList& columns, bool wantLines, bool wantItems)
+{
+    ListingSums out;
+    QList<int> fields;
+    for (const QString& c : columns)
+        fields << fieldOf(l, c);
+    out.columns = QList<double>(fields.size(), 0.0);
+    const int payType = fieldOf(l, LinePayType);
+    out.linesRead = l.table && payType >= 0 && (wantLines || wantItems);
+    if (!l.table) {
+        for (int i = 0; i < fields.size(); ++i)
+            for (int row = 0; fields[i] >= 0 && row < l.rowCount(); ++row) {
+                double v = 0;
+                if (cellNumber(l, row, fields[i], &v))
+                    out.columns[i] += v;
+            }
+        return out;
+    }
+    const GridTable& t = *l.table;
+    const int price = t.fieldIndex(BillColumn::Price), quantity = t.fieldIndex(Quantity), name = t.fieldIndex(BillColumn::ItemName);
+    const std::vector<bool> repeated = out.linesRead ? repeatedLines(t, t.fieldIndex(BillColumn::Row)) : std::vector<bool>();
+    std::vector<QStringView> cells(size_t(t.fieldCount()));
+    std::unordered_map<QStringView, double, TextViewHash, TextViewEqual> goods;
+    for (int row = 0; row < t.rowCount(); ++row) {
+        t.cells(row, cells.data());
+        for (int i = 0; i < fields.size(); ++i) {
+            double v = 0;
+            if (fields[i] >= 0 && GridTable::numberOf(cells[size_t(fields[i])], &v))
+                out.columns[i] += v;
+        }
+        if (!out.linesRead || (!repeated.empty() && repeated[size_t(row)]))
+            continue;
+        // The line totals' rule: 收费 adds, 退费 takes off, by the item's present price (none: 0).
+        const QStringView code = cells[size_t(payType)].trimmed();
+        const bool charged = code == u"0", refund = code == u"2";
+        if (!charged && !refund)
+            continue;
+        double n = 0, p = 0;
+        if (quantity >= 0)
+            GridTable::numberOf(cells[size_t(quantity)], &n);
+        if (price >= 0)
+            GridTable::numberOf(cells[size_t(price)], &p);
+        const double amount = n * p;
+        (charged ? out.lines.charged : out.lines.refund) += amount;
+        if (wantItems && name >= 0)
+            goods[cells[size_t(name)]] += charged ? amount : -amount;
+    }
+    for (const auto& [item, amount] : goods)
+        out.goodsByItem.append({item.toString(), amount});
+    return out;
 }
 
 Result<LineTotals> lineTotalsFor(const StatRun& run, const StatRequest& r)
@@ -195,20 +298,32 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
     out.listing = listingFor(run, request);
     out.ok = out.listing.ok;
     out.totalColumns = run.totalColumns;
-    for (const QString& c : run.totalColumns)
-        out.columnTotals.insert(c, columnSum(out.listing, c));
     const bool rows = out.hasRows();
+    const bool wantLines = applies(run.lineTotals, rows);
+    const bool wantItems = run.itemGoods && rows;
+    // One walk over the rows for the total row, the line totals and the goods per item.
+    const ListingSums sums = sumListing(out.listing, run.totalColumns, wantLines, wantItems);
+    for (int i = 0; i < run.totalColumns.size(); ++i)
+        out.columnTotals.insert(run.totalColumns[i], toCents(sums.columns.value(i)));
 
     LineTotals lines;
-    if (applies(run.lineTotals, rows)) {
-        const Result<LineTotals> sums = lineTotalsFor(run, request);
-        lines = sums.value();
-        out.ok = out.ok && sums.ok();
+    if (wantLines) {
+        if (sums.linesRead) {
+            lines = sums.lines;
+        } else {
+            const Result<LineTotals> totals = lineTotalsFor(run, request);
+            lines = totals.value();
+            out.ok = out.ok && totals.ok();
+        }
     }
-    if (run.itemGoods && rows) {
-        const auto goods = TStatInfoObj().GoodsByItem(request.filter, run.listing == StatListing::LinesByItem ? request.itemId : QString());
-        out.itemGoods = goods.value();
-        out.ok = out.ok && goods.ok();
+    if (wantItems) {
+        if (sums.linesRead) {
+            out.itemGoods = sums.goodsByItem;
+        } else {
+            const auto goods = TStatInfoObj().GoodsByItem(request.filter, run.listing == StatListing::LinesByItem ? request.itemId : QString());
+            out.itemGoods = goods.value();
+            out.ok = out.ok && goods.ok();
+        }
     }
     if (applies(run.goods, rows))
         out.goods = run.goodsRounded ? roundedAmount(lines.goods()) : plainAmount(lines.goods());

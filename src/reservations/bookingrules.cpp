@@ -1,5 +1,7 @@
 #include "bookingrules.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 QString dayPartFlag(DayPart part)
@@ -46,19 +48,18 @@ BookingMessage bookingMessage(BookingVerdict verdict, const QString& roomName)
 {
     BookingMessage m;
     m.verdict = verdict;
-    m.title = QStringLiteral("提示");
-    const QString taken = roomName + QStringLiteral("客房");
+    m.title = QCoreApplication::translate("Booking", "提示");
     switch (verdict) {
     case BookingVerdict::Allowed: break;
     case BookingVerdict::PastDay:
-        m.title = QStringLiteral("提醒");
-        m.text = QStringLiteral("预定时间小于当前时间,不能预定！");
+        m.title = QCoreApplication::translate("Booking", "提醒");
+        m.text = QCoreApplication::translate("Booking", "预定时间小于当前时间,不能预定！");
         m.warning = true;
         break;
-    case BookingVerdict::TakenTodayNoon: m.text = taken + QStringLiteral("上午已经预定,当日上午不能再预定！"); break;
-    case BookingVerdict::TakenTodayEvening: m.text = taken + QStringLiteral("晚上已经预定,当日晚上不能再预定！"); break;
-    case BookingVerdict::TakenLaterNoon: m.text = taken + QStringLiteral("这天上午已经预定,当日上午不能再预定！"); break;
-    case BookingVerdict::TakenLaterEvening: m.text = taken + QStringLiteral("这天晚上已经预定,当日晚上不能再预定！"); break;
+    case BookingVerdict::TakenTodayNoon: m.text = QCoreApplication::translate("Booking", "%1客房上午已经预定,当日上午不能再预定！").arg(roomName); break;
+    case BookingVerdict::TakenTodayEvening: m.text = QCoreApplication::translate("Booking", "%1客房晚上已经预定,当日晚上不能再预定！").arg(roomName); break;
+    case BookingVerdict::TakenLaterNoon: m.text = QCoreApplication::translate("Booking", "%1客房这天上午已经预定,当日上午不能再预定！").arg(roomName); break;
+    case BookingVerdict::TakenLaterEvening: m.text = QCoreApplication::translate("Booking", "%1客房这天晚上已经预定,当日晚上不能再预定！").arg(roomName); break;
     }
     return m;
 }
@@ -67,12 +68,12 @@ QString roomChoiceStateText(const QString& useState)
 {
     const QString s = useState.trimmed();
     if (s == QLatin1String("0"))
-        return QStringLiteral("空闲");
+        return QCoreApplication::translate("RoomChoice", "空闲");
     if (s == QLatin1String("1"))
-        return QStringLiteral("预定");
+        return QCoreApplication::translate("RoomChoice", "预定");
     if (s == QLatin1String("2"))
-        return QStringLiteral("占用");
-    return QStringLiteral("未知");
+        return QCoreApplication::translate("RoomChoice", "占用");
+    return QCoreApplication::translate("RoomChoice", "未知");
 }
 
 namespace {
@@ -101,10 +102,10 @@ QString roomChoiceLabel(const QDate& date, int hour, const QDateTime& now, const
 {
     switch (labelSource(date, hour, now)) {
     case LabelSource::Live: return QLatin1Char('[') + liveStateText + QStringLiteral("] ");
-    case LabelSource::Free: return QStringLiteral("[空闲] ");
+    case LabelSource::Free: return QCoreApplication::translate("RoomChoice", "[空闲] ");
     case LabelSource::Destined: break;
     }
-    return destined ? QStringLiteral("[预定] ") : QStringLiteral("[空闲] ");
+    return destined ? QCoreApplication::translate("RoomChoice", "[预定] ") : QCoreApplication::translate("RoomChoice", "[空闲] ");
 }
 
 QString roomNameOfChoice(const QString& entry)

@@ -3,6 +3,8 @@
 #include "core/codes.h"
 #include "core/dayparts.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 const QString DayTextSeparator = QStringLiteral("\t\t\t\r\r\r\r\r\r");
@@ -29,11 +31,11 @@ QStringList dayCountTexts(const QVector<DayStateCount>& rows)
     for (const Counts& c : days) {
         QString t;
         if (c.waiting > 0)
-            t = QStringLiteral("预定数:") + QString::number(c.waiting);
+            t = QCoreApplication::translate("DayCounts", "预定数:%1").arg(c.waiting);
         if (c.consuming > 0)
-            t += DayTextSeparator + QStringLiteral("消费数:") + QString::number(c.consuming);
+            t += DayTextSeparator + QCoreApplication::translate("DayCounts", "消费数:%1").arg(c.consuming);
         if (c.settled > 0)
-            t += DayTextSeparator + QStringLiteral("结帐数:") + QString::number(c.settled);
+            t += DayTextSeparator + QCoreApplication::translate("DayCounts", "结帐数:%1").arg(c.settled);
         texts << t;
     }
     return texts;

@@ -3,6 +3,8 @@
 #include "bookingrules.h"
 #include "captions.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 TDayTileInfoObj::TDayTileInfoObj(DbConnection* connection) : m_query(connection) {}
@@ -28,7 +30,7 @@ SqlResult TDayTileInfoObj::QueryDayTiles(const QString& roomTypeId, const QStrin
     const SqlResult& res = m_query.result();
     if (countLabel) {
         const int n = res.value(0, 0).toLongLong() > 0 ? res.RecordCount() : 0;
-        *countLabel = QStringLiteral("当前占用客房数:") + QString::number(n);
+        *countLabel = QCoreApplication::translate("TDayTileInfoObj", "当前占用客房数:%1").arg(n);
     }
     return res;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
+
 namespace qavo {
 namespace {
 
@@ -146,7 +148,7 @@ bool TDestineInfoObj::execSlotGuarded(const QString& sql, const QVariantList& pa
     if (isUniqueViolation(m_query.lastError()))
         *slotTaken = true;
     else
-        reportSqlError({QStringLiteral("错误"), TPublic::ExecErrorText, sql, m_query.lastError().text()});
+        reportSqlError({QCoreApplication::translate("TDestineInfoObj", "错误"), TPublic::ExecErrorText, sql, m_query.lastError().text()});
     return false;
 }
 
@@ -237,16 +239,16 @@ DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDa
     const auto fail = [&out] {
         out = DestineRecordOutcome();
         out.kind = DestineRecordOutcome::Failed;
-        out.title = QStringLiteral("提示");
-        out.text = QStringLiteral("保存数据失败！");
+        out.title = QCoreApplication::translate("TDestineInfoObj", "提示");
+        out.text = QCoreApplication::translate("TDestineInfoObj", "保存数据失败！");
         return out;
     };
     if (!d.PrepareTime.isValid())
         return fail();
     if (d.PrepareTime < now) {
         out.kind = DestineRecordOutcome::StartInPast;
-        out.title = QStringLiteral("提醒");
-        out.text = QStringLiteral("预定时间不能小于当前时间！");
+        out.title = QCoreApplication::translate("TDestineInfoObj", "提醒");
+        out.text = QCoreApplication::translate("TDestineInfoObj", "预定时间不能小于当前时间！");
         out.warning = true;
         return out;
     }
@@ -290,8 +292,8 @@ DestineRecordOutcome TDestineInfoObj::RecordDestine(const TDestine& d, const QDa
     out.kind = DestineRecordOutcome::Recorded;
     out.destineId = id;
     out.roomHeld = hold;
-    out.title = QStringLiteral("提示");
-    out.text = QStringLiteral("处理成功！");
+    out.title = QCoreApplication::translate("TDestineInfoObj", "提示");
+    out.text = QCoreApplication::translate("TDestineInfoObj", "处理成功！");
     return out;
 }
 
@@ -333,7 +335,7 @@ SqlResult TDestineInfoObj::QueryDayDestine(const QString& roomTypeId, const QStr
     const SqlResult& res = m_query.result();
     if (countLabel) {
         const int n = res.value(0, 0).toLongLong() > 0 ? res.RecordCount() : 0;
-        *countLabel = QStringLiteral("当前占用客房数:") + QString::number(n);
+        *countLabel = QCoreApplication::translate("TDestineInfoObj", "当前占用客房数:%1").arg(n);
     }
     return res;
 }
@@ -368,7 +370,7 @@ SqlResult TDestineInfoObj::QueryRoomState(const QString& roomTypeId, const QStri
     const SqlResult& res = m_query.result();
     if (countLabel) {
         const bool any = !res.value(0, 0).toString().isEmpty();
-        *countLabel = QStringLiteral("客房数:") + QString::number(any ? res.RecordCount() : 0);
+        *countLabel = QCoreApplication::translate("TDestineInfoObj", "客房数:%1").arg(any ? res.RecordCount() : 0);
     }
     return res;
 }

@@ -2,6 +2,8 @@
 
 #include "core/dayparts.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 namespace {
 
@@ -23,9 +25,31 @@ SqlResult listing(TPublic& q, QString sql, const QString& customerColumn, const 
     }
     sql += QStringLiteral(" ORDER BY A.PHONE_TIME");
     q.OpenQuery(sql, params);
-    return q.result();
+    SqlResult calls = q.result();
+    // The state and the sex are words the SQL writes: shown in the language of the program.
+    for (const QString& field : {QStringLiteral("处理状态"), QStringLiteral("性别")}) {
+        const int c = calls.fieldIndex(field);
+        for (QVariantList& row : calls.rows)
+            if (c >= 0 && c < row.size())
+                row[c] = QCoreApplication::translate("CallLog", row[c].toString().toUtf8().constData());
+    }
+    return calls;
 }
 
+// The words of the listings' CASE expressions.
+[[maybe_unused]] const char* const CallWords[] = {QT_TRANSLATE_NOOP("CallLog", "未处理"), QT_TRANSLATE_NOOP("CallLog", "已处理"),
+                                                  QT_TRANSLATE_NOOP("CallLog", "男"), QT_TRANSLATE_NOOP("CallLog", "女"),
+                                                  QT_TRANSLATE_NOOP("CallLog", "未知")};
+
+} // namespace
+
+namespace {
+// Column titles named inline below; the grid translates them.
+[[maybe_unused]] const char* const callCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "来电号码"), QT_TRANSLATE_NOOP("Caption", "来电时间"), QT_TRANSLATE_NOOP("Caption", "处理状态"),
+    QT_TRANSLATE_NOOP("Caption", "档案编号"), QT_TRANSLATE_NOOP("Caption", "客户名称"), QT_TRANSLATE_NOOP("Caption", "性别"),
+    QT_TRANSLATE_NOOP("Caption", "生日"),     QT_TRANSLATE_NOOP("Caption", "工作单位"), QT_TRANSLATE_NOOP("Caption", "职务"),
+    QT_TRANSLATE_NOOP("Caption", "喜好")};
 } // namespace
 
 TNotReceiveInfoObj::TNotReceiveInfoObj(DbConnection* connection) : m_query(connection) {}

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
+#include <QScopeGuard>
 
 using namespace qavo;
 using qavo::test::scalar;
@@ -58,6 +60,17 @@ QColor textColour(TSumGrid* g, int row, int col)
 {
     return g->model()->data(g->model()->index(row - 1, col), Qt::ForegroundRole).value<QColor>();
 }
+
+// Marks every text it translates, as a catalogue of another language changes them all.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString s = QString::fromUtf8(source);
+        return s.isEmpty() ? QString() : QStringLiteral("«%1»").arg(s);
+    }
+};
 
 QStringList gridColumn(TSumGrid* g, const QString& caption)
 {
@@ -388,6 +401,30 @@ private slots:
         QCOMPARE(t.fx.payState(t.destB), QStringLiteral("JF4"));
         QCOMPARE(t.fx.roomUse(t.roomA), QStringLiteral("0"));
         QCOMPARE(t.fx.roomUse(t.roomB), QStringLiteral("0"));
+    }
+
+    // In another language the lines' source reads translated, the merged lines stay red, and the
+    // amount refused names its field in that language too.
+    void translatedAccount_data() { test::addBackendColumn(); }
+    void translatedAccount()
+    {
+        QAVO_OPEN_FRESH_DB();
+        MarkingTranslator marks;
+        QCoreApplication::installTranslator(&marks);
+        const auto uninstall = qScopeGuard([&marks] { QCoreApplication::removeTranslator(&marks); });
+        Tables t;
+        QVERIFY(t.build());
+        QVERIFY(t.merge());
+        TfrmPayBill w;
+        w.Enter(Tables::entry(t.destA));
+        TSumGrid* g = w.Grid();
+        QCOMPARE(gridColumn(g, QStringLiteral("来源")),
+                 (QStringList{QStringLiteral("«本台»"), QStringLiteral("«本台»"), QStringLiteral("«本台»"), QStringLiteral("«合并»")}));
+        QCOMPARE(textColour(g, 4, 2), QColor(0xFF, 0, 0));
+        QVERIFY(textColour(g, 1, 2) != QColor(0xFF, 0, 0));
+        fillExample(w, t.cashier);
+        field(&w, "edtCardFee")->setText(QStringLiteral("-5"));
+        QCOMPARE(pressAndTell(&w, "btnCompute"), QStringLiteral("«%1不能为负数！»").arg(QStringLiteral("«持卡折扣»")));
     }
 
     // Undo meets a room taken again: the message names it and the account stays settled.

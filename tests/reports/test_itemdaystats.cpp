@@ -1,7 +1,10 @@
 // Item, day, month and cost statistics: the rules without widgets, then the windows on one
 // fixture of settled, open, merged, free and refunded lines, on both databases.
+#include "billing/billaccountinfo.h"
 #include "billing/billinfo.h"
 #include "billing/paybillinfo.h"
+#include "core/gridtable.h"
+#include "reports/statinfoobj.h"
 #include "reports/statrules.h"
 #include "reports/ui/itemstatform.h"
 #include "reports/ui/periodstatforms.h"
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using namespace qavo;
 
@@ -578,6 +583,108 @@ private slots:
         QCOMPARE(fieldTexts(w), fields);
         QVERIFY(w.Categories()->CurrentKey().isEmpty());
         QVERIFY(w.Grid()->HasTotals());
+    }
+
+    // The statistics read their lines in one listing and add up the line totals from its rows:
+    // the rows come in the bill-line listing's order (SQLite's binary order is sorted by the
+    // program) and the sums equal those of the line-total statements, also for a bill with two
+    // payment records, whose lines the listing shows twice.
+    void listingsAgreeWithStatements_data() { test::addBackendColumn(); }
+    void listingsAgreeWithStatements()
+    {
+        QAVO_OPEN_FRESH_DB();
+        Trading t(FixedDay);
+        t.build();
+        // Orders that differ: ASCII case, a prefix, blanks, Chinese, a private-use and a
+        // full-width character, one beyond U+FFFF (UTF-16 would put it before those two).
+        const QStringList names{QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("ab"), QStringLiteral("a"),
+                                QStringLiteral(" 鱼"), QStringLiteral("中"), QStringLiteral("\uE000"), QStringLiteral("\uFF01"),
+                                QStringLiteral("\U00020000"), QStringLiteral("a "), QStringLiteral("茶")};
+        const QDateTime noon(FixedDay, QTime(12, 30));
+        const qint64 bill = t.visit(t.roomA, 1, 106, noon, QStringLiteral("JF4"));
+        QList<qint64> items;
+        for (int i = 0; i < names.size(); ++i)
+            items << t.item(names[i], 1.25 * (i + 1), i % 3 == 0 ? 2 : i == 5 ? 99 : 1); // 99: no category
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = names.size() - 1; i >= 0; --i)
+                t.line(bill, items[(i * 7 + pass) % items.size()], 1 + (i + pass) % 3, i % 3 == 0 ? t.refund : t.charged, noon);
+        t.pay(bill, bill, 0, 0, 0, 0, 99, noon);
+        t.pay(bill, bill, 0, 0, 0, 0, 99, noon); // the consistency check's "paid twice"
+
+        const BillFilter f{FixedDay, FixedDay, {}, {}, {}};
+        const QString month = FixedDay.toString(QStringLiteral("yyyy-MM"));
+        const QString fish = QString::number(items[3]); // two lines, each listed twice
+        struct Case {
+            const char* name;
+            GridListing ours, statement;
+            StatRun run;
+            StatRequest request;
+            LineTotals totals;
+            ItemGoods goods;
+        };
+        StatRequest period;
+        period.filter = f;
+        StatRequest ofMonth;
+        ofMonth.month = month;
+        StatRequest ofItem = period;
+        ofItem.itemId = fish;
+        TStatInfoObj stats;
+        TBillInfoObj bills;
+        TBillAccountInfoObj accounts;
+        const QList<Case> cases{
+            {"period", stats.ListPeriodLines(f), bills.ListLinesByDate(f), itemRun(false), period, accounts.SumByDate(f).value(),
+             stats.GoodsByItem(f).value()},
+            {"month", stats.ListMonthLines(month), bills.ListLinesByMonth(month), monthRun(StatTrigger::Run, true), ofMonth,
+             accounts.SumByMonth(month).value(), {}},
+            {"item", stats.ListItemLines(fish, f), bills.ListLinesByItem(fish, f), itemRun(true), ofItem,
+             accounts.SumByItem(fish, f).value(), stats.GoodsByItem(f, fish).value()},
+        };
+        const auto column = [](const GridListing& l, const QString& field) {
+            QStringList out;
+            for (int r = 0; r < l.rowCount(); ++r)
+                out << l.table->text(r, l.table->fieldIndex(field));
+            return out;
+        };
+        const auto byName = [](ItemGoods g) {
+            std::sort(g.begin(), g.end());
+            return g;
+        };
+        for (const Case& c : cases) {
+            const QByteArray what(c.name);
+            QVERIFY2(c.ours.ok && c.statement.ok, what);
+            QVERIFY2(c.ours.rowCount() >= 4, what);
+            QCOMPARE(column(c.ours, QStringLiteral("消费项目")), column(c.statement, QStringLiteral("消费项目")));
+            QStringList ourRows = column(c.ours, QStringLiteral("记录号")), theirRows = column(c.statement, QStringLiteral("记录号"));
+            std::sort(ourRows.begin(), ourRows.end());
+            std::sort(theirRows.begin(), theirRows.end());
+            QCOMPARE(ourRows, theirRows);
+            QCOMPARE(c.ours.visibleColumns(), c.statement.visibleColumns());
+
+            const StatOutcome o = performRun(c.run, c.request);
+            QVERIFY2(o.ok, what);
+            QCOMPARE(o.goods, c.run.goodsRounded ? roundedAmount(c.totals.goods()) : plainAmount(c.totals.goods()));
+            QVERIFY2(c.totals.refund > 0 || what == "item", what);
+            QVERIFY2(c.totals.charged > 0, what);
+            if (c.run.itemGoods)
+                QCOMPARE(byName(o.itemGoods), byName(c.goods));
+        }
+
+        // The cost listings by category, then item name (a line without a category included).
+        const auto keys = [&column](const GridListing& l) {
+            const QStringList groups = column(l, QStringLiteral("消费类别")), items = column(l, QStringLiteral("消费项目"));
+            QStringList out;
+            for (int r = 0; r < groups.size(); ++r)
+                out << groups[r] + QLatin1Char('|') + items[r] + QLatin1Char('|') + (l.table->isNull(r, 0) ? "null" : "");
+            return out;
+        };
+        const GridListing costs = stats.ListPeriodCosts(f), category = stats.ListCategoryCosts(f, QStringLiteral("1"));
+        const GridListing costsThen = bills.ListCostByDate(f), categoryThen = bills.ListCostByGroup(f, QStringLiteral("1"));
+        QVERIFY(costs.ok && category.ok);
+        QCOMPARE(keys(costs), keys(costsThen));
+        QVERIFY(keys(costs).join(QString()).contains(QStringLiteral("null")));
+        QCOMPARE(keys(category), keys(categoryThen));
+        QCOMPARE(costs.visibleColumns(), costsThen.visibleColumns());
+        QCOMPARE(category.visibleColumns(), categoryThen.visibleColumns());
     }
 
     // Each account counts once in the payment sums and the payment-method summary.

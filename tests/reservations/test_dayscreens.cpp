@@ -20,9 +20,11 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <memory>
 
@@ -150,6 +152,17 @@ void registerStubDialogs()
         return stubs.chosenRoom;
     });
 }
+
+// Marks every text it translates, as a catalogue of another language changes them all.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString s = QString::fromUtf8(source);
+        return s.isEmpty() ? QString() : QStringLiteral("«%1»").arg(s);
+    }
+};
 
 } // namespace
 
@@ -699,6 +712,51 @@ private slots:
         types->setCurrentIndex(types->count() - 1);
         QCOMPARE(board->CountText(), QStringLiteral("客房数:%1").arg(rooms));
         QCOMPARE(board->Tile(1)->lines().value(1), QStringLiteral("R000"));
+    }
+
+    // In another language the tiles show the states translated, and their colours, the room-type
+    // filter and the title still follow what the listing says.
+    void translatedScreens_data() { test::addBackendColumn(); }
+    void translatedScreens()
+    {
+        QAVO_OPEN_FRESH_DB();
+        MarkingTranslator marks;
+        QCoreApplication::installTranslator(&marks);
+        const auto uninstall = qScopeGuard([&marks] { QCoreApplication::removeTranslator(&marks); });
+        QCOMPARE(TfrmRoomListNew::titleText(QDate(2024, 2, 11)), QStringLiteral("«餐厅名称»   2024.02.11   «星期日»"));
+        roomType(1, QStringLiteral("Hall"));
+        roomType(2, QStringLiteral("Rooms"));
+        destine(room(QStringLiteral("R1"), 1), partStart(), QStringLiteral("JF1"));
+        destine(room(QStringLiteral("R2"), 1), partStart(), QStringLiteral("JF0"));
+        destine(room(QStringLiteral("R3"), 2), partStart(), QStringLiteral("JF4"));
+
+        TfrmRoomListNew* board = openBoard();
+        const QColor free = board->palette().color(QPalette::HighlightedText);
+        const std::tuple<QString, QString, QColor> boardTiles[] = {{QStringLiteral("«占用»"), QStringLiteral("R1"), QColor(255, 0, 0)},
+                                                                   {QStringLiteral("«预占»"), QStringLiteral("R2"), QColor(166, 202, 240)},
+                                                                   {QStringLiteral("«空闲»"), QStringLiteral("R3"), free}};
+        for (int i = 0; i < 3; ++i) {
+            const auto& [state, name, colour] = boardTiles[i];
+            QCOMPARE(board->Tile(i + 1)->lines(), (QStringList{state, name}));
+            QCOMPARE(board->Tile(i + 1)->tileColor(), colour);
+        }
+        auto* types = board->findChild<QComboBox*>(QStringLiteral("cbRoomType"));
+        types->setCurrentIndex(types->findText(QStringLiteral("Rooms")));
+        QCOMPARE(board->CountText(), QStringLiteral("«客房数:1»"));
+        types->setCurrentIndex(types->count() - 1);
+        QCOMPARE(types->currentText(), QStringLiteral("«全部»"));
+        QCOMPARE(board->CountText(), QStringLiteral("«客房数:3»"));
+        m_board.reset();
+
+        TfrmDestineList* list = openList();
+        QCOMPARE(list->CountText(), QStringLiteral("«当前占用客房数:3»"));
+        const std::pair<QString, QColor> listTiles[] = {{QStringLiteral("«未结账»"), QColor(255, 0, 0)},
+                                                        {QStringLiteral("«未消费»"), QColor(166, 202, 240)},
+                                                        {QStringLiteral("«已结账»"), QColor(Qt::white)}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list->Tile(i + 1)->lines().value(3), listTiles[i].first);
+            QCOMPARE(list->Tile(i + 1)->tileColor(), listTiles[i].second);
+        }
     }
 
     // Another workstation books a room and says so: the board reloads on the notice.

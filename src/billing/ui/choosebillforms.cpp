@@ -12,13 +12,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 namespace qavo {
 
 namespace {
-
-const QString Tip = QStringLiteral("提示");
 
 // Label, list and the two buttons, the same in both choosers.
 TComboKeyBox* buildChooser(QDialog* d, const QString& prompt, const std::function<void()>& confirm)
@@ -32,8 +31,8 @@ TComboKeyBox* buildChooser(QDialog* d, const QString& prompt, const std::functio
     outer->addWidget(rooms);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("确 定"), d);
-    QPushButton* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取 消"), d);
+    QPushButton* ok = newButton(QStringLiteral("btnOk"), QCoreApplication::translate("BillChooser", "确 定"), d);
+    QPushButton* cancel = newButton(QStringLiteral("btnCancel"), QCoreApplication::translate("BillChooser", "取 消"), d);
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     outer->addLayout(buttons);
@@ -74,7 +73,7 @@ TfrmGroupBill::TfrmGroupBill(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmGroupBill"));
     setWindowTitle(QStringLiteral(" "));
-    m_rooms = buildChooser(this, QStringLiteral("请选择要合并到的客房编号"), [this] { Confirm(); });
+    m_rooms = buildChooser(this, tr("请选择要合并到的客房编号"), [this] { Confirm(); });
 }
 
 void TfrmGroupBill::LoadRooms(qint64 roomId, const QDate& day)
@@ -89,7 +88,7 @@ void TfrmGroupBill::Confirm()
 {
     const qint64 destineId = m_rooms->CurrentKey().toLongLong();
     if (destineId == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
+        MessageBox::information(this, tr("提示"), tr("无可合并的客房！"));
         return;
     }
     const Result<qint64> found = m_bills.GetBillOfDestine(destineId);
@@ -99,7 +98,7 @@ void TfrmGroupBill::Confirm()
         if (found) {
             LoadRooms(m_roomId, m_day);
             if (m_rooms->count() == 0)
-                MessageBox::information(this, Tip, QStringLiteral("无可合并的客房！"));
+                MessageBox::information(this, tr("提示"), tr("无可合并的客房！"));
         }
         return;
     }
@@ -111,7 +110,7 @@ TfrmConvBill::TfrmConvBill(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmConvBill"));
     setWindowTitle(QStringLiteral(" "));
-    m_rooms = buildChooser(this, QStringLiteral("请选择要转换到的客房编号"), [this] { Confirm(); });
+    m_rooms = buildChooser(this, tr("请选择要转换到的客房编号"), [this] { Confirm(); });
 }
 
 void TfrmConvBill::LoadRooms(qint64 destineId)
@@ -127,7 +126,7 @@ void TfrmConvBill::Confirm()
 {
     const qint64 roomId = m_rooms->CurrentKey().toLongLong();
     if (roomId == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("无可转换的客房,抱歉！"));
+        MessageBox::information(this, tr("提示"), tr("无可转换的客房,抱歉！"));
         return;
     }
     const Result<qint64> type = m_data.RoomType(roomId);

@@ -7,6 +7,7 @@
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
 #include "billing/captions.h"
+#include "core/changenotice.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/fieldwidth.h"
@@ -33,7 +34,6 @@ namespace qavo {
 
 namespace {
 
-const QString Tip = QStringLiteral("提示");
 constexpr int NodeIdRole = Qt::UserRole;
 constexpr int NodeLevelRole = Qt::UserRole + 1;
 constexpr int ItemLevel = 2;
@@ -60,26 +60,34 @@ QLabel* caption(const QString& text, QWidget* parent)
     return l;
 }
 
-constexpr double MaxQuantity = 9999;
-constexpr double MaxAmount = 9999999.99;
-
 } // namespace
 
-const QString TfrmConsume::NoItemText = QStringLiteral("请选择消费项目!");
-const QString TfrmConsume::NoMenuText = QStringLiteral("请到库存管理进行资源录入!");
-const QString TfrmConsume::NoMethodText = QStringLiteral("请到营业设置设置点单类别！");
-const QString TfrmConsume::NoQuantityText = QStringLiteral("请输入数量！");
-const QString TfrmConsume::SavedText = QStringLiteral("保存成功！");
-const QString TfrmConsume::SaveFailedText = QStringLiteral("保存失败！");
-const QString TfrmConsume::BillClosedText = QStringLiteral("帐单已撤消或不存在，不能点单！");
-const QString TfrmConsume::NoLineMarkedText = QStringLiteral("请选择要删除的消费项目！");
-const QString TfrmConsume::DeletedText = QStringLiteral("删除成功！");
-const QString TfrmConsume::DeleteFailedText = QStringLiteral("删除失败！");
+const QString TfrmConsume::NoItemText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请选择消费项目!"));
+const QString TfrmConsume::NoMenuText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请到库存管理进行资源录入!"));
+const QString TfrmConsume::NoMethodText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请到营业设置设置点单类别！"));
+const QString TfrmConsume::NoQuantityText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请输入数量！"));
+const QString TfrmConsume::SavedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "保存成功！"));
+const QString TfrmConsume::SaveFailedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "保存失败！"));
+const QString TfrmConsume::BillClosedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "帐单已撤消或不存在，不能点单！"));
+const QString TfrmConsume::NoLineMarkedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "请选择要删除的消费项目！"));
+const QString TfrmConsume::DeletedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "删除成功！"));
+const QString TfrmConsume::DeleteFailedText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmConsume", "删除失败！"));
+
+QString TfrmConsume::shown(const QString& source)
+{
+    return tr(source.toUtf8().constData());
+}
+
+// The line checks' messages come from the data layer as source texts; listed here for the catalogue.
+[[maybe_unused]] const char* const CheckTexts[] = {
+    QT_TRANSLATE_NOOP("qavo::TfrmConsume", "数量不能超过9999！"),
+    QT_TRANSLATE_NOOP("qavo::TfrmConsume", "手写金额不能超过9999999.99！"),
+};
 
 TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmConsume"));
-    setWindowTitle(QStringLiteral("点单"));
+    setWindowTitle(tr("点单"));
     // Enter is handled here (the quick-key path), not by the main window's Enter-as-Tab.
     setProperty("qavoOwnEnterKeys", true);
     resize(1000, 640);
@@ -90,6 +98,12 @@ TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
     fillManagers(m_writer);
     fillManagers(m_waiter);
     m_quickKey->setFocus();
+    // Lines ordered for this table at another workstation or from a phone show up here too.
+    auto* lines = new ChangeListener(BillLinesChannel, nullptr, this);
+    connect(lines, &ChangeListener::changed, this, [this] {
+        if (m_destineId != 0)
+            reloadBill();
+    });
 }
 
 void TfrmConsume::buildControls()
@@ -106,7 +120,7 @@ void TfrmConsume::buildControls()
     layout->addWidget(m_header);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* treeBox = new QGroupBox(QStringLiteral("消费项目"), split);
+    auto* treeBox = new QGroupBox(tr("消费项目"), split);
     auto* treeLayout = new QVBoxLayout(treeBox);
     m_tree = new QTreeWidget(treeBox);
     m_tree->setObjectName(QStringLiteral("tvResource"));
@@ -136,7 +150,7 @@ void TfrmConsume::buildControls()
     // Quick keys are letters: an input method would swallow them.
     m_quickKey->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText | Qt::ImhPreferUppercase);
     m_quickKey->setAttribute(Qt::WA_InputMethodEnabled, false);
-    quickRow->addWidget(new QLabel(QStringLiteral("快捷键："), right));
+    quickRow->addWidget(new QLabel(tr("快捷键："), right));
     quickRow->addWidget(m_quickKey, 1);
     quickColumn->addLayout(quickRow);
     m_quickGrid = new TSumGrid(right);
@@ -179,31 +193,31 @@ void TfrmConsume::buildControls()
     m_handAmount->setObjectName(QStringLiteral("edtHandAmount"));
     m_handAmount->setText(QStringLiteral("0"));
 
-    auto* rateLabel = caption(QStringLiteral("折扣率："), right);
+    auto* rateLabel = caption(tr("折扣率："), right);
     int r = 0;
-    fields->addWidget(caption(QStringLiteral("名称："), right), r, 0);
+    fields->addWidget(caption(tr("名称："), right), r, 0);
     fields->addWidget(m_name, r, 1, 1, 3);
     ++r;
-    fields->addWidget(caption(QStringLiteral("数量："), right), r, 0);
+    fields->addWidget(caption(tr("数量："), right), r, 0);
     fields->addWidget(m_quantity, r, 1);
-    fields->addWidget(caption(QStringLiteral("价格："), right), r, 2);
+    fields->addWidget(caption(tr("价格："), right), r, 2);
     fields->addWidget(m_price, r, 3);
     ++r;
     fields->addWidget(m_saveField, r, 1);
     fields->addWidget(rateLabel, r, 2);
     fields->addWidget(m_rate, r, 3);
     ++r;
-    fields->addWidget(caption(QStringLiteral("类别："), right), r, 0);
+    fields->addWidget(caption(tr("类别："), right), r, 0);
     fields->addWidget(m_method, r, 1);
-    fields->addWidget(caption(QStringLiteral("写单员："), right), r, 2);
+    fields->addWidget(caption(tr("写单员："), right), r, 2);
     fields->addWidget(m_writer, r, 3);
     ++r;
-    fields->addWidget(caption(QStringLiteral("服务员："), right), r, 0);
+    fields->addWidget(caption(tr("服务员："), right), r, 0);
     fields->addWidget(m_waiter, r, 1);
-    fields->addWidget(caption(QStringLiteral("手写金额："), right), r, 2);
+    fields->addWidget(caption(tr("手写金额："), right), r, 2);
     fields->addWidget(m_handAmount, r, 3);
     ++r;
-    fields->addWidget(caption(QStringLiteral("手写名称："), right), r, 0);
+    fields->addWidget(caption(tr("手写名称："), right), r, 0);
     fields->addWidget(m_handName, r, 1, 1, 3);
     ++r;
     fields->setRowStretch(r, 1);
@@ -221,9 +235,9 @@ void TfrmConsume::buildControls()
     layout->addWidget(split, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* save = newButton(QStringLiteral("btnSave"), QStringLiteral("确 定"), this);
-    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除"), this);
-    auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
+    auto* save = newButton(QStringLiteral("btnSave"), tr("确 定"), this);
+    auto* del = newButton(QStringLiteral("btnDelete"), tr("删 除"), this);
+    auto* quit = newButton(QStringLiteral("btnExit"), tr("退 出"), this);
     addKitchenControls(this, buttons, [this] { return m_bill; });
     buttons->addStretch();
     buttons->addWidget(save);
@@ -254,8 +268,8 @@ void TfrmConsume::LoadBill(qint64 destineId, const QString& servName)
     m_destineId = destineId;
     reloadBill();
     m_bill = TBillInfoObj().GetBillOfDestine(destineId).valueOr(0);
-    m_headerText += QChar(6) + QStringLiteral("客户姓名:") + servName;
-    m_headerText += QChar(6) + QStringLiteral("帐单号:") + QString::number(m_bill);
+    m_headerText += QChar(6) + tr("客户姓名:%1").arg(servName);
+    m_headerText += QChar(6) + tr("帐单号:%1").arg(m_bill);
     // The separator is a control character: fonts draw it as a box, so it shows as a gap.
     m_header->setText(QString(m_headerText).replace(QChar(6), QStringLiteral("    ")));
 }
@@ -286,7 +300,7 @@ void TfrmConsume::TreeClicked()
     forgetItem();
     const QList<QTreeWidgetItem*> selected = m_tree->selectedItems();
     if (selected.isEmpty()) {
-        MessageBox::information(this, Tip, NoMenuText);
+        MessageBox::information(this, tr("提示"), shown(NoMenuText));
         return;
     }
     const QTreeWidgetItem* node = selected.first();
@@ -334,37 +348,25 @@ void TfrmConsume::Save()
 {
     // An item picked by quick key is as good as one picked in the tree.
     if (m_itemId == 0) {
-        MessageBox::information(this, Tip, NoItemText);
-        return;
-    }
-    if (m_method->ItemIndex() < 0) {
-        MessageBox::information(this, Tip, NoMethodText);
-        return;
-    }
-    // The raw text: the numeric edit would read an empty field as "0".
-    bool numeric = false;
-    const double quantity = m_quantity->text().trimmed().toDouble(&numeric);
-    if (!numeric) {
-        MessageBox::information(this, Tip, NoQuantityText);
-        m_quantity->setFocus();
-        return;
-    }
-    // No table orders ten thousand of anything: a larger figure is a slip of the keyboard.
-    if (!(qAbs(quantity) <= MaxQuantity)) {
-        MessageBox::information(this, Tip, QStringLiteral("数量不能超过9999！"));
-        m_quantity->setFocus();
+        MessageBox::information(this, tr("提示"), shown(NoItemText));
         return;
     }
     const double handAmount = m_handAmount->text().isEmpty() ? 0 : m_handAmount->FloatValue();
-    if (!(qAbs(handAmount) <= MaxAmount)) {
-        MessageBox::information(this, Tip, QStringLiteral("手写金额不能超过9999999.99！"));
-        m_handAmount->setFocus();
+    // The raw quantity text: the numeric edit would read an empty field as "0".
+    double quantity = 0;
+    const OrderLineCheck check = checkOrderLine(true, m_method->ItemIndex() >= 0, m_quantity->text(), handAmount, &quantity);
+    if (check != OrderLineCheck::Ok) {
+        MessageBox::information(this, tr("提示"), shown(orderLineCheckText(check)));
+        if (check == OrderLineCheck::NoQuantity || check == OrderLineCheck::QuantityTooLarge)
+            m_quantity->setFocus();
+        else if (check == OrderLineCheck::HandAmountTooLarge)
+            m_handAmount->setFocus();
         return;
     }
     const OrderItem item = m_items.Item(m_itemId);
     if (item.id == 0) {
         forgetItem();
-        MessageBox::information(this, Tip, NoItemText);
+        MessageBox::information(this, tr("提示"), shown(NoItemText));
         return;
     }
 
@@ -394,17 +396,17 @@ void TfrmConsume::Save()
     case OrderWrite::Done:
         break;
     case OrderWrite::Settled:
-        MessageBox::warning(this, Tip, billMessageText(BillMessage::AlreadySettled));
+        MessageBox::warning(this, tr("提示"), billMessageText(BillMessage::AlreadySettled));
         return;
     case OrderWrite::NotOpen:
-        MessageBox::warning(this, Tip, BillClosedText);
+        MessageBox::warning(this, tr("提示"), shown(BillClosedText));
         return;
     case OrderWrite::Failed:
-        MessageBox::warning(this, Tip, SaveFailedText);
+        MessageBox::warning(this, tr("提示"), shown(SaveFailedText));
         return;
     }
     reloadBill();
-    MessageBox::information(this, Tip, SavedText);
+    MessageBox::information(this, tr("提示"), shown(SavedText));
     m_writer->setItemIndex(-1);
     m_waiter->setItemIndex(-1);
     m_handName->clear();
@@ -414,7 +416,7 @@ void TfrmConsume::Save()
 void TfrmConsume::DeleteLine()
 {
     if (!m_billGrid->HasSelectEd()) {
-        MessageBox::information(this, Tip, NoLineMarkedText);
+        MessageBox::information(this, tr("提示"), shown(NoLineMarkedText));
         return;
     }
     // The marked line, whatever row the cursor is on.
@@ -423,15 +425,15 @@ void TfrmConsume::DeleteLine()
     switch (m_items.DeleteOrderLine(m_destineId, rowId)) {
     case OrderWrite::Done:
         reloadBill();
-        MessageBox::information(this, Tip, DeletedText);
+        MessageBox::information(this, tr("提示"), shown(DeletedText));
         return;
     case OrderWrite::Settled:
-        MessageBox::warning(this, Tip, billMessageText(BillMessage::AlreadySettled));
+        MessageBox::warning(this, tr("提示"), billMessageText(BillMessage::AlreadySettled));
         return;
     case OrderWrite::NotOpen:
     case OrderWrite::Failed:
         reloadBill();
-        MessageBox::warning(this, Tip, DeleteFailedText);
+        MessageBox::warning(this, tr("提示"), shown(DeleteFailedText));
         return;
     }
 }

@@ -59,6 +59,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A source text kept in a constant, as the current language shows it.
+    static QString shown(const QString& source);
+
     void buildControls();
     void forgetItem();
     void takeItem(const OrderItem& item);

@@ -19,7 +19,7 @@ namespace qavo {
 TfrmConsumeHistory::TfrmConsumeHistory(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmConsumeHistory"));
-    setWindowTitle(QStringLiteral("客户消费查询"));
+    setWindowTitle(tr("客户消费查询"));
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -32,14 +32,14 @@ TfrmConsumeHistory::TfrmConsumeHistory(QWidget* parent) : QWidget(parent)
     m_name->setObjectName(QStringLiteral("edtName"));
     m_name->setReadOnly(true);
     m_name->setMaximumWidth(160);
-    QPushButton* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户"), this);
-    QPushButton* query = newButton(QStringLiteral("btnQuery"), QStringLiteral("查 询"), this);
-    top->addWidget(new QLabel(QStringLiteral("查询日期："), this));
+    QPushButton* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户"), this);
+    QPushButton* query = newButton(QStringLiteral("btnQuery"), tr("查 询"), this);
+    top->addWidget(new QLabel(tr("查询日期："), this));
     top->addWidget(m_from);
-    top->addWidget(new QLabel(QStringLiteral("到"), this));
+    top->addWidget(new QLabel(tr("到"), this));
     top->addWidget(m_to);
     top->addSpacing(16);
-    top->addWidget(new QLabel(QStringLiteral("客户姓名："), this));
+    top->addWidget(new QLabel(tr("客户姓名："), this));
     top->addWidget(m_name);
     top->addWidget(choose);
     top->addWidget(query);

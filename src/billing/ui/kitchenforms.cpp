@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -27,8 +28,6 @@
 namespace qavo {
 
 namespace {
-
-const QString Title = QStringLiteral("提示");
 
 QTableWidget* newTable(QWidget* parent, const QStringList& titles)
 {
@@ -112,21 +111,21 @@ void TKitchenNotice::Refresh()
 TfrmKitchenQueue::TfrmKitchenQueue(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmKitchenQueue"));
-    setWindowTitle(QStringLiteral("待打印的厨房单"));
+    setWindowTitle(tr("待打印的厨房单"));
     resize(900, 420);
     auto* layout = new QVBoxLayout(this);
-    m_table = newTable(this, {QStringLiteral("厨房"), QStringLiteral("票号"), QStringLiteral("房间"), QStringLiteral("单号"),
-                              QStringLiteral("时间"), QStringLiteral("失败次数"), QStringLiteral("转打到"), QStringLiteral("出错原因"),
-                              QStringLiteral("菜品")});
+    m_table = newTable(this, {tr("厨房"), tr("票号"), tr("房间"), tr("单号"),
+                              tr("时间"), tr("失败次数"), tr("转打到"), tr("出错原因"),
+                              tr("菜品")});
     m_table->setObjectName(QStringLiteral("grdQueue"));
     layout->addWidget(m_table);
     auto* buttons = new QHBoxLayout;
-    auto* retry = newButton(QStringLiteral("btnRetry"), QStringLiteral("重 试"), this);
+    auto* retry = newButton(QStringLiteral("btnRetry"), tr("重 试"), this);
     m_stations = new QComboBox(this);
     m_stations->setObjectName(QStringLiteral("cbStation"));
-    auto* redirect = newButton(QStringLiteral("btnRedirect"), QStringLiteral("转打到"), this);
-    auto* reload = newButton(QStringLiteral("btnReload"), QStringLiteral("刷 新"), this);
-    auto* close = newButton(QStringLiteral("btnClose"), QStringLiteral("关 闭"), this);
+    auto* redirect = newButton(QStringLiteral("btnRedirect"), tr("转打到"), this);
+    auto* reload = newButton(QStringLiteral("btnReload"), tr("刷 新"), this);
+    auto* close = newButton(QStringLiteral("btnClose"), tr("关 闭"), this);
     buttons->addWidget(retry);
     buttons->addSpacing(20);
     buttons->addWidget(redirect);
@@ -189,7 +188,7 @@ void TfrmKitchenQueue::RedirectSelected()
         return;
     TKitchenOutboxObj outbox;
     if (!outbox.Redirect(id, m_stations->currentData().toLongLong()))
-        MessageBox::warning(this, Title, outbox.lastError());
+        MessageBox::warning(this, tr("提示"), outbox.lastError());
     KitchenSender::instance().wake();
     Reload();
 }
@@ -199,11 +198,11 @@ void TfrmKitchenQueue::RedirectSelected()
 TfrmKitchenReprint::TfrmKitchenReprint(qint64 billId, QWidget* parent) : QDialog(parent), m_bill(billId)
 {
     setObjectName(QStringLiteral("TfrmKitchenReprint"));
-    setWindowTitle(QStringLiteral("重印厨房单"));
+    setWindowTitle(tr("重印厨房单"));
     resize(700, 360);
     auto* layout = new QVBoxLayout(this);
-    m_table = newTable(this, {QStringLiteral("厨房"), QStringLiteral("票号"), QStringLiteral("房间"), QStringLiteral("单号"),
-                              QStringLiteral("时间"), QStringLiteral("菜品")});
+    m_table = newTable(this, {tr("厨房"), tr("票号"), tr("房间"), tr("单号"),
+                              tr("时间"), tr("菜品")});
     m_table->setObjectName(QStringLiteral("grdTickets"));
     layout->addWidget(m_table);
     TKitchenOutboxObj().TicketsOfBill(m_bill, &m_rows);
@@ -216,8 +215,8 @@ TfrmKitchenReprint::TfrmKitchenReprint(qint64 billId, QWidget* parent) : QDialog
         m_table->selectRow(0);
     m_table->resizeColumnsToContents();
     auto* buttons = new QHBoxLayout;
-    auto* reprint = newButton(QStringLiteral("btnReprint"), QStringLiteral("重 印"), this);
-    auto* close = newButton(QStringLiteral("btnClose"), QStringLiteral("关 闭"), this);
+    auto* reprint = newButton(QStringLiteral("btnReprint"), tr("重 印"), this);
+    auto* close = newButton(QStringLiteral("btnClose"), tr("关 闭"), this);
     buttons->addStretch();
     buttons->addWidget(reprint);
     buttons->addWidget(close);
@@ -233,12 +232,12 @@ bool TfrmKitchenReprint::ReprintSelected()
 {
     const int row = m_table->currentRow();
     if (row < 0 || row >= m_rows.size()) {
-        MessageBox::warning(this, Title, QStringLiteral("请选择要重印的厨房单！"));
+        MessageBox::warning(this, tr("提示"), tr("请选择要重印的厨房单！"));
         return false;
     }
     TKitchenOutboxObj outbox;
     if (!outbox.Reprint(m_rows[row].id)) {
-        MessageBox::warning(this, Title, outbox.lastError());
+        MessageBox::warning(this, tr("提示"), outbox.lastError());
         return false;
     }
     KitchenSender::instance().wake();
@@ -254,12 +253,12 @@ enum RouteColumn { GroupColumn, KindColumn, TargetColumn, PaperColumn, TestColum
 TfrmKitchenRoutes::TfrmKitchenRoutes(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmKitchenRoutes"));
-    setWindowTitle(QStringLiteral("厨房打印机"));
+    setWindowTitle(tr("厨房打印机"));
     resize(820, 400);
     auto* layout = new QVBoxLayout(this);
-    auto* hint = new QLabel(QStringLiteral("每个一级菜类的厨房单打印到哪里（所有工作站共用）。不打印：如酒吧自取的酒水。"), this);
+    auto* hint = new QLabel(tr("每个一级菜类的厨房单打印到哪里（所有工作站共用）。不打印：如酒吧自取的酒水。"), this);
     layout->addWidget(hint);
-    m_table = newTable(this, {QStringLiteral("菜类"), QStringLiteral("去向"), QStringLiteral("打印机或文件夹"), QStringLiteral("纸宽"),
+    m_table = newTable(this, {tr("菜类"), tr("去向"), tr("打印机或文件夹"), tr("纸宽"),
                               QString()});
     m_table->setObjectName(QStringLiteral("grdRoutes"));
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
@@ -270,20 +269,20 @@ TfrmKitchenRoutes::TfrmKitchenRoutes(QWidget* parent) : QDialog(parent)
         const KitchenRoute& r = m_routes[i];
         setCell(m_table, i, GroupColumn, r.groupName);
         auto* kind = new QComboBox(m_table);
-        kind->addItem(QStringLiteral("不打印"), kitchenKindCode(KitchenRoute::Kind::None));
-        kind->addItem(QStringLiteral("厨房打印机"), kitchenKindCode(KitchenRoute::Kind::EscPos));
-        kind->addItem(QStringLiteral("PDF 文件夹"), kitchenKindCode(KitchenRoute::Kind::Pdf));
+        kind->addItem(tr("不打印"), kitchenKindCode(KitchenRoute::Kind::None));
+        kind->addItem(tr("厨房打印机"), kitchenKindCode(KitchenRoute::Kind::EscPos));
+        kind->addItem(tr("PDF 文件夹"), kitchenKindCode(KitchenRoute::Kind::Pdf));
         kind->setCurrentIndex(int(r.kind));
         m_table->setCellWidget(i, KindColumn, kind);
         auto* target = new QLineEdit(r.target, m_table);
-        target->setPlaceholderText(QStringLiteral("主机[:端口] 或 /dev/usb/lp0，或文件夹"));
+        target->setPlaceholderText(tr("主机[:端口] 或 /dev/usb/lp0，或文件夹"));
         m_table->setCellWidget(i, TargetColumn, target);
         auto* paper = new QComboBox(m_table);
-        paper->addItem(QStringLiteral("80 毫米"), 576);
-        paper->addItem(QStringLiteral("58 毫米"), 384);
+        paper->addItem(tr("80 毫米"), 576);
+        paper->addItem(tr("58 毫米"), 384);
         paper->setCurrentIndex(r.dots == 384 ? 1 : 0);
         m_table->setCellWidget(i, PaperColumn, paper);
-        auto* test = newButton(QStringLiteral("btnTest%1").arg(i), QStringLiteral("打印测试"), m_table);
+        auto* test = newButton(QStringLiteral("btnTest%1").arg(i), tr("打印测试"), m_table);
         connect(test, &QPushButton::clicked, this, [this, i] { TestRow(i); });
         m_table->setCellWidget(i, TestColumn, test);
     }
@@ -291,8 +290,8 @@ TfrmKitchenRoutes::TfrmKitchenRoutes(QWidget* parent) : QDialog(parent)
     m_table->setColumnWidth(KindColumn, 120);
     m_table->setColumnWidth(TargetColumn, 320);
     auto* buttons = new QHBoxLayout;
-    auto* save = newButton(QStringLiteral("btnSave"), QStringLiteral("保 存"), this);
-    auto* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取 消"), this);
+    auto* save = newButton(QStringLiteral("btnSave"), tr("保 存"), this);
+    auto* cancel = newButton(QStringLiteral("btnCancel"), tr("取 消"), this);
     buttons->addStretch();
     buttons->addWidget(save);
     buttons->addWidget(cancel);
@@ -322,7 +321,7 @@ bool TfrmKitchenRoutes::Save()
     for (int i = 0; i < m_routes.size(); ++i) {
         const KitchenRoute r = RowRoute(i);
         if (r.kind != KitchenRoute::Kind::None && r.target.isEmpty()) {
-            MessageBox::warning(this, Title, QStringLiteral("请填写“%1”的打印机或文件夹！").arg(r.groupName));
+            MessageBox::warning(this, tr("提示"), tr("请填写“%1”的打印机或文件夹！").arg(r.groupName));
             return false;
         }
         const KitchenRoute& was = m_routes[i];
@@ -332,7 +331,7 @@ bool TfrmKitchenRoutes::Save()
     TKitchenRouteObj routes;
     for (const KitchenRoute& r : changed) {
         if (!routes.SetRoute(r)) {
-            MessageBox::critical(this, Title, QStringLiteral("保存失败！"));
+            MessageBox::critical(this, tr("提示"), tr("保存失败！"));
             return false;
         }
         Log::write(Log::Kind::Settings, QStringLiteral("厨房打印: %1 → %2").arg(r.groupName, kitchenRouteText(r)));
@@ -345,10 +344,10 @@ bool TfrmKitchenRoutes::TestRow(int row)
     const KitchenRoute r = RowRoute(row);
     QString error;
     if (!deliverKitchenTicket(kitchenTestTicket(r), r, &error)) {
-        MessageBox::critical(this, Title, QStringLiteral("%1\n%2").arg(PrintFailedText, error));
+        MessageBox::critical(this, tr("提示"), QStringLiteral("%1\n%2").arg(printFailedText(), error));
         return false;
     }
-    MessageBox::information(this, Title, QStringLiteral("测试单已送到 %1。").arg(r.target));
+    MessageBox::information(this, tr("提示"), tr("测试单已送到 %1。").arg(r.target));
     return true;
 }
 
@@ -357,7 +356,7 @@ bool TfrmKitchenRoutes::TestRow(int row)
 void addKitchenControls(QWidget* window, QBoxLayout* buttons, std::function<qint64()> billId)
 {
     buttons->addWidget(new TKitchenNotice(window));
-    auto* reprint = newButton(QStringLiteral("btnKitchenReprint"), KitchenFunction::Reprint, window);
+    auto* reprint = newButton(QStringLiteral("btnKitchenReprint"), QCoreApplication::translate("KitchenControls", "重印厨房单"), window);
     reprint->setFocusPolicy(Qt::NoFocus);
     buttons->addWidget(reprint);
     QObject::connect(reprint, &QPushButton::clicked, window, [window, billId] {
@@ -379,7 +378,7 @@ bool writeKitchenPdf(const KitchenTicket& t, const QString& folder, QString* pat
     for (const KitchenPrintLine& l : lines)
         height += l.large ? bigMm : lineMm;
     if (!QDir().mkpath(folder)) {
-        *error = QStringLiteral("无法创建文件夹: %1").arg(folder);
+        *error = QCoreApplication::translate("KitchenPdf", "无法创建文件夹: %1").arg(folder);
         return false;
     }
     *path = QDir(folder).filePath(QStringLiteral("%1_%2_%3%4.pdf")
@@ -393,7 +392,7 @@ bool writeKitchenPdf(const KitchenTicket& t, const QString& folder, QString* pat
     writer.setCreator(QStringLiteral("Qavo"));
     QPainter p;
     if (!p.begin(&writer)) {
-        *error = QStringLiteral("无法写入 %1").arg(*path);
+        *error = QCoreApplication::translate("KitchenPdf", "无法写入 %1").arg(*path);
         return false;
     }
     const double dpmm = writer.resolution() / 25.4;
@@ -408,7 +407,7 @@ bool writeKitchenPdf(const KitchenTicket& t, const QString& folder, QString* pat
         y += h;
     }
     if (!p.end()) {
-        *error = QStringLiteral("无法写入 %1").arg(*path);
+        *error = QCoreApplication::translate("KitchenPdf", "无法写入 %1").arg(*path);
         return false;
     }
     return true;

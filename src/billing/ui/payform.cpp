@@ -19,6 +19,7 @@
 #include "reservations/destineinfoobj.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -54,9 +55,8 @@ QLineEdit* readOnlyField(const QString& name, QWidget* parent)
 
 // No restaurant bill comes near it; a larger figure is a slip of the keyboard.
 constexpr double MaxAmount = 9999999.99;
-const QString TooLargeText = QStringLiteral("%1不能超过9999999.99！");
-const QString CentsText = QStringLiteral("%1最多两位小数！");
-const QString UndoQuestion = QStringLiteral("还原有可能丢失数据！确定还原帐单吗？");
+const char* const TooLargeText = QT_TRANSLATE_NOOP("qavo::TfrmPayBill", "%1不能超过9999999.99！");
+const char* const CentsText = QT_TRANSLATE_NOOP("qavo::TfrmPayBill", "%1最多两位小数！");
 
 // Money is typed in whole cents, as prices are.
 const QRegularExpression MoneyPattern(QStringLiteral("[0-9]*(\\.[0-9]{0,2})?"));
@@ -151,7 +151,7 @@ void giveNamesRoom(TSumGrid* grid)
 void markMergedRowsRed(TSumGrid* grid)
 {
     grid->setOnDrowRowColor([grid](int row, QColor& color) {
-        if (grid->GetCellText(row, QStringLiteral("来源")) == QStringLiteral("合并"))
+        if (grid->GetCellText(row, BillColumn::Source) == billLineSourceText(QStringLiteral("合并")))
             color = QColor(0xFF, 0, 0);
     });
 }
@@ -166,12 +166,12 @@ BillInfoPanel newBillInfoPanel(QWidget* parent, const QString& billCaption)
     p.billNumber = readOnlyField(QStringLiteral("edtBillId"), p.box);
     p.startTime = readOnlyField(QStringLiteral("edtStartTime"), p.box);
     int row = 0;
-    for (const auto& [caption, edit] : {std::pair{QStringLiteral("客房类型："), p.roomType}, std::pair{QStringLiteral("客房名称："), p.roomName},
-                                        std::pair{billCaption, p.billNumber}, std::pair{QStringLiteral("开始时间："), p.startTime}}) {
+    for (const auto& [caption, edit] : {std::pair{QCoreApplication::translate("BillInfoPanel", "客房类型："), p.roomType}, std::pair{QCoreApplication::translate("BillInfoPanel", "客房名称："), p.roomName},
+                                        std::pair{billCaption, p.billNumber}, std::pair{QCoreApplication::translate("BillInfoPanel", "开始时间："), p.startTime}}) {
         layout->addWidget(new QLabel(caption, p.box), row, 0);
         layout->addWidget(edit, row++, 1);
     }
-    p.mergedLabel = new QLabel(QStringLiteral("合并帐单:"), p.box);
+    p.mergedLabel = new QLabel(QCoreApplication::translate("BillInfoPanel", "合并帐单:"), p.box);
     p.mergedLabel->setObjectName(QStringLiteral("lblMerged"));
     layout->addWidget(p.mergedLabel, row++, 0, 1, 2);
     p.mergedGrid = new TSumGrid(p.box);
@@ -192,14 +192,19 @@ void addBillTotals(TSumGrid* grid, double goods)
         names->fit();
 }
 
-const QString TfrmPayBill::Title = QStringLiteral("只记录结帐方式,不提供挂帐会员卡和挂帐功能.");
-const QString TfrmPayBill::BadRateText = QStringLiteral("折扣率必须在0到1之间！");
-const QString TfrmPayBill::NegativeText = QStringLiteral("%1不能为负数！");
+const QString TfrmPayBill::Title = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmPayBill", "只记录结帐方式,不提供挂帐会员卡和挂帐功能."));
+const QString TfrmPayBill::BadRateText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmPayBill", "折扣率必须在0到1之间！"));
+const QString TfrmPayBill::NegativeText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmPayBill", "%1不能为负数！"));
+
+QString TfrmPayBill::shown(const QString& source)
+{
+    return tr(source.toUtf8().constData());
+}
 
 TfrmPayBill::TfrmPayBill(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmPayBill"));
-    setWindowTitle(Title);
+    setWindowTitle(shown(Title));
     resize(1000, 680);
     buildControls();
 }
@@ -211,7 +216,7 @@ void TfrmPayBill::buildControls()
     auto* top = new QHBoxLayout;
     m_customer = new QLineEdit(this);
     m_customer->setObjectName(QStringLiteral("edtCustomer"));
-    top->addWidget(new QLabel(QStringLiteral("客户名称:"), this));
+    top->addWidget(new QLabel(tr("客户名称:"), this));
     top->addWidget(m_customer, 1);
     top->addStretch(2);
     layout->addLayout(top);
@@ -223,7 +228,7 @@ void TfrmPayBill::buildControls()
     giveNamesRoom(m_grid);
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
-    m_info = newBillInfoPanel(this, QStringLiteral("帐单流水号："));
+    m_info = newBillInfoPanel(this, tr("帐单流水号："));
     middle->addWidget(m_info.box);
     layout->addLayout(middle, 1);
 
@@ -234,8 +239,8 @@ void TfrmPayBill::buildControls()
     layout->addLayout(bottom);
 
     setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(new QAction(QStringLiteral("会员卡"), this));
-    addAction(new QAction(QStringLiteral("挂 帐"), this));
+    addAction(new QAction(tr("会员卡"), this));
+    addAction(new QAction(tr("挂 帐"), this));
 
     // The keyboard path: customer, the settlement fields, the payment, then the buttons.
     const QList<QWidget*> chain = {m_customer, m_cardFee, m_roomFee, m_service, m_wholeDiscount, m_rate, m_earnManager,
@@ -248,7 +253,7 @@ void TfrmPayBill::buildControls()
 
 QGroupBox* TfrmPayBill::buildMethodsBox()
 {
-    auto* methodsBox = new QGroupBox(QStringLiteral("付款方式"), this);
+    auto* methodsBox = new QGroupBox(tr("付款方式"), this);
     auto* methodsLayout = new QVBoxLayout(methodsBox);
     m_payMethods = new TCheckListKeyBox(methodsBox);
     m_payMethods->setObjectName(QStringLiteral("clbPayMethod"));
@@ -279,20 +284,20 @@ QGroupBox* TfrmPayBill::buildFieldsBox()
     m_cashier->setObjectName(QStringLiteral("cbCashier"));
     m_remark = new QLineEdit(fieldsBox);
     m_remark->setObjectName(QStringLiteral("edtRemark"));
-    const auto place = [&](int r, int c, const char* caption, QWidget* w) {
-        fields->addWidget(new QLabel(QString::fromUtf8(caption), fieldsBox), r, c);
+    const auto place = [&](int r, int c, const QString& caption, QWidget* w) {
+        fields->addWidget(new QLabel(caption, fieldsBox), r, c);
         fields->addWidget(w, r, c + 1);
     };
-    place(0, 0, "所持卡：", m_card);
-    place(0, 2, "持卡折扣：", m_cardFee);
-    place(1, 0, "房间费：", m_roomFee);
-    place(1, 2, "服务费：", m_service);
-    place(2, 0, "全单折扣：", m_wholeDiscount);
-    place(2, 2, "折扣率：", m_rate);
-    place(3, 0, "营业员工：", m_earnManager);
-    place(3, 2, "收银员：", m_cashier);
-    fields->addWidget(redLabel(QStringLiteral("收银员工必需选择"), fieldsBox), 4, 3);
-    fields->addWidget(new QLabel(QStringLiteral("备注："), fieldsBox), 5, 0);
+    place(0, 0, tr("所持卡："), m_card);
+    place(0, 2, tr("持卡折扣："), m_cardFee);
+    place(1, 0, tr("房间费："), m_roomFee);
+    place(1, 2, tr("服务费："), m_service);
+    place(2, 0, tr("全单折扣："), m_wholeDiscount);
+    place(2, 2, tr("折扣率："), m_rate);
+    place(3, 0, tr("营业员工："), m_earnManager);
+    place(3, 2, tr("收银员："), m_cashier);
+    fields->addWidget(redLabel(tr("收银员工必需选择"), fieldsBox), 4, 3);
+    fields->addWidget(new QLabel(tr("备注："), fieldsBox), 5, 0);
     fields->addWidget(m_remark, 5, 1, 1, 3);
     return fieldsBox;
 }
@@ -308,11 +313,11 @@ QGroupBox* TfrmPayBill::buildAmountsBox()
     m_paid->setProperty("qavoOwnEnterKeys", true);
     m_paid->installEventFilter(this);
     m_change = readOnlyField(QStringLiteral("edtChange"), amountsBox);
-    amounts->addWidget(new QLabel(QStringLiteral("应收金额："), amountsBox), 0, 0);
+    amounts->addWidget(new QLabel(tr("应收金额："), amountsBox), 0, 0);
     amounts->addWidget(m_dueEdit, 0, 1);
-    amounts->addWidget(new QLabel(QStringLiteral("付款金额："), amountsBox), 1, 0);
+    amounts->addWidget(new QLabel(tr("付款金额："), amountsBox), 1, 0);
     amounts->addWidget(m_paid, 1, 1);
-    amounts->addWidget(new QLabel(QStringLiteral("应退金额："), amountsBox), 2, 0);
+    amounts->addWidget(new QLabel(tr("应退金额："), amountsBox), 2, 0);
     amounts->addWidget(m_change, 2, 1);
     return amountsBox;
 }
@@ -320,14 +325,14 @@ QGroupBox* TfrmPayBill::buildAmountsBox()
 QGridLayout* TfrmPayBill::buildButtons()
 {
     auto* buttons = new QGridLayout;
-    m_compute = newButton(QStringLiteral("btnCompute"), QStringLiteral("计算金额"), this);
-    m_settle = newButton(QStringLiteral("btnSettle"), QStringLiteral("确认帐单"), this);
-    m_print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打印帐单"), this);
-    auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
-    auto* undo = newButton(QStringLiteral("btnUndo"), QStringLiteral("还原帐单"), this);
+    m_compute = newButton(QStringLiteral("btnCompute"), tr("计算金额"), this);
+    m_settle = newButton(QStringLiteral("btnSettle"), tr("确认帐单"), this);
+    m_print = newButton(QStringLiteral("btnPrint"), tr("打印帐单"), this);
+    auto* quit = newButton(QStringLiteral("btnExit"), tr("退 出"), this);
+    auto* undo = newButton(QStringLiteral("btnUndo"), tr("还原帐单"), this);
     // Neither credit nor member cards are kept: these do nothing, as the title says.
-    m_credit = newButton(QStringLiteral("btnCredit"), QStringLiteral("挂 帐"), this);
-    m_member = newButton(QStringLiteral("btnMemberCard"), QStringLiteral("会员卡"), this);
+    m_credit = newButton(QStringLiteral("btnCredit"), tr("挂 帐"), this);
+    m_member = newButton(QStringLiteral("btnMemberCard"), tr("会员卡"), this);
     buttons->addWidget(m_compute, 0, 0);
     buttons->addWidget(m_settle, 0, 1);
     buttons->addWidget(m_print, 1, 0);
@@ -335,7 +340,7 @@ QGridLayout* TfrmPayBill::buildButtons()
     buttons->addWidget(m_credit, 2, 0);
     buttons->addWidget(m_member, 2, 1);
     buttons->addWidget(undo, 3, 0);
-    buttons->addWidget(redLabel(QStringLiteral("还原有可能丢失数据！"), this), 4, 0, 1, 2);
+    buttons->addWidget(redLabel(tr("还原有可能丢失数据！"), this), 4, 0, 1, 2);
 
     connect(m_compute, &QPushButton::clicked, this, [this] { Compute(); });
     connect(m_settle, &QPushButton::clicked, this, &TfrmPayBill::Settle);
@@ -444,37 +449,39 @@ double TfrmPayBill::servicePercent() const
 bool TfrmPayBill::readFields(CheckoutFields* f)
 {
     const auto refuse = [this](const QString& text) {
-        MessageBox::information(this, QStringLiteral("提示"), text);
+        MessageBox::information(this, tr("提示"), text);
         return false;
     };
     const struct {
         TDataTypeEdit* edit;
         const char* name;
         double* value;
-    } amounts[] = {{m_cardFee, "持卡折扣", &f->card}, {m_roomFee, "房间费", &f->roomFee}, {m_wholeDiscount, "全单折扣", &f->wholeDiscount}};
+    } amounts[] = {{m_cardFee, QT_TR_NOOP("持卡折扣"), &f->card},
+                   {m_roomFee, QT_TR_NOOP("房间费"), &f->roomFee},
+                   {m_wholeDiscount, QT_TR_NOOP("全单折扣"), &f->wholeDiscount}};
     for (const auto& a : amounts) {
         *a.value = a.edit->FloatValue();
         if (*a.value < 0)
-            return refuse(NegativeText.arg(QString::fromUtf8(a.name)));
+            return refuse(shown(NegativeText).arg(tr(a.name)));
         if (!(*a.value <= MaxAmount))
-            return refuse(TooLargeText.arg(QString::fromUtf8(a.name)));
+            return refuse(tr(TooLargeText).arg(tr(a.name)));
         if (!a.edit->hasAcceptableInput())
-            return refuse(CentsText.arg(QString::fromUtf8(a.name)));
+            return refuse(tr(CentsText).arg(tr(a.name)));
     }
     // Typing 8.5 for a 15 % discount would raise the due amount instead of lowering it.
     f->rate = m_rate->FloatValue();
     if (f->rate < 0 || f->rate > 1)
-        return refuse(BadRateText);
+        return refuse(shown(BadRateText));
     f->servicePercent = servicePercent();
     f->paid.reset();
     if (!m_paid->text().trimmed().isEmpty()) {
         f->paid = m_paid->FloatValue();
         if (*f->paid < 0)
-            return refuse(NegativeText.arg(QStringLiteral("付款金额")));
+            return refuse(shown(NegativeText).arg(tr("付款金额")));
         if (!(*f->paid <= MaxAmount))
-            return refuse(TooLargeText.arg(QStringLiteral("付款金额")));
+            return refuse(tr(TooLargeText).arg(tr("付款金额")));
         if (!m_paid->hasAcceptableInput())
-            return refuse(CentsText.arg(QStringLiteral("付款金额")));
+            return refuse(tr(CentsText).arg(tr("付款金额")));
     }
     return true;
 }
@@ -529,7 +536,7 @@ void TfrmPayBill::Settle()
         return;
     // Discounts larger than the bill would be paid out to the customer.
     if (m_due < 0) {
-        MessageBox::information(this, QStringLiteral("提示"), NegativeText.arg(QStringLiteral("应收金额")));
+        MessageBox::information(this, tr("提示"), shown(NegativeText).arg(tr("应收金额")));
         return;
     }
     SettleRequest req;
@@ -563,7 +570,7 @@ void TfrmPayBill::Undo()
     // Asked only when there is a settlement to lose; otherwise the action says why not.
     // A failed look-up has been reported; nothing is undone unasked.
     const std::optional<TDestine> d = TDestineInfoObj().GetDestine(m_entry.destineId).valueOr(std::nullopt);
-    if (!d || (d->PayState == PayState::Settled && !MessageBox::confirmDestructive(this, QStringLiteral("提示"), UndoQuestion)))
+    if (!d || (d->PayState == PayState::Settled && !MessageBox::confirmDestructive(this, tr("提示"), tr("还原有可能丢失数据！确定还原帐单吗？"))))
         return;
     const BillActionResult r = UndoSettlement(m_entry.destineId);
     // The lines are shown afresh once the action has told its outcome: a failing display read
@@ -588,7 +595,7 @@ void TfrmPayBill::Print()
     ReceiptInput receipt;
     QString error;
     if (!BuildReceipt(&receipt, &error)) {
-        MessageBox::warning(this, QStringLiteral("提示"), PrintFailedText + QLatin1Char('\n') + error);
+        MessageBox::warning(this, tr("提示"), printFailedText() + QLatin1Char('\n') + error);
         return;
     }
     if (receipt.settled && !m_settled)
@@ -605,7 +612,7 @@ bool TfrmPayBill::BuildReceipt(ReceiptInput* out, QString* error)
     req.account = m_account;
     req.customer = m_customer->text();
     if (!m_settled && !readFields(&req.fields)) {
-        *error = QStringLiteral("结帐金额有误");
+        *error = tr("结帐金额有误");
         return false;
     }
     if (!m_cashier->CurrentKey().isEmpty())

@@ -80,6 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A source text kept in a constant, as the current language shows it.
+    static QString shown(const QString& source);
+
     enum class Outcome { Computed, NoLines, Refused, Failed };
     Outcome computeAmounts();
     // One per group of controls, in the order the keyboard reaches them.

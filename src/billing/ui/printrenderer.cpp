@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/ui/languagefonts.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -165,7 +166,7 @@ PrintOutcome printToPdf(const LayoutMaker& make, const QString& path)
     writer.setCreator(QStringLiteral("Qavo"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return failed(QStringLiteral("无法写入 %1").arg(path));
+        return failed(QCoreApplication::translate("PrintRenderer", "无法写入 %1").arg(path));
     PainterCanvas canvas(painter, writer.logicalDpiX(), writer.logicalDpiY(), [&] { return writer.newPage(); });
     TPrintObj printer(canvas);
     const bool ok = printLayoutOn(printer, layout);
@@ -184,17 +185,17 @@ PrintOutcome printToSystemPrinter(const LayoutMaker& make, const QString& jobNam
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
-        return failed(QStringLiteral("没有默认打印机"));
+        return failed(QCoreApplication::translate("PrintRenderer", "没有默认打印机"));
     QPrinter device(info, QPrinter::HighResolution);
     if (!device.isValid())
-        return failed(QStringLiteral("打印机 %1 不可用").arg(info.printerName()));
+        return failed(QCoreApplication::translate("PrintRenderer", "打印机 %1 不可用").arg(info.printerName()));
     device.setDocName(jobName);
     const PrintLayout layout = make(device.pageLayout().paintRect(QPageLayout::Millimeter).height());
     if (!layout.ok())
         return failed(layout.error);
     QPainter painter;
     if (!painter.begin(&device))
-        return failed(QStringLiteral("打印机 %1 无法开始打印").arg(info.printerName()));
+        return failed(QCoreApplication::translate("PrintRenderer", "打印机 %1 无法开始打印").arg(info.printerName()));
     PainterCanvas canvas(painter, device.logicalDpiX(), device.logicalDpiY(), [&] { return device.newPage(); });
     TPrintObj printer(canvas);
     if (!printLayoutOn(printer, layout)) {
@@ -202,7 +203,7 @@ PrintOutcome printToSystemPrinter(const LayoutMaker& make, const QString& jobNam
         return failed(printer.errorString());
     }
     if (!painter.end())
-        return failed(QStringLiteral("打印机 %1 打印失败").arg(info.printerName()));
+        return failed(QCoreApplication::translate("PrintRenderer", "打印机 %1 打印失败").arg(info.printerName()));
     PrintOutcome o;
     o.ok = true;
     return o;
@@ -224,7 +225,7 @@ QImage rasterizeReceipt(const PrintLayout& layout, int dots, QString* error)
         if (!b.isNull())
             left = std::min(left, b.left()), right = std::max(right, b.right());
     if (right <= left) {
-        *error = QStringLiteral("小票没有内容");
+        *error = QCoreApplication::translate("PrintRenderer", "小票没有内容");
         return {};
     }
     const int margin = 4;
@@ -288,7 +289,7 @@ QByteArray escposForImage(const QImage& image)
 bool sendToEscPos(const QByteArray& bytes, const QString& target, QString* error)
 {
     // A printer that is off should not hold the cashier for long.
-    return sendEscPosBytes(bytes, target, {5000, 60000}, QStringLiteral("没有设置小票打印机"), error);
+    return sendEscPosBytes(bytes, target, {5000, 60000}, QCoreApplication::translate("PrintRenderer", "没有设置小票打印机"), error);
 }
 
 PrintOutcome printWithSettings(const LayoutMaker& make, const PrintSettings& settings, const QString& name)

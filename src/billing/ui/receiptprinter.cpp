@@ -4,6 +4,7 @@
 
 #include "core/ui/messagebox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace qavo {
@@ -14,16 +15,18 @@ bool print(QWidget* parent, const LayoutMaker& make, const QString& name)
 {
     const PrintOutcome o = printWithSettings(make, PrintSettings::load(), name);
     if (!o.ok) {
-        MessageBox::critical(parent, QStringLiteral("错误"), PrintFailedText);
+        MessageBox::critical(parent, QCoreApplication::translate("ReceiptPrinter", "错误"), printFailedText());
         return false;
     }
     if (!o.pdfPath.isEmpty())
-        MessageBox::information(parent, QStringLiteral("提示"), QStringLiteral("已打印到PDF文件：") + QDir::toNativeSeparators(o.pdfPath));
+        MessageBox::information(parent, QCoreApplication::translate("ReceiptPrinter", "提示"),
+                                 QCoreApplication::translate("ReceiptPrinter", "已打印到PDF文件：%1").arg(QDir::toNativeSeparators(o.pdfPath)));
     return true;
 }
 
 } // namespace
 
+// The job and the PDF file are named in the source language whatever the language shown.
 bool printReceipt(QWidget* parent, const ReceiptInput& receipt)
 {
     return print(parent, [&](double pageHeight) { return receiptLayout(receipt, pageHeight); },

@@ -31,22 +31,22 @@ QLineEdit* shownField(const QString& name, QWidget* parent, const QString& text 
 
 } // namespace
 
-const QString TfrmShowBill::HeaderText = QStringLiteral("客户消费明细");
+const QString TfrmShowBill::HeaderText = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TfrmShowBill", "客户消费明细"));
 
 TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmShowBill"));
-    setWindowTitle(QStringLiteral("查看消费"));
+    setWindowTitle(tr("查看消费"));
     resize(960, 620);
     auto* layout = new QVBoxLayout(this);
 
-    m_header = new QLabel(HeaderText, this);
+    m_header = new QLabel(tr(HeaderText.toUtf8().constData()), this);
     m_header->setObjectName(QStringLiteral("lblHeader"));
     m_header->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
     layout->addWidget(m_header);
 
     auto* middle = new QHBoxLayout;
-    auto* methodsBox = new QGroupBox(QStringLiteral("付款方式"), this);
+    auto* methodsBox = new QGroupBox(tr("付款方式"), this);
     auto* methodsLayout = new QVBoxLayout(methodsBox);
     m_payMethod = new QListWidget(methodsBox);
     m_payMethod->setObjectName(QStringLiteral("lbPayMethod"));
@@ -60,7 +60,7 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
     markMergedRowsRed(m_grid);
     middle->addWidget(m_grid, 1);
 
-    m_info = newBillInfoPanel(this, QStringLiteral("帐单号："));
+    m_info = newBillInfoPanel(this, tr("帐单号："));
     middle->addWidget(m_info.box);
     layout->addLayout(middle, 1);
 
@@ -76,20 +76,20 @@ TfrmShowBill::TfrmShowBill(QWidget* parent) : QDialog(parent)
     m_remark = shownField(QStringLiteral("edtRemark"), amountsBox);
     m_total = shownField(QStringLiteral("edtTotal"), amountsBox, QStringLiteral("0"));
     m_total->setStyleSheet(QStringLiteral("color: #FF0000; font-weight: bold;"));
-    const auto place = [&](int r, int c, const char* caption, QWidget* w) {
-        amounts->addWidget(new QLabel(QString::fromUtf8(caption), amountsBox), r, c);
+    const auto place = [&](int r, int c, const QString& caption, QWidget* w) {
+        amounts->addWidget(new QLabel(caption, amountsBox), r, c);
         amounts->addWidget(w, r, c + 1);
     };
-    place(0, 0, "所持卡：", m_card);
-    place(0, 2, "持卡折扣：", m_cardFee);
-    place(1, 0, "房间费：", m_roomFee);
-    place(1, 2, "服务费：", m_serviceFee);
-    place(2, 0, "全单折扣：", m_wholeDiscount);
-    place(2, 2, "营业员工：", m_earnManager);
-    place(3, 0, "备注：", m_remark);
-    place(3, 2, "消费总金额：", m_total);
+    place(0, 0, tr("所持卡："), m_card);
+    place(0, 2, tr("持卡折扣："), m_cardFee);
+    place(1, 0, tr("房间费："), m_roomFee);
+    place(1, 2, tr("服务费："), m_serviceFee);
+    place(2, 0, tr("全单折扣："), m_wholeDiscount);
+    place(2, 2, tr("营业员工："), m_earnManager);
+    place(3, 0, tr("备注："), m_remark);
+    place(3, 2, tr("消费总金额："), m_total);
     bottom->addWidget(amountsBox, 1);
-    auto* quit = newButton(QStringLiteral("btnExit"), QStringLiteral("退 出"), this);
+    auto* quit = newButton(QStringLiteral("btnExit"), tr("退 出"), this);
     bottom->addWidget(quit, 0, Qt::AlignBottom);
     layout->addLayout(bottom);
     connect(quit, &QPushButton::clicked, this, &QDialog::accept);

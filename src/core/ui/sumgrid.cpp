@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qavo {
 
@@ -353,8 +354,29 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
         return true; // nothing to total, or totalled already
     const int last = DataRowCount();
     QMap<int, double> totals;
+    // Columns whose every cell is a number or empty are read from the table, all in one walk
+    // per row and in the same order, without a text per cell.
+    QList<int> direct;
+    if (m_table && m_written.isEmpty())
+        for (int c : sumCols)
+            if (c >= 1 && c < ColCount() && m_table->isNumeric(m_fieldOfCol[c]))
+                direct << c;
+    if (!direct.isEmpty()) {
+        std::vector<double> sums(size_t(direct.size()), 0.0);
+        std::vector<QStringView> cells(size_t(m_table->fieldCount()));
+        for (int r = 1; r <= last; ++r) {
+            m_table->cells(sourceRow(r), cells.data());
+            for (qsizetype i = 0; i < direct.size(); ++i) {
+                double v = 0;
+                if (GridTable::numberOf(cells[size_t(m_fieldOfCol[direct[i]])], &v))
+                    sums[size_t(i)] += v;
+            }
+        }
+        for (qsizetype i = 0; i < direct.size(); ++i)
+            totals[direct[i]] = sums[size_t(i)];
+    }
     for (int c : sumCols) {
-        if (c < 1 || c >= ColCount())
+        if (c < 1 || c >= ColCount() || direct.contains(c))
             continue;
         double total = 0;
         for (int r = 1; r <= last; ++r) {
@@ -384,7 +406,10 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
         });
     }
     m_marks.resize(RowCount()); // the marks of the data rows stay
-    fitColumns();
+    // Stretched columns share out the width by the load's weights; the totals row (no number,
+    // no mark) never widens the row-number column, so only measured columns are fitted again.
+    if (!m_stretchCol)
+        fitColumns();
     return true;
 }
 

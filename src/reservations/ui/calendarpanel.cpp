@@ -151,7 +151,7 @@ void TDayPanel::resizeEvent(QResizeEvent* event)
 
 // ---- TDatePanel ----
 
-const QString TDatePanel::TitlePrefix = QStringLiteral("日程安排表          ");
+const QString TDatePanel::TitlePrefix = QStringLiteral(QT_TRANSLATE_NOOP("qavo::TDatePanel", "日程安排表          "));
 const QColor TDatePanel::TodayColour(181, 227, 232);
 
 TDatePanel::TDatePanel(QWidget* parent)
@@ -181,9 +181,10 @@ TDatePanel::TDatePanel(QWidget* parent)
     connect(m_left, &QToolButton::clicked, this, &TDatePanel::LeftButtonClick);
     connect(m_right, &QToolButton::clicked, this, &TDatePanel::RightButtonClick);
 
-    const char* const names[] = {"日", "一", "二", "三", "四", "五", "六"};
+    const char* const names[] = {QT_TR_NOOP("日"), QT_TR_NOOP("一"), QT_TR_NOOP("二"), QT_TR_NOOP("三"),
+                                 QT_TR_NOOP("四"), QT_TR_NOOP("五"), QT_TR_NOOP("六")};
     for (int i = 0; i < 7; ++i) {
-        auto* l = new QLabel(QString::fromUtf8(names[i]), this);
+        auto* l = new QLabel(tr(names[i]), this);
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setBold(true);
@@ -214,7 +215,8 @@ TDatePanel::~TDatePanel() = default;
 
 QString TDatePanel::TitleText() const
 {
-    return TitlePrefix + m_date.toString(QStringLiteral("yyyy年-MM月"));
+    // The month's format is part of the translation: each language writes it its own way.
+    return tr(TitlePrefix.toUtf8().constData()) + m_date.toString(tr("yyyy年-MM月"));
 }
 
 void TDatePanel::setDate(const QDate& date)

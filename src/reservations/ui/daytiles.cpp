@@ -1,9 +1,22 @@
 #include "daytiles.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMouseEvent>
 
 namespace qavo {
+
+namespace {
+// The state texts the listings' SQL writes into the tiles.
+[[maybe_unused]] const char* const StateTexts[] = {QT_TRANSLATE_NOOP("DayTile", "空闲"),   QT_TRANSLATE_NOOP("DayTile", "预占"),
+                                                   QT_TRANSLATE_NOOP("DayTile", "占用"),   QT_TRANSLATE_NOOP("DayTile", "未消费"),
+                                                   QT_TRANSLATE_NOOP("DayTile", "未结账"), QT_TRANSLATE_NOOP("DayTile", "已结账")};
+} // namespace
+
+QString tileStateShown(const QString& state)
+{
+    return QCoreApplication::translate("DayTile", state.toUtf8().constData());
+}
 
 int tilePageCount(int rows, int perPage)
 {

@@ -6,6 +6,10 @@
 
 namespace qavo {
 
+// A room's use state or a reservation's payment state as the listings give it ("空闲", "未结账"…),
+// in the language shown. Decisions keep comparing the listing's own text.
+QString tileStateShown(const QString& state);
+
 // Number of data rows divided by the tiles of a page, rounded up, and at least 1.
 int tilePageCount(int rows, int perPage);
 // The page kept within 1 .. page count.

@@ -34,8 +34,6 @@ const QDate NoBirthdayDate(1900, 1, 1);
 
 namespace {
 
-const QString Hint = QStringLiteral("提示");
-
 // Captions that differ between the two panels: line 1, line 2.
 struct Captions {
     const char* choose;
@@ -44,8 +42,13 @@ struct Captions {
     const char* missed;
     const char* save;
 };
-const Captions LineCaptions[2] = {{"选择客户&z", "确认&a", "清除&d", "未接来电&g", "保存&s"},
-                                  {"选择客户&x", "确认&l", "清除&h", "未接来电&p", "保存&k"}};
+const Captions LineCaptions[2] = {
+    {QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "选择客户&z"), QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "确认&a"),
+     QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "清除&d"), QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "未接来电&g"),
+     QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "保存&s")},
+    {QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "选择客户&x"), QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "确认&l"),
+     QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "清除&h"), QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "未接来电&p"),
+     QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "保存&k")}};
 
 // Consumption history, comments, photos, special days of the panel's customer.
 struct RelatedButton {
@@ -53,10 +56,10 @@ struct RelatedButton {
     const char* caption;
     CustomerDialog dialog;
 };
-const RelatedButton RelatedButtons[] = {{"btnHistory", "消费历史", CustomerDialog::History},
-                                        {"btnComment", "客户留言", CustomerDialog::Comments},
-                                        {"btnImage", "客户相片", CustomerDialog::Photos},
-                                        {"btnSpeDay", "客户节日", CustomerDialog::SpecialDays}};
+const RelatedButton RelatedButtons[] = {{"btnHistory", QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "消费历史"), CustomerDialog::History},
+                                        {"btnComment", QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "客户留言"), CustomerDialog::Comments},
+                                        {"btnImage", QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "客户相片"), CustomerDialog::Photos},
+                                        {"btnSpeDay", QT_TRANSLATE_NOOP("qavo::DestineLinePanel", "客户节日"), CustomerDialog::SpecialDays}};
 
 QLineEdit* readOnlyField(QWidget* parent)
 {
@@ -75,7 +78,7 @@ QString cut(const QString& text, const char* column)
 DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent), m_line(line)
 {
     setObjectName(name("pnlLine"));
-    setTitle(QStringLiteral("接线%1").arg(line));
+    setTitle(tr("接线%1").arg(line));
     auto* grid = new QGridLayout(this);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(4);
@@ -109,12 +112,12 @@ DestineLinePanel::DestineLinePanel(int line, QWidget* parent) : QGroupBox(parent
     updateAge();
 }
 
-QLabel* DestineLinePanel::label(const char* text)
+QLabel* DestineLinePanel::label(const QString& text)
 {
-    return new QLabel(QString::fromUtf8(text), this);
+    return new QLabel(text, this);
 }
 
-void DestineLinePanel::addPair(QGridLayout* grid, int row, const char* leftCaption, QWidget* left, const char* rightCaption,
+void DestineLinePanel::addPair(QGridLayout* grid, int row, const QString& leftCaption, QWidget* left, const QString& rightCaption,
                                QWidget* right)
 {
     grid->addWidget(label(leftCaption), row, 0);
@@ -133,21 +136,21 @@ int DestineLinePanel::addCallRows(QGridLayout* grid, int row)
     m_day->setMaximumWidth(40);
     auto* when = new QHBoxLayout;
     when->addWidget(m_month);
-    when->addWidget(label("月"));
+    when->addWidget(label(tr("月")));
     when->addWidget(m_day);
-    when->addWidget(label("日"));
+    when->addWidget(label(tr("日")));
     when->addWidget(m_time, 1);
-    grid->addWidget(label("来电时间"), row, 0);
+    grid->addWidget(label(tr("来电时间")), row, 0);
     grid->addLayout(when, row++, 1, 1, 3);
 
     m_phone = named(new QLineEdit(this), "edtPhone");
     capToWidth(m_phone, 21); // the line digit and a number as wide as the archive's phone columns
-    auto* choose = newButton(name("btnChoose"), QString::fromUtf8(LineCaptions[m_line - 1].choose), this);
+    auto* choose = newButton(name("btnChoose"), tr(LineCaptions[m_line - 1].choose), this);
     connect(choose, &QPushButton::clicked, this, &DestineLinePanel::ChooseCustomer);
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(m_phone, 1);
     phoneRow->addWidget(choose);
-    grid->addWidget(label("电话号码"), row, 0);
+    grid->addWidget(label(tr("电话号码")), row, 0);
     grid->addLayout(phoneRow, row++, 1, 1, 3);
     return row;
 }
@@ -158,17 +161,17 @@ int DestineLinePanel::addCustomerRows(QGridLayout* grid, int row)
     m_name = named(new QLineEdit(this), "edtName");
     capToColumn(m_name, QStringLiteral("SERVICE"), QStringLiteral("SERV_NAME"));
     m_sex = named(new TComboKeyBox(this), "cmbSex");
-    addPair(grid, row++, "姓名", m_name, "性别", m_sex);
+    addPair(grid, row++, tr("姓名"), m_name, tr("性别"), m_sex);
 
     m_card = named(new TComboKeyBox(this), "cmbCard");
     m_servId = named(readOnlyField(this), "edtServId");
-    addPair(grid, row++, "所持卡", m_card, "档案编号", m_servId);
+    addPair(grid, row++, tr("所持卡"), m_card, tr("档案编号"), m_servId);
 
     m_workUnit = named(new QLineEdit(this), "edtWorkUnit");
     capToColumn(m_workUnit, QStringLiteral("SERVICE"), QStringLiteral("WORK_UNIT"));
     m_workFunction = named(new QLineEdit(this), "edtWorkFunction");
     capToColumn(m_workFunction, QStringLiteral("SERVICE"), QStringLiteral("WORK_FUNCTION"));
-    addPair(grid, row++, "单位", m_workUnit, "职务", m_workFunction);
+    addPair(grid, row++, tr("单位"), m_workUnit, tr("职务"), m_workFunction);
 
     m_birthday = named(newDatePicker(this, QDate(1980, 1, 1)), "dtBirthday");
     m_birthday->setMinimumDate(NoBirthdayDate);
@@ -179,18 +182,18 @@ int DestineLinePanel::addCustomerRows(QGridLayout* grid, int row)
     auto* birthRow = new QHBoxLayout;
     birthRow->addWidget(m_birthday, 1);
     birthRow->addWidget(m_age);
-    birthRow->addWidget(label("岁"));
-    grid->addWidget(label("出生年月"), row, 0);
+    birthRow->addWidget(label(tr("岁")));
+    grid->addWidget(label(tr("出生年月")), row, 0);
     grid->addLayout(birthRow, row++, 1, 1, 3);
 
     m_post = named(readOnlyField(this), "edtPost");
     m_car = named(readOnlyField(this), "edtCarNbr");
-    addPair(grid, row++, "邮政编号", m_post, "车牌号码", m_car);
+    addPair(grid, row++, tr("邮政编号"), m_post, tr("车牌号码"), m_car);
 
     m_favourite = named(new QLineEdit(this), "edtFavourite");
     capToColumn(m_favourite, QStringLiteral("SERVICE"), QStringLiteral("FAVOURITE"));
     m_source = named(new TComboKeyBox(this), "cmbRecommend");
-    addPair(grid, row++, "喜好", m_favourite, "客源", m_source);
+    addPair(grid, row++, tr("喜好"), m_favourite, tr("客源"), m_source);
     return row;
 }
 
@@ -199,18 +202,18 @@ int DestineLinePanel::addBookingRows(QGridLayout* grid, int row)
 {
     m_roomType = named(new TComboKeyBox(this), "cmbRoomType");
     m_room = named(new TComboKeyBox(this), "cmbRoom");
-    addPair(grid, row++, "房台类型", m_roomType, "房台编号", m_room);
+    addPair(grid, row++, tr("房台类型"), m_roomType, tr("房台编号"), m_room);
 
     m_average = named(readOnlyField(this), "edtAverage");
     m_lastRoom = named(readOnlyField(this), "edtLastRoom");
     m_lastCharge = named(readOnlyField(this), "edtLastCharge");
-    addPair(grid, row++, "平均消费", m_average, "前次定房", m_lastRoom);
-    grid->addWidget(label("前消费额"), row, 0);
+    addPair(grid, row++, tr("平均消费"), m_average, tr("前次定房"), m_lastRoom);
+    grid->addWidget(label(tr("前消费额")), row, 0);
     grid->addWidget(m_lastCharge, row++, 1);
 
     m_remark = named(new QLineEdit(this), "edtRemark");
     capToColumn(m_remark, QStringLiteral("DESTINE"), QStringLiteral("PEC_RECORD"));
-    grid->addWidget(label("备注"), row, 0);
+    grid->addWidget(label(tr("备注")), row, 0);
     grid->addWidget(m_remark, row++, 1, 1, 3);
 
     m_date = named(newDatePicker(this, QDate::currentDate()), "dtPrepare");
@@ -221,10 +224,10 @@ int DestineLinePanel::addBookingRows(QGridLayout* grid, int row)
     auto* startRow = new QHBoxLayout;
     startRow->addWidget(m_date, 1);
     startRow->addWidget(m_hour);
-    startRow->addWidget(label("时"));
+    startRow->addWidget(label(tr("时")));
     startRow->addWidget(m_minute);
-    startRow->addWidget(label("分"));
-    grid->addWidget(label("预定时间"), row, 0);
+    startRow->addWidget(label(tr("分")));
+    grid->addWidget(label(tr("预定时间")), row, 0);
     grid->addLayout(startRow, row++, 1, 1, 3);
     return row;
 }
@@ -235,22 +238,22 @@ int DestineLinePanel::addButtonRows(QGridLayout* grid, int row)
     const Captions& cap = LineCaptions[m_line - 1];
     auto* related = new QHBoxLayout;
     for (const auto& r : RelatedButtons) {
-        auto* b = newButton(name(r.object), QString::fromUtf8(r.caption), this);
+        auto* b = newButton(name(r.object), tr(r.caption), this);
         const CustomerDialog dialog = r.dialog;
         connect(b, &QPushButton::clicked, this, [this, dialog] { openRelated(dialog); });
         related->addWidget(b);
     }
     grid->addLayout(related, row++, 0, 1, 4);
 
-    m_autoRecord = new QCheckBox(QStringLiteral("启动接线%1自动记录功能").arg(m_line), this);
+    m_autoRecord = new QCheckBox(tr("启动接线%1自动记录功能").arg(m_line), this);
     m_autoRecord->setObjectName(name("chkAutoRecord"));
     grid->addWidget(m_autoRecord, row++, 0, 1, 4);
 
-    m_confirm = newButton(name("btnConfirm"), QString::fromUtf8(cap.confirm), this);
-    auto* clear = newButton(name("btnClear"), QString::fromUtf8(cap.clear), this);
-    auto* missed = newButton(name("btnMissed"), QString::fromUtf8(cap.missed), this);
-    auto* answered = newButton(name("btnAnswered"), QStringLiteral("已接来电"), this);
-    auto* save = newButton(name("btnSave"), QString::fromUtf8(cap.save), this);
+    m_confirm = newButton(name("btnConfirm"), tr(cap.confirm), this);
+    auto* clear = newButton(name("btnClear"), tr(cap.clear), this);
+    auto* missed = newButton(name("btnMissed"), tr(cap.missed), this);
+    auto* answered = newButton(name("btnAnswered"), tr("已接来电"), this);
+    auto* save = newButton(name("btnSave"), tr(cap.save), this);
     auto* actions = new QHBoxLayout;
     for (QPushButton* b : {m_confirm, clear, missed, answered, save})
         actions->addWidget(b);
@@ -360,7 +363,7 @@ void DestineLinePanel::clearCaller()
 void DestineLinePanel::drawAttention()
 {
     m_callWaiting = true;
-    setTitle(QStringLiteral("接线%1  ◆ 新来电 (Ctrl+%1)").arg(m_line));
+    setTitle(tr("接线%1  ◆ 新来电 (Ctrl+%1)").arg(m_line));
     setHighlight(true);
     m_highlight.start();
 }
@@ -372,7 +375,7 @@ void DestineLinePanel::ClearAttention()
     if (!m_callWaiting)
         return;
     m_callWaiting = false;
-    setTitle(QStringLiteral("接线%1").arg(m_line));
+    setTitle(tr("接线%1").arg(m_line));
 }
 
 void DestineLinePanel::setHighlight(bool on)
@@ -518,16 +521,16 @@ void DestineLinePanel::RefreshRooms()
 void DestineLinePanel::RecordDestine()
 {
     if (m_roomType->CurrentKey().isEmpty()) {
-        MessageBox::information(this, Hint, QStringLiteral("请到营业设置进行房台类型录入！"));
+        MessageBox::information(this, tr("提示"), tr("请到营业设置进行房台类型录入！"));
         return;
     }
     if (m_room->CurrentKey().isEmpty()) {
-        MessageBox::information(this, Hint, QStringLiteral("请到营业设置进行客房录入！"));
+        MessageBox::information(this, tr("提示"), tr("请到营业设置进行客房录入！"));
         return;
     }
     const QString servId = servIdText();
     if (servId.isEmpty() || servId == QLatin1String("0")) {
-        MessageBox::information(this, Hint, QStringLiteral("请选择客户或先保存客户资料！"));
+        MessageBox::information(this, tr("提示"), tr("请选择客户或先保存客户资料！"));
         return;
     }
     const QDateTime now = QDateTime::currentDateTime();
@@ -580,15 +583,15 @@ void DestineLinePanel::SaveCustomer()
     m_birthday->setEnabled(false);
     const QString nbr = number();
     if (m_name->text().isEmpty()) {
-        MessageBox::information(this, Hint, QStringLiteral("请输入姓名！"));
+        MessageBox::information(this, tr("提示"), tr("请输入姓名！"));
         return;
     }
     if (m_sex->currentIndex() < 0) {
-        MessageBox::information(this, Hint, QStringLiteral("请选择姓别！"));
+        MessageBox::information(this, tr("提示"), tr("请选择姓别！"));
         return;
     }
     if (nbr.isEmpty()) {
-        MessageBox::information(this, Hint, QStringLiteral("请输入联系电话！"));
+        MessageBox::information(this, tr("提示"), tr("请输入联系电话！"));
         return;
     }
     TService s;
@@ -615,14 +618,14 @@ void DestineLinePanel::SaveCustomer()
     qint64 servId = 0;
     const WriteResult r = TServiceInfoObj().AddCustomer(s, &servId);
     if (!r.ok) {
-        MessageBox::information(this, Hint, r.refusal.isEmpty() ? QStringLiteral("保存失败！") : r.refusal);
+        MessageBox::information(this, tr("提示"), r.refusal.isEmpty() ? tr("保存失败！") : r.refusal);
         return;
     }
     // Written only now: the panel never shows a number the archive does not have.
     m_servId->setText(QString::number(servId));
     m_keptId = servId;
     m_keptNumber = nbr;
-    MessageBox::information(this, Hint, QStringLiteral("保存成功！"));
+    MessageBox::information(this, tr("提示"), tr("保存成功！"));
 }
 
 void DestineLinePanel::ClearPanel()
@@ -653,7 +656,7 @@ void DestineLinePanel::openCallLog(const QString& mode)
 TfrmDestine::TfrmDestine(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmDestine"));
-    setWindowTitle(QStringLiteral("来电预定"));
+    setWindowTitle(tr("来电预定"));
     auto* layout = new QHBoxLayout(this);
     for (int line = 1; line <= 2; ++line) {
         auto* p = new DestineLinePanel(line, this);

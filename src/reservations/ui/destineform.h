@@ -68,9 +68,9 @@ private:
         widget->setObjectName(name(base));
         return widget;
     }
-    QLabel* label(const char* text);
+    QLabel* label(const QString& text);
     // A row of two captioned fields.
-    void addPair(QGridLayout* grid, int row, const char* leftCaption, QWidget* left, const char* rightCaption, QWidget* right);
+    void addPair(QGridLayout* grid, int row, const QString& leftCaption, QWidget* left, const QString& rightCaption, QWidget* right);
     // Each adds its rows from row on and returns the next free row.
     int addCallRows(QGridLayout* grid, int row);
     int addCustomerRows(QGridLayout* grid, int row);

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,7 +36,6 @@ namespace qavo {
 
 namespace {
 
-const QString Tip = QStringLiteral("提示");
 const QColor SkyBlue(166, 202, 240);
 const QColor Red(255, 0, 0);
 
@@ -66,10 +66,22 @@ private:
 
 // The details beside the tiles: caption and field name.
 const std::pair<const char*, const char*> DetailRows[] = {
-    {"电话号码", "edtPhone"},   {"姓名", "edtName"},         {"性别", "edtSex"},        {"所持卡", "edtCard"},
-    {"单位", "edtUnit"},         {"职务", "edtFunction"},     {"喜好", "edtFavourite"},  {"客源", "edtSource"},
-    {"房台类型", "edtRoomType"}, {"房台编号", "edtRoomName"}, {"备注", "edtRemark"},     {"预定时间", "edtStart"},
-    {"邮政编号", "edtPost"},     {"车牌号码", "edtCar"},      {"平均消费", "edtAverage"}, {"前消费额", "edtLastCharge"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "电话号码"), "edtPhone"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "姓名"), "edtName"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "性别"), "edtSex"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "所持卡"), "edtCard"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "单位"), "edtUnit"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "职务"), "edtFunction"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "喜好"), "edtFavourite"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "客源"), "edtSource"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "房台类型"), "edtRoomType"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "房台编号"), "edtRoomName"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "备注"), "edtRemark"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "预定时间"), "edtStart"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "邮政编号"), "edtPost"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "车牌号码"), "edtCar"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "平均消费"), "edtAverage"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "前消费额"), "edtLastCharge"},
 };
 
 struct CustomerButton {
@@ -77,10 +89,12 @@ struct CustomerButton {
     const char* caption;
     CustomerDialog dialog;
 };
-const CustomerButton CustomerButtons[] = {{"btnHistory", "消费历史", CustomerDialog::History},
-                                          {"btnComment", "客户留言", CustomerDialog::Comments},
-                                          {"btnImage", "客户相片", CustomerDialog::Photos},
-                                          {"btnSpeDay", "客户节日", CustomerDialog::SpecialDays}};
+const CustomerButton CustomerButtons[] = {{"btnHistory", QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "消费历史"), CustomerDialog::History},
+                                          {"btnComment", QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "客户留言"), CustomerDialog::Comments},
+                                          {"btnImage", QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "客户相片"), CustomerDialog::Photos},
+                                          {"btnSpeDay", QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "客户节日"), CustomerDialog::SpecialDays}};
+// The sexes the detail listing writes.
+[[maybe_unused]] const char* const Sexes[] = {QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "男"), QT_TRANSLATE_NOOP("qavo::TfrmDestineList", "女")};
 
 } // namespace
 
@@ -96,7 +110,7 @@ QString TfrmDestineList::clockText(const QTime& time)
 TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmDestineList"));
-    setWindowTitle(QStringLiteral("预定列表"));
+    setWindowTitle(tr("预定列表"));
 
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(buildFilters());
@@ -131,23 +145,23 @@ QHBoxLayout* TfrmDestineList::buildFilters()
     m_roomType->setMinimumWidth(120);
     m_part = new TComboKeyBox(this);
     m_part->setObjectName(QStringLiteral("cbPart"));
-    m_part->AddItem(QStringLiteral("午餐"), QStringLiteral("0"));
-    m_part->AddItem(QStringLiteral("晚餐"), QStringLiteral("1"));
+    m_part->AddItem(tr("午餐"), QStringLiteral("0"));
+    m_part->AddItem(tr("晚餐"), QStringLiteral("1"));
     m_part->setItemIndex(-1);
-    m_countLabel = new QLabel(QStringLiteral("当前占用客房数:0"), this);
+    m_countLabel = new QLabel(QCoreApplication::translate("TDayTileInfoObj", "当前占用客房数:%1").arg(0), this);
     m_countLabel->setObjectName(QStringLiteral("lblCount"));
     m_clockLabel = new QLabel(this);
     m_clockLabel->setObjectName(QStringLiteral("lblClock"));
     QFont cf = m_clockLabel->font();
     cf.setBold(true);
     m_clockLabel->setFont(cf);
-    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
-    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页&z"), this);
-    filters->addWidget(new QLabel(QStringLiteral("查询日期"), this));
+    auto* prior = newButton(QStringLiteral("btnPrior"), tr("上一页&x"), this);
+    auto* next = newButton(QStringLiteral("btnNext"), tr("下一页&z"), this);
+    filters->addWidget(new QLabel(tr("查询日期"), this));
     filters->addWidget(m_date);
-    filters->addWidget(new QLabel(QStringLiteral("客房类型"), this));
+    filters->addWidget(new QLabel(tr("客房类型"), this));
     filters->addWidget(m_roomType);
-    filters->addWidget(new QLabel(QStringLiteral("午晚选择"), this));
+    filters->addWidget(new QLabel(tr("午晚选择"), this));
     filters->addWidget(m_part);
     filters->addSpacing(12);
     filters->addWidget(m_countLabel);
@@ -209,22 +223,22 @@ QGroupBox* TfrmDestineList::buildDetailPanel()
     month->setMaximumWidth(36);
     day->setMaximumWidth(36);
     callTime->addWidget(month);
-    callTime->addWidget(new QLabel(QStringLiteral("月"), panel));
+    callTime->addWidget(new QLabel(tr("月"), panel));
     callTime->addWidget(day);
-    callTime->addWidget(new QLabel(QStringLiteral("日"), panel));
+    callTime->addWidget(new QLabel(tr("日"), panel));
     callTime->addWidget(field("edtCallTime"), 1);
     int row = 0;
-    form->addWidget(new QLabel(QStringLiteral("来电时间"), panel), row, 0);
+    form->addWidget(new QLabel(tr("来电时间"), panel), row, 0);
     form->addLayout(callTime, row++, 1);
     for (const auto& [label, name] : DetailRows) {
-        form->addWidget(new QLabel(QString::fromUtf8(label), panel), row, 0);
+        form->addWidget(new QLabel(tr(label), panel), row, 0);
         form->addWidget(field(name), row++, 1);
     }
     // Kept for the windows of the customer; not shown.
     field("edtServId")->hide();
     auto* buttons = new QHBoxLayout;
     for (const CustomerButton& c : CustomerButtons) {
-        auto* b = newButton(QString::fromLatin1(c.name), QString::fromUtf8(c.caption), panel);
+        auto* b = newButton(QString::fromLatin1(c.name), tr(c.caption), panel);
         b->setFocusPolicy(Qt::TabFocus); // clicked, the tile keeps the focus
         buttons->addWidget(b);
         const CustomerDialog dialog = c.dialog;
@@ -362,14 +376,16 @@ void TfrmDestineList::fillTiles()
     for (int i = 0; i < TilesPerPage; ++i) {
         const int row = (m_page - 1) * TilesPerPage + i;
         TDayTile* t = m_tiles[i];
+        QString s;
         if (stopped || row >= m_rows.RecordCount() || m_rows.value(row, called).toString().trimmed().isEmpty()) {
             stopped = true;
             t->setLines({});
         } else {
             const auto text = [&](int col) { return m_rows.value(row, col).toString().trimmed(); };
-            t->setLines({QString::number(cellId(text(id))), text(type), text(room), text(state), text(card)});
+            s = text(state);
+            t->setLines({QString::number(cellId(text(id))), text(type), text(room), tileStateShown(s), text(card)});
         }
-        const QString s = t->lines().value(3);
+        // The colour follows the stored state, whatever language shows it.
         if (s == QStringLiteral("未消费")) {
             t->setTileColor(SkyBlue);
             t->setHandCursor(false);
@@ -471,7 +487,7 @@ void TfrmDestineList::fillDetails()
     set("edtCallTime", called.mid(11, 8));
     set("edtPhone", detail(DestineColumn::Phone));
     set("edtName", detail(DestineColumn::Name));
-    set("edtSex", detail(DestineColumn::Sex));
+    set("edtSex", tr(detail(DestineColumn::Sex).toUtf8().constData()));
     set("edtCard", detail(DestineColumn::Card));
     set("edtUnit", detail(DestineColumn::WorkUnit));
     set("edtFunction", detail(DestineColumn::WorkFunction));
@@ -513,7 +529,7 @@ void TfrmDestineList::showResult(const BillActionResult& r)
 {
     if (r.text.isEmpty())
         return;
-    const QString title = r.title.isEmpty() ? Tip : r.title;
+    const QString title = r.title.isEmpty() ? tr("提示") : r.title;
     if (r.message == BillMessage::AlreadyMerged)
         MessageBox::warning(this, title, r.text);
     else
@@ -524,7 +540,7 @@ void TfrmDestineList::GetBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择进行消费的客房！"));
+        MessageBox::information(this, tr("提示"), tr("请选择进行消费的客房！"));
         return;
     }
     const QString servName = detail(DestineColumn::Name);
@@ -542,7 +558,7 @@ void TfrmDestineList::PayBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择进行结帐的客房！"));
+        MessageBox::information(this, tr("提示"), tr("请选择进行结帐的客房！"));
         return;
     }
     const BillActionResult r = CheckoutAllowed(id);
@@ -558,7 +574,7 @@ void TfrmDestineList::GroupBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择要合并的列表！"));
+        MessageBox::information(this, tr("提示"), tr("请选择要合并的列表！"));
         return;
     }
     const qint64 roomId = cellId(detail(DestineColumn::Room));
@@ -580,7 +596,7 @@ void TfrmDestineList::ConvBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择要转换的列表！"));
+        MessageBox::information(this, tr("提示"), tr("请选择要转换的列表！"));
         return;
     }
     const BillActionResult allowed = TransferAllowed(id);
@@ -605,7 +621,7 @@ void TfrmDestineList::CancelBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择要撤消的列表！"));
+        MessageBox::information(this, tr("提示"), tr("请选择要撤消的列表！"));
         clearFields();
         refreshAfterAction();
         return;
@@ -614,12 +630,12 @@ void TfrmDestineList::CancelBill()
     // action then decides again on the state it reads itself.
     const auto ask = [this] {
         // Yes deletes the bill's lines: Enter and Esc keep them.
-        return MessageBox::confirmDestructive(this, Tip, billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
+        return MessageBox::confirmDestructive(this, tr("提示"), billMessageText(BillMessage::CancelAsk), QMessageBox::Ok | QMessageBox::Cancel,
                                               QMessageBox::Information);
     };
     const std::optional<TDestine> d = TDestineInfoObj().GetDestine(id).valueOr(std::nullopt);
     if (d && d->PayState == PayState::Settled) {
-        MessageBox::information(this, Tip, billMessageText(BillMessage::AlreadySettled));
+        MessageBox::information(this, tr("提示"), billMessageText(BillMessage::AlreadySettled));
         return;
     }
     bool confirmed = false;
@@ -653,7 +669,7 @@ void TfrmDestineList::ViewBill()
 {
     const qint64 id = selectReservation();
     if (id == 0) {
-        MessageBox::information(this, Tip, QStringLiteral("请选择要查看的消费列表！"));
+        MessageBox::information(this, tr("提示"), tr("请选择要查看的消费列表！"));
         return;
     }
     // A failed look-up has shown its box: no bill is shown on a guess.
@@ -707,7 +723,7 @@ void TfrmDestineList::TimerTick(const QDateTime& now)
 
 QString TfrmDestineList::chosenPart() const
 {
-    return m_part->currentText() == QStringLiteral("午餐") ? QStringLiteral("0") : QStringLiteral("1");
+    return m_part->currentText() == tr("午餐") ? QStringLiteral("0") : QStringLiteral("1");
 }
 
 QString TfrmDestineList::filterKey(const QString& roomTypeId, const QString& part) const

@@ -20,7 +20,7 @@ namespace qavo {
 TfrmPhoneReceive::TfrmPhoneReceive(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmPhoneReceive"));
-    setWindowTitle(QStringLiteral("来电记录"));
+    setWindowTitle(tr("来电记录"));
     resize(900, 560);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
@@ -31,18 +31,20 @@ TfrmPhoneReceive::TfrmPhoneReceive(QWidget* parent) : QDialog(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtName"));
     m_name->setReadOnly(true);
-    auto* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户&c"), this);
-    m_missed = new QCheckBox(QStringLiteral("未接"), this);
+    // Longer captions in other languages must not squeeze the chosen name away.
+    m_name->setMinimumWidth(100);
+    auto* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户&c"), this);
+    m_missed = new QCheckBox(tr("未接"), this);
     m_missed->setObjectName(QStringLiteral("chkMissed"));
-    m_answered = new QCheckBox(QStringLiteral("已接"), this);
+    m_answered = new QCheckBox(tr("已接"), this);
     m_answered->setObjectName(QStringLiteral("chkAnswered"));
-    auto* query = newButton(QStringLiteral("btnQuery"), QStringLiteral("查 询&x"), this);
-    bar->addWidget(new QLabel(QStringLiteral("查询日期："), this));
+    auto* query = newButton(QStringLiteral("btnQuery"), tr("查 询&x"), this);
+    bar->addWidget(new QLabel(tr("查询日期："), this));
     bar->addWidget(m_from);
-    bar->addWidget(new QLabel(QStringLiteral("到"), this));
+    bar->addWidget(new QLabel(tr("到"), this));
     bar->addWidget(m_to);
     bar->addSpacing(12);
-    bar->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
+    bar->addWidget(new QLabel(tr("客户姓名"), this));
     bar->addWidget(m_name, 1);
     bar->addWidget(choose);
     bar->addSpacing(12);

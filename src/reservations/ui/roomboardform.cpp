@@ -22,9 +22,9 @@ namespace qavo {
 
 namespace {
 
-const QString AllTypes = QStringLiteral("全部");
-const QColor SkyBlue(166, 202, 240);
-const QColor Red(255, 0, 0);
+const char* const AllTypes = QT_TRANSLATE_NOOP("qavo::TfrmRoomListNew", "全部");
+const QColor SkyBlue(BoardColour::Held);
+const QColor Red(BoardColour::Occupied);
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
@@ -35,9 +35,10 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 QString TfrmRoomListNew::titleText(const QDate& day)
 {
-    static const char* const names[] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
-    return QStringLiteral("餐厅名称") + QStringLiteral("   ") + day.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ")
-           + QString::fromUtf8(names[day.dayOfWeek() % 7]);
+    static const char* const names[] = {QT_TR_NOOP("星期日"), QT_TR_NOOP("星期一"), QT_TR_NOOP("星期二"), QT_TR_NOOP("星期三"),
+                                        QT_TR_NOOP("星期四"), QT_TR_NOOP("星期五"), QT_TR_NOOP("星期六")};
+    return tr("餐厅名称") + QStringLiteral("   ") + day.toString(QStringLiteral("yyyy.MM.dd")) + QStringLiteral("   ")
+           + tr(names[day.dayOfWeek() % 7]);
 }
 
 TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
@@ -68,8 +69,8 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     m_date->setObjectName(QStringLiteral("dtpDate"));
     m_part = new TComboKeyBox(this);
     m_part->setObjectName(QStringLiteral("cbPart"));
-    m_part->AddItem(QStringLiteral("午餐"), QStringLiteral("0"));
-    m_part->AddItem(QStringLiteral("晚餐"), QStringLiteral("1"));
+    m_part->AddItem(tr("午餐"), QStringLiteral("0"));
+    m_part->AddItem(tr("晚餐"), QStringLiteral("1"));
     m_part->setItemIndex(-1);
     m_roomType = new TComboKeyBox(this);
     m_roomType->setObjectName(QStringLiteral("cbRoomType"));
@@ -78,13 +79,13 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     m_count->setObjectName(QStringLiteral("edtCount"));
     m_count->setReadOnly(true);
     m_count->setMaximumWidth(120);
-    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
-    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页&z"), this);
-    filters->addWidget(caption(QStringLiteral("查询日期"), this));
+    auto* prior = newButton(QStringLiteral("btnPrior"), tr("上一页&x"), this);
+    auto* next = newButton(QStringLiteral("btnNext"), tr("下一页&z"), this);
+    filters->addWidget(caption(tr("查询日期"), this));
     filters->addWidget(m_date);
-    filters->addWidget(caption(QStringLiteral("午晚选择"), this));
+    filters->addWidget(caption(tr("午晚选择"), this));
     filters->addWidget(m_part);
-    filters->addWidget(caption(QStringLiteral("客房类型"), this));
+    filters->addWidget(caption(tr("客房类型"), this));
     filters->addWidget(m_roomType);
     filters->addWidget(m_count);
     filters->addStretch(1);
@@ -138,7 +139,7 @@ void TfrmRoomListNew::LoadRoomBoard(const QString& mode, const QDate& date)
     destines.MarkDueRooms();
 
     fillRoomTypes(m_roomType);
-    m_roomType->AddItem(AllTypes, QStringLiteral("0"));
+    m_roomType->AddItem(tr(AllTypes), QStringLiteral("0"));
     m_roomType->setItemIndex(m_roomType->count() - 1);
 
     m_page = 1;
@@ -163,7 +164,7 @@ void TfrmRoomListNew::reload()
     destines.runner().setQuiet(true);
     const QString part = m_part->CurrentKey();
     QString count;
-    SqlResult rows = m_roomType->currentText() == AllTypes
+    SqlResult rows = m_roomType->currentText() == tr(AllTypes)
                          ? destines.QueryRoomState(QString(), part, m_date->date(), QStringLiteral("1"), &count)
                          : destines.QueryRoomState(m_roomType->CurrentKey(), part, m_date->date(), QStringLiteral("0"), &count);
     if (!destines.runner().lastError().isValid()) {
@@ -198,7 +199,7 @@ void TfrmRoomListNew::TimerTick(const QDateTime& now)
 
 QString TfrmRoomListNew::filterKey() const
 {
-    const QString type = m_roomType->currentText() == AllTypes ? QString() : m_roomType->CurrentKey();
+    const QString type = m_roomType->currentText() == tr(AllTypes) ? QString() : m_roomType->CurrentKey();
     return type + QLatin1Char('|') + m_part->CurrentKey() + QLatin1Char('|') + m_date->date().toString(Qt::ISODate);
 }
 
@@ -229,9 +230,10 @@ void TfrmRoomListNew::fillTiles()
             stopped = true;
             t->setLines({});
         } else {
-            t->setLines({use, room});
+            t->setLines({tileStateShown(use), room});
         }
-        const QString first = t->firstLine();
+        // The colour follows the stored state, whatever language shows it.
+        const QString first = room.isEmpty() ? QString() : use;
         if (first == QStringLiteral("空闲")) {
             t->setTileColor(freeColour);
             t->setHandCursor(false);

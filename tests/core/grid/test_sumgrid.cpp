@@ -285,6 +285,59 @@ private slots:
 
     // Cells stored compactly: every length and kind of value reads back as written, and the
     // fields around it are not disturbed, also across the table's buffers.
+    // The totals row adds up what the grid shows: the loaded rows only, a written cell instead of
+    // the table's value, whatever the order.
+    void totalsOfShownCells_data()
+    {
+        QTest::addColumn<int>("maxRows");
+        QTest::addColumn<int>("writtenRow"); // 0: none
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("all rows") << int(TSumGrid::AllRows) << 0 << false << "112.5";
+        QTest::newRow("first two rows") << 2 << 0 << false << "12.5";
+        QTest::newRow("a written cell") << int(TSumGrid::AllRows) << 2 << false << "1112.25";
+        QTest::newRow("a written cell, sorted") << int(TSumGrid::AllRows) << 2 << true << "1112.25";
+        QTest::newRow("written in an empty cell") << int(TSumGrid::AllRows) << 3 << false << "1112.5";
+    }
+    void totalsOfShownCells()
+    {
+        QFETCH(int, maxRows);
+        QFETCH(int, writtenRow);
+        QFETCH(bool, sorted);
+        QFETCH(QString, total);
+        TSumGrid g;
+        g.LoadListing(GridListing{{}, GridTable::fromResult(rooms()), {QStringLiteral("ROOM_ID"), QStringLiteral("TYPE_ID")}, true},
+                      maxRows);
+        if (sorted)
+            QVERIFY(g.SortByColumn(1, false));
+        if (writtenRow > 0)
+            g.SetCells(2, rowOfName(g, rooms().rows[writtenRow - 1][1].toString()), QStringLiteral("1000"));
+        QVERIFY(g.AddTotals({2}));
+        QCOMPARE(g.Cells(2, g.RowCount() - 1), total);
+    }
+
+    // Rows in Unicode code point order (SQLite's binary order of UTF-8), which UTF-16 units
+    // alone get wrong beyond U+FFFF; nulls first, equal names in their order.
+    void gridTableSortsByCodePoint()
+    {
+        const QList<QVariant> names{QStringLiteral("b"),         QStringLiteral("\U00020000"), QStringLiteral("中"),
+                                    QVariant(),                  QStringLiteral("B"),          QStringLiteral("\uFF01"),
+                                    QStringLiteral("a "),        QStringLiteral("中"),          QStringLiteral(""),
+                                    QStringLiteral("a"),         QStringLiteral("\uE000"),     QStringLiteral("b")};
+        GridTable::Builder b({QStringLiteral("名"), QStringLiteral("序")});
+        for (int i = 0; i < names.size(); ++i) {
+            b.add(names[i]);
+            b.add(i);
+            b.endRow();
+        }
+        const std::shared_ptr<GridTable> t = b.finish();
+        t->sortByText(0);
+        QStringList order;
+        for (int r = 0; r < t->rowCount(); ++r)
+            order << t->text(r, 1);
+        QCOMPARE(order, (QStringList{"3", "8", "4", "9", "6", "0", "11", "2", "7", "10", "5", "1"}));
+    }
+
     void gridTableCells_data()
     {
         QTest::addColumn<QVariant>("value");
