@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -34,13 +35,13 @@ struct Run {
     QString err;
 };
 
-// Stands in for a catalogue with one caption; no other text is touched.
+// Stands in for a catalogue with one caption no real one has; no other text is touched.
 class CaptionTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* source, const char*, int) const override
     {
-        if (qstrcmp(context, "Caption") == 0 && QString::fromUtf8(source) == QStringLiteral("客房名称"))
-            return QStringLiteral("Room name");
+        if (qstrcmp(context, "Caption") == 0 && QString::fromUtf8(source) == QStringLiteral("试译列名"))
+            return QStringLiteral("Trial column");
         return QString();
     }
     bool isEmpty() const override { return false; }
@@ -281,22 +282,28 @@ private slots:
         CaptionTranslator captions;
         QCoreApplication::installTranslator(&captions);
         SqlResult r;
-        r.fields = {QStringLiteral("ROOM_ID"), QStringLiteral("客房名称"), QStringLiteral("未译列")};
-        r.rows = {{qint64(7), QStringLiteral("牡丹厅"), QStringLiteral("x")}};
+        r.fields = {QStringLiteral("ROOM_ID"), QStringLiteral("试译列名"), QStringLiteral("未译列"), QStringLiteral("客房名称")};
+        r.rows = {{qint64(7), QStringLiteral("牡丹厅"), QStringLiteral("x"), QStringLiteral("y")}};
         TSumGrid grid;
         grid.resize(600, 200);
         grid.LoadData(r, TSumGrid::AllRows, {}, {1});
-        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Room name"));
-        QCOMPARE(grid.Cells(1, 0), QStringLiteral("Room name")); // what exports and printouts take
+        QCOMPARE(grid.model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Trial column"));
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("Trial column")); // what exports and printouts take
         QCOMPARE(grid.Cells(2, 0), QStringLiteral("未译列"));
-        QCOMPARE(grid.ColumnOf(QStringLiteral("客房名称")), 1);
-        QCOMPARE(grid.ColumnOf(QStringLiteral("room name")), 1);
-        QCOMPARE(grid.GetCellText(1, QStringLiteral("客房名称")), QStringLiteral("牡丹厅"));
+        QCOMPARE(grid.ColumnOf(QStringLiteral("试译列名")), 1);
+        QCOMPARE(grid.ColumnOf(QStringLiteral("trial column")), 1);
+        QCOMPARE(grid.GetCellText(1, QStringLiteral("试译列名")), QStringLiteral("牡丹厅"));
         QCOMPARE(grid.GetKeyValue(QStringLiteral("ROOM_ID"), 1), QStringLiteral("7"));
         // The title fits its column.
-        QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Room name")));
+        QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Trial column")));
         QCoreApplication::removeTranslator(&captions);
-        QCOMPARE(grid.Cells(1, 0), QStringLiteral("客房名称"));
+        QCOMPARE(grid.Cells(1, 0), QStringLiteral("试译列名"));
+
+        // A caption of the program's listings, from the English catalogue.
+        const QString room = grid.Cells(3, 0);
+        QCOMPARE(room, translateTo(Lang::English, "Caption", "客房名称"));
+        QVERIFY2(!room.contains(QRegularExpression(QStringLiteral("\\p{Han}"))), qPrintable(room));
+        QCOMPARE(grid.ColumnOf(QStringLiteral("客房名称")), 3);
     }
 
     // "宋体" is drawn with the Traditional cut in Traditional Chinese, a sans in English; printouts
