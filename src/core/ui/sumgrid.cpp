@@ -733,8 +733,10 @@ void TSumGrid::stretchColumns()
     for (int w : m_weights)
         sum += w;
     const int room = std::max(viewport()->width() - columnWidth(0) - 50, 0);
+    // Never narrower than its title: Latin letters take more room per byte than the Chinese weighed.
     for (int j = 0; j < m_weights.size() && j + 1 < ColCount(); ++j)
-        setColumnWidth(j + 1, std::max(int(std::lround(double(m_weights[j]) * room / std::max(sum, 1))), 20));
+        setColumnWidth(j + 1, std::max({int(std::lround(double(m_weights[j]) * room / std::max(sum, 1))), 20,
+                                        horizontalHeader()->sectionSizeHint(j + 1)}));
 }
 
 void TSumGrid::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
@@ -621,6 +622,17 @@ private slots:
         const int before = g.columnWidth(1);
         g.resize(1000, 200);
         QVERIFY(g.columnWidth(1) > before);
+
+        // In a narrow grid no title is cut, Latin ones (English captions) included.
+        TSumGrid narrow;
+        narrow.setStretchCol(true);
+        narrow.resize(220, 120);
+        narrow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+        narrow.LoadData(result({QStringLiteral("Bill no."), QStringLiteral("Customer"), QStringLiteral("Room")},
+                               {{QStringLiteral("15"), QStringLiteral("王"), QStringLiteral("牡丹厅")}}));
+        for (int c = 1; c < narrow.ColCount(); ++c)
+            QVERIFY2(narrow.columnWidth(c) >= narrow.horizontalHeader()->sectionSizeHint(c), qPrintable(narrow.Cells(c, 0)));
     }
 
     // Reports write their subtotal rows in the language in force: they keep their colour and lose
