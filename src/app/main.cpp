@@ -2,9 +2,11 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/filemodes.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/provisioning.h"
 #include "core/ui/connectionstatus.h"
+#include "core/ui/languagefonts.h"
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
@@ -35,18 +37,6 @@
 using namespace qavo;
 
 namespace {
-
-// The windows were laid out for "宋体"; on Linux it becomes a Song-style CJK font.
-void mapChineseFonts()
-{
-    const QStringList song = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN"),
-                              QStringLiteral("WenQuanYi Zen Hei")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(10);
-    QApplication::setFont(font);
-}
 
 void registerAllWindows()
 {
@@ -87,19 +77,23 @@ bool answersOnTerminal(int argc, char** argv)
 }
 
 struct Options {
-    QCommandLineOption database{QStringLiteral("database"), QStringLiteral("数据库位置（文件路径、sqlite:路径或 postgresql://…）"),
+    QCommandLineOption database{QStringLiteral("database"),
+                                QCoreApplication::translate("Main", "数据库位置（文件路径、sqlite:路径或 postgresql://…）"),
                                 QStringLiteral("location")};
     QCommandLineOption shots{QStringLiteral("screenshot"), QStringLiteral("save pictures of the windows into DIR and exit"),
                              QStringLiteral("DIR")};
     QCommandLineOption shotClass{QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
                                  QStringLiteral("NAME")};
+    // Read by Language::setUp before the parser runs; declared so the parser accepts it.
+    QCommandLineOption lang{QStringLiteral("lang"), Language::optionHelp(), QStringLiteral("zh_CN|zh_TW|en")};
 
     void addTo(QCommandLineParser& parser)
     {
-        parser.setApplicationDescription(QStringLiteral("餐厅前台管理系统 (Qavo)"));
+        parser.setApplicationDescription(QCoreApplication::translate("Main", "餐厅前台管理系统 (Qavo)"));
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(database);
+        parser.addOption(lang);
         shots.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(shots);
         shotClass.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -137,10 +131,12 @@ void nameApplication()
 int main(int argc, char** argv)
 {
     keepNewFilesPrivate(); // the database, settings, backups and exports are the owner's only
-    Options options;
     if (answersOnTerminal(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
+        if (!Language::setUp(argc, argv))
+            return 2;
+        Options options; // its texts in the language just installed
         QCommandLineParser parser;
         options.addTo(parser);
         parser.process(app); // prints the help or the version and ends the program
@@ -148,11 +144,12 @@ int main(int argc, char** argv)
     }
     QavoApplication app(argc, argv);
     nameApplication();
-    QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
-    mapChineseFonts();
-    if (!installQtChineseTexts())
-        std::fputs("qavo: Qt's Chinese texts (qt6-translations-l10n) are not installed; its buttons stay English\n", stderr);
+    if (!Language::setUp(argc, argv))
+        return 2;
+    applyLanguageFonts(Language::current());
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("Main", "餐厅前台管理系统"));
 
+    Options options;
     QCommandLineParser parser;
     options.addTo(parser);
     parser.process(app);

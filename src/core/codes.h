@@ -1,5 +1,6 @@
 #pragma once
 // Stored code values. Every table, window and report uses these instead of literals.
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -10,7 +11,10 @@ namespace State {
 inline const QString Valid = QStringLiteral("G0A");
 inline const QString Invalid = QStringLiteral("G0X");
 // Anything but "G0A" reads as invalid.
-inline QString words(const QString& code) { return code.trimmed() == Valid ? QStringLiteral("有效") : QStringLiteral("无效"); }
+inline QString words(const QString& code)
+{
+    return code.trimmed() == Valid ? QCoreApplication::translate("State", "有效") : QCoreApplication::translate("State", "无效");
+}
 }
 
 namespace PayState {
@@ -83,6 +87,8 @@ const QVector<FunctionGroup>& functionGroups();
 QStringList functionNames();
 // Name at (group, item), or an empty string when out of range.
 QString functionName(int group, int item);
+// A stored function or group name as people read it; the stored name stays the source text.
+QString functionCaption(const QString& name);
 
 // A permission by its place in the function list: what menus, buttons and actions ask for.
 struct FunctionKey {

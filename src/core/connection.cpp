@@ -21,7 +21,7 @@
 
 namespace qavo {
 
-const QString DbConnection::LostText = QStringLiteral("与数据库服务器的连接已断开，正在重新连接…");
+const TrText DbConnection::LostText{"DbConnection", QT_TRANSLATE_NOOP("DbConnection", "与数据库服务器的连接已断开，正在重新连接…")};
 
 namespace {
 
@@ -188,7 +188,7 @@ std::unique_ptr<DbConnection> DbConnection::open(const DbLocation& location, con
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
     if (!db.isValid()) {
         if (error)
-            *error = QStringLiteral("没有可用的数据库驱动 %1").arg(db.driverName());
+            *error = QCoreApplication::translate("DbConnection", "没有可用的数据库驱动 %1").arg(db.driverName());
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
         return nullptr;
@@ -306,7 +306,7 @@ bool DbConnection::reconnect(QString* error)
 {
     if (m_depth > 0) {
         if (error)
-            *error = QStringLiteral("事务进行中，不能重新连接");
+            *error = QCoreApplication::translate("DbConnection", "事务进行中，不能重新连接");
         return false;
     }
     // Kept statements belong to the old session; they go before it closes.
@@ -412,7 +412,7 @@ bool DbConnection::commit(QString* error)
 {
     if (m_depth == 0) {
         if (error)
-            *error = QStringLiteral("没有进行中的事务");
+            *error = QCoreApplication::translate("DbConnection", "没有进行中的事务");
         return false;
     }
     if (m_depth > 1) {
@@ -422,13 +422,13 @@ bool DbConnection::commit(QString* error)
     if (m_doomed) {
         rollback();
         if (error)
-            *error = QStringLiteral("事务已回滚");
+            *error = QCoreApplication::translate("DbConnection", "事务已回滚");
         return false;
     }
     QString e;
     if (!run(QStringLiteral("COMMIT"), &e)) {
         if (error)
-            *error = m_lost ? QStringLiteral("提交时与数据库服务器的连接断开，无法确定数据是否已保存") : e;
+            *error = m_lost ? QCoreApplication::translate("DbConnection", "提交时与数据库服务器的连接断开，无法确定数据是否已保存") : e;
         rollback();
         return false;
     }
@@ -543,7 +543,7 @@ ScopedConnection::~ScopedConnection()
 Transaction::Transaction(DbConnection* connection) : m_connection(connection ? connection : currentConnection())
 {
     if (!m_connection)
-        m_error = QStringLiteral("数据库未连接");
+        m_error = QCoreApplication::translate("DbConnection", "数据库未连接");
     else
         m_started = m_connection->begin(&m_error);
 }

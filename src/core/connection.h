@@ -1,6 +1,7 @@
 #pragma once
 // The program's one shared connection, and the transactions on it.
 #include "dblocation.h"
+#include "trtext.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -94,7 +95,7 @@ public:
     {
         return error.type() == QSqlError::ConnectionError && error.databaseText() == LostText;
     }
-    static const QString LostText; // "与数据库服务器的连接已断开，正在重新连接…"
+    static const TrText LostText;
     static constexpr int FirstRetryMs = 1000;
     static constexpr int LastRetryMs = 30000;
     // Whether this connection's driver says the session is gone (PostgreSQL's PQstatus).

@@ -2,6 +2,7 @@
 
 #include "connection.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace qavo {
@@ -46,7 +47,7 @@ QString connectionBudgetWarning(const ConnectionBudget& b)
     const int needed = connectionsNeeded(workstations, b.superuserReserved) + others;
     if (b.maxConnections >= needed)
         return {};
-    return QStringLiteral("注意: 服务器的 max_connections 为 %1，而 %2 台工作站（每台 %3 个连接，另需 %4 个给备份和工具，"
+    return QCoreApplication::translate("Connection", "注意: 服务器的 max_connections 为 %1，而 %2 台工作站（每台 %3 个连接，另需 %4 个给备份和工具，"
                           "%5 个留给超级用户）至少需要 %6，请在服务器上调高 max_connections")
         .arg(b.maxConnections)
         .arg(workstations)

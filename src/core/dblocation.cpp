@@ -2,6 +2,7 @@
 
 #include "settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -152,15 +153,15 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
     const QString t = text.trimmed();
     DbLocation loc;
     if (t.isEmpty())
-        return fail(error, QStringLiteral("数据库位置为空"));
+        return fail(error, QCoreApplication::translate("DbLocation", "数据库位置为空"));
     // Bytes that are no UTF-8 reach us as replacement characters: the file they name is another one.
     if (t.contains(QChar::ReplacementCharacter))
-        return fail(error, QStringLiteral("数据库位置不是有效的 UTF-8 文本: %1").arg(redacted(t)));
+        return fail(error, QCoreApplication::translate("DbLocation", "数据库位置不是有效的 UTF-8 文本: %1").arg(redacted(t)));
     static const QRegularExpression schemeRe(QStringLiteral("^([A-Za-z][A-Za-z0-9+.-]*):"));
     const QRegularExpressionMatch scheme = schemeRe.match(t);
     const QString schemeName = scheme.hasMatch() ? scheme.captured(1).toLower() : QString();
     if (schemeName == QLatin1String("postgresql") || schemeName == QLatin1String("postgres")) {
-        const QString bad = QStringLiteral("无法识别的数据库地址: %1").arg(redacted(t));
+        const QString bad = QCoreApplication::translate("DbLocation", "无法识别的数据库地址: %1").arg(redacted(t));
         const int schemeEnd = int(scheme.capturedLength());
         if (QStringView(t).mid(schemeEnd, 2) != QLatin1String("//"))
             return fail(error, bad);
@@ -221,29 +222,29 @@ bool DbLocation::parse(const QString& text, DbLocation* out, QString* error)
             const bool known = std::any_of(knownOptions().begin(), knownOptions().end(),
                                            [&key = name](const auto& k) { return k.first == key; });
             if (!known)
-                return fail(error, QStringLiteral("数据库地址中有不认识的参数: %1").arg(name));
+                return fail(error, QCoreApplication::translate("DbLocation", "数据库地址中有不认识的参数: %1").arg(name));
             if (!loc.option(name).isNull() || (name == QLatin1String("port") && loc.port > 0))
-                return fail(error, QStringLiteral("数据库地址中的参数 %1 出现了两次").arg(name));
+                return fail(error, QCoreApplication::translate("DbLocation", "数据库地址中的参数 %1 出现了两次").arg(name));
             if (!validValue(name, value))
-                return fail(error, QStringLiteral("数据库地址中的参数 %1 的值无效").arg(name));
+                return fail(error, QCoreApplication::translate("DbLocation", "数据库地址中的参数 %1 的值无效").arg(name));
             loc.options.append({name, value});
         }
         *out = loc;
         return true;
     }
     if (scheme.hasMatch() && schemeName != QLatin1String("sqlite"))
-        return fail(error, QStringLiteral("不支持的数据库位置: %1（只能是 SQLite 数据库文件的路径，或 postgresql://…）").arg(redacted(t)));
+        return fail(error, QCoreApplication::translate("DbLocation", "不支持的数据库位置: %1（只能是 SQLite 数据库文件的路径，或 postgresql://…）").arg(redacted(t)));
     loc.dialect = Dialect::Sqlite;
     loc.path = scheme.hasMatch() ? t.mid(7) : t;
     if (loc.path.startsWith(QLatin1String("//")))
         loc.path = loc.path.mid(2);
     if (loc.path.isEmpty())
-        return fail(error, QStringLiteral("数据库文件名为空"));
+        return fail(error, QCoreApplication::translate("DbLocation", "数据库文件名为空"));
     // A folder is no database: SQLite would make a file inside or beside it that nobody looks for.
     const QString last = loc.path.section(QLatin1Char('/'), -1);
     if (loc.path != QLatin1String(":memory:")
         && (last.isEmpty() || last == QLatin1String(".") || last == QLatin1String("..") || QFileInfo(loc.path).isDir()))
-        return fail(error, QStringLiteral("数据库位置必须以文件名结尾: %1").arg(loc.path));
+        return fail(error, QCoreApplication::translate("DbLocation", "数据库位置必须以文件名结尾: %1").arg(loc.path));
     *out = loc;
     return true;
 }
@@ -261,7 +262,7 @@ bool DbLocation::resolve(const QString& commandLineValue, DbLocation* out, QStri
         return true;
     // Say where the bad value came from, so it can be mended there.
     if (error && (v.source == SettingSource::UserFile || v.source == SettingSource::SiteFile))
-        *error = QStringLiteral("%1 (%2 中的 %3)")
+        *error = QCoreApplication::translate("DbLocation", "%1 (%2 中的 %3)")
                      .arg(*error, v.source == SettingSource::UserFile ? userSettingsPath() : siteSettingsPath(), SettingKey::Database);
     return false;
 }
@@ -281,7 +282,7 @@ QString DbLocation::describe() const
     QString s = QStringLiteral("PostgreSQL ");
     if (!user.isEmpty())
         s += user + QLatin1Char('@');
-    s += host.isEmpty() ? QStringLiteral("(默认主机)") : host;
+    s += host.isEmpty() ? QCoreApplication::translate("DbLocation", "(默认主机)") : host;
     if (port > 0)
         s += QLatin1Char(':') + QString::number(port);
     s += QLatin1Char('/') + databaseName;

@@ -4,6 +4,7 @@
 #include "sqlerror.h"
 #include "tpublic.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
@@ -53,7 +54,7 @@ private:
         Close();
         DbConnection* c = m_connection ? m_connection : currentConnection();
         if (!c)
-            throw SqlException(QStringLiteral("数据库未连接"), sql, QSqlError());
+            throw SqlException(QCoreApplication::translate("DbConnection", "数据库未连接"), sql, QSqlError());
         if (faults::nextStatementFails())
             throw SqlException(QStringLiteral("injected failure"), sql, QSqlError(QStringLiteral("injected failure")));
         if (!c->ensureUsable())

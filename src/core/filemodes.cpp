@@ -1,5 +1,6 @@
 #include "filemodes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -15,7 +16,7 @@ namespace {
 bool failed(QString* error, const QString& path)
 {
     if (error)
-        *error = QStringLiteral("无法创建文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("Files", "无法创建文件 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 
@@ -42,7 +43,7 @@ bool makePrivate(const QString& path, QString* error)
     if (::chmod(QFile::encodeName(path).constData(), S_IRUSR | S_IWUSR) == 0)
         return true;
     if (error)
-        *error = QStringLiteral("无法设置文件权限 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = QCoreApplication::translate("Files", "无法设置文件权限 %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "currentoperator.h"
 #include "filemodes.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QDir>
@@ -103,7 +104,7 @@ bool start(const QString& path, QString* error)
     const QString p = path.isEmpty() ? defaultPath() : path;
     if (!QDir().mkpath(QFileInfo(p).absolutePath())) {
         if (error)
-            *error = QStringLiteral("无法创建日志文件夹 %1").arg(QFileInfo(p).absolutePath());
+            *error = QCoreApplication::translate("Log", "无法创建日志文件夹 %1").arg(QFileInfo(p).absolutePath());
         s.path.clear();
         return false;
     }

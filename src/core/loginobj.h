@@ -1,16 +1,17 @@
 #pragma once
 // The login check: the enciphered password is compared in SQL, never deciphered.
 #include "tpublic.h"
+#include "trtext.h"
 
 #include <QString>
 
 namespace qavo {
 
 namespace LoginText {
-inline const QString QuoteRefused = QStringLiteral("用户名或密码中不允许输入单引号,请重新输入!");
-inline const QString QueryFailed = QStringLiteral("数据库登录失败");
-inline const QString NotFound = QStringLiteral("用户名或密码错误!");
-inline const QString InvalidUser = QStringLiteral("用户为无效用户!");
+inline constexpr TrText QuoteRefused{"Login", QT_TRANSLATE_NOOP("Login", "用户名或密码中不允许输入单引号,请重新输入!")};
+inline constexpr TrText QueryFailed{"Login", QT_TRANSLATE_NOOP("Login", "数据库登录失败")};
+inline constexpr TrText NotFound{"Login", QT_TRANSLATE_NOOP("Login", "用户名或密码错误!")};
+inline constexpr TrText InvalidUser{"Login", QT_TRANSLATE_NOOP("Login", "用户为无效用户!")};
 }
 
 struct LoginResult {

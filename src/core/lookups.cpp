@@ -4,6 +4,7 @@
 #include "dayparts.h"
 #include "gbk.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -17,6 +18,16 @@ QString keyText(const SqlResult& r, int row, const QString& field)
     const QVariant v = r.value(row, field);
     return v.isNull() ? QString() : QString::number(r.integer(row, field));
 }
+
+// The column names of the listings below, which the grid shows translated.
+[[maybe_unused]] const char* const Captions[] = {
+    QT_TRANSLATE_NOOP("Caption", "客源编号"), QT_TRANSLATE_NOOP("Caption", "客源名称"),
+    QT_TRANSLATE_NOOP("Caption", "人员编号"), QT_TRANSLATE_NOOP("Caption", "人员名称"),
+    QT_TRANSLATE_NOOP("Caption", "档案编号"), QT_TRANSLATE_NOOP("Caption", "客户姓名"),
+    QT_TRANSLATE_NOOP("Caption", "记录号"),   QT_TRANSLATE_NOOP("Caption", "客源"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话1"), QT_TRANSLATE_NOOP("Caption", "联系电话2"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话3"),
+};
 
 } // namespace
 
@@ -44,7 +55,7 @@ KeyItems toKeyItems(const SqlResult& r, const QString& textField, const QString&
 
 KeyItems TFunction::FillSex()
 {
-    return {{QStringLiteral("男"), Sex::Male}, {QStringLiteral("女"), Sex::Female}};
+    return {{QCoreApplication::translate("Lookups", "男"), Sex::Male}, {QCoreApplication::translate("Lookups", "女"), Sex::Female}};
 }
 
 KeyItems TFunction::FillCard()
@@ -224,13 +235,13 @@ SqlResult TFunction::ListAllCustomersWithSource()
 
 QString resourceLeafText(const QString& name, qint64 id)
 {
-    return name + QStringLiteral("[编号:") + QString::number(id) + QLatin1Char(']');
+    return name + QCoreApplication::translate("Lookups", "[编号:") + QString::number(id) + QLatin1Char(']');
 }
 
 qint64 resourceIdOfLeaf(const QString& text)
 {
     // The last marker counts: an item name may itself hold brackets.
-    const QString marker = QStringLiteral("[编号:");
+    const QString marker = QCoreApplication::translate("Lookups", "[编号:");
     const int at = text.lastIndexOf(marker);
     if (at < 0)
         return 0;

@@ -5,6 +5,7 @@
 #include "settings.h"
 #include "tpublic.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -91,7 +92,7 @@ bool vacuumInto(const DbLocation& location, const QString& file, QString* error)
             ok = copy.open() && check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next()
                  && check.value(0).toString() == QLatin1String("ok");
             if (!ok)
-                *error = QStringLiteral("备份文件检查未通过: %1").arg(check.lastError().text());
+                *error = QCoreApplication::translate("Upgrade", "备份文件检查未通过: %1").arg(check.lastError().text());
             check.finish();
             copy.close();
         }
@@ -102,7 +103,7 @@ bool vacuumInto(const DbLocation& location, const QString& file, QString* error)
         QFile f(temp);
         ok = f.open(QIODevice::ReadWrite) && syncToDisk(f) && QFile::rename(temp, file);
         if (!ok)
-            *error = QStringLiteral("无法写入 %1").arg(QDir::toNativeSeparators(file));
+            *error = QCoreApplication::translate("Upgrade", "无法写入 %1").arg(QDir::toNativeSeparators(file));
     }
     if (!ok)
         QFile::remove(temp);
@@ -121,11 +122,17 @@ UpgradeResult result(UpgradeResult::Outcome outcome, int from, int to, const QSt
     return r;
 }
 
+// Steps keep their description in the source language; people read it translated.
+QString described(const Migration& step)
+{
+    return QCoreApplication::translate("Upgrade", step.description.toUtf8().constData());
+}
+
 } // namespace
 
 QString UpgradeText::newerDatabase(int database, int program)
 {
-    return QStringLiteral("数据库版本(%1)比程序新(%2)，请升级程序。").arg(database).arg(program);
+    return QCoreApplication::translate("Upgrade", "数据库版本(%1)比程序新(%2)，请升级程序。").arg(database).arg(program);
 }
 
 namespace {
@@ -206,17 +213,17 @@ const std::vector<Migration>& migrations()
 {
     // Version 1 is the first release's schema; each later step only adds to it.
     static const std::vector<Migration> list = {
-        {1, QStringLiteral("第一版的表结构"), {}, {}},
+        {1, QStringLiteral(QT_TRANSLATE_NOOP("Upgrade", "第一版的表结构")), {}, {}},
         {2,
-         QStringLiteral("为账单明细和消费单的开单时间建索引（月份统计、消费记录）"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Upgrade", "为账单明细和消费单的开单时间建索引（月份统计、消费记录）")),
          // IF NOT EXISTS: earlier notes told administrators to create them by hand.
          {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
           QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")},
          {QStringLiteral("CREATE INDEX IF NOT EXISTS IX_BILL_CREATE_DATE ON BILL (CREATE_DATE)"),
           QStringLiteral("CREATE INDEX IF NOT EXISTS IX_CONSUME_CREATE_DATE ON CONSUME (CREATE_DATE)")}},
-        {3, QStringLiteral("档案编号唯一（重复的编号改为新的编号）"), uniqueArchiveNumber(Dialect::Sqlite),
+        {3, QStringLiteral(QT_TRANSLATE_NOOP("Upgrade", "档案编号唯一（重复的编号改为新的编号）")), uniqueArchiveNumber(Dialect::Sqlite),
          uniqueArchiveNumber(Dialect::Postgres)},
-        {4, QStringLiteral("厨房单：菜类的厨房打印机、待打印的厨房单，重印和转打厨房单的权限"), kitchenTickets(Dialect::Sqlite),
+        {4, QStringLiteral(QT_TRANSLATE_NOOP("Upgrade", "厨房单：菜类的厨房打印机、待打印的厨房单，重印和转打厨房单的权限")), kitchenTickets(Dialect::Sqlite),
          kitchenTickets(Dialect::Postgres), true},
     };
     return list;
@@ -344,7 +351,7 @@ void setUpgradeHooks(const UpgradeHooks& h)
 
 QString UpgradeResult::summary() const
 {
-    return QStringLiteral("从版本 %1 升级到版本 %2：%3").arg(from).arg(to).arg(steps.join(QStringLiteral("；")));
+    return QCoreApplication::translate("Upgrade", "从版本 %1 升级到版本 %2：%3").arg(from).arg(to).arg(steps.join(QCoreApplication::translate("Upgrade", "；")));
 }
 
 UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& options)
@@ -385,7 +392,7 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
             return result(UpgradeResult::Failed, 0, program, UpgradeText::Failed, error);
         if (!missing.isEmpty())
             return result(UpgradeResult::Failed, 0, program, UpgradeText::ShapeUnknown,
-                          QStringLiteral("缺少的列：%1").arg(missing.join(QStringLiteral(", "))));
+                          QCoreApplication::translate("Upgrade", "缺少的列：%1").arg(missing.join(QStringLiteral(", "))));
         version = 1;
     }
 
@@ -394,18 +401,18 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
     if (options.backup) {
         r.backupFile = upgradeBackupPath(location, version, program, QDateTime::currentDateTime());
         // The name only: a whole path would stretch the please-wait window across the screen.
-        tell(QStringLiteral("正在备份数据库：%1").arg(QFileInfo(r.backupFile).fileName()));
+        tell(QCoreApplication::translate("Upgrade", "正在备份数据库：%1").arg(QFileInfo(r.backupFile).fileName()));
         bool written = false;
         if (!QDir().mkpath(QFileInfo(r.backupFile).absolutePath()))
-            error = QStringLiteral("无法创建文件夹: %1").arg(QFileInfo(r.backupFile).absolutePath());
+            error = QCoreApplication::translate("Upgrade", "无法创建文件夹: %1").arg(QFileInfo(r.backupFile).absolutePath());
         else if (hooks().backup)
             written = hooks().backup(location, r.backupFile, &error);
         else if (location.dialect == Dialect::Sqlite)
             written = vacuumInto(location, r.backupFile, &error);
         else
-            error = QStringLiteral("没有可用的 PostgreSQL 备份程序");
+            error = QCoreApplication::translate("Upgrade", "没有可用的 PostgreSQL 备份程序");
         if (!written) {
-            Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::BackupFailed, error));
+            Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::BackupFailed.sourceText(), error));
             return result(UpgradeResult::Failed, version, program, UpgradeText::BackupFailed,
                           QStringLiteral("%1\n%2").arg(QDir::toNativeSeparators(r.backupFile), error));
         }
@@ -414,18 +421,18 @@ UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& opti
     TPublic run(connection);
     run.setQuiet(true);
     for (const Migration* step : stepsBetween(version, program)) {
-        tell(QStringLiteral("正在升级数据库到版本 %1：%2").arg(step->version).arg(step->description));
+        tell(QCoreApplication::translate("Upgrade", "正在升级数据库到版本 %1：%2").arg(step->version).arg(described(*step)));
         for (const QString& sql : step->statements(connection->dialect())) {
             if (!run.ExecSql(sql)) {
-                const QString reason = QStringLiteral("升级到版本 %1 的步骤“%2”出错：\n%3\n%4")
+                const QString reason = QCoreApplication::translate("Upgrade", "升级到版本 %1 的步骤“%2”出错：\n%3\n%4")
                                            .arg(step->version)
-                                           .arg(step->description, sql, run.lastError().text());
+                                           .arg(described(*step), sql, run.lastError().text());
                 tx.rollback();
-                Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::Failed, reason));
+                Log::write(Log::Kind::Upgrade, QStringLiteral("%1 %2").arg(UpgradeText::Failed.sourceText(), reason));
                 return result(UpgradeResult::Failed, version, program, UpgradeText::Failed, reason);
             }
         }
-        r.steps << step->description;
+        r.steps << described(*step);
     }
     for (const QString& sql : stampStatements(connection->dialect(), program)) {
         if (!run.ExecSql(sql)) {

@@ -7,6 +7,7 @@
 // transaction (a comment on the database would do neither). A database holding every table but
 // no version is the first release's, once its tables and columns are found as the schema has them.
 #include "connection.h"
+#include "trtext.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -79,9 +80,9 @@ QString refuseNewerSqliteFile(const DbLocation& location);
 UpgradeResult upgradeSchema(DbConnection* connection, const UpgradeOptions& options = {});
 
 namespace UpgradeText {
-inline const QString Failed = QStringLiteral("数据库升级失败！");
-inline const QString BackupFailed = QStringLiteral("升级前备份数据库失败，数据库没有升级。");
-inline const QString ShapeUnknown = QStringLiteral("数据库的表结构与本系统不符，无法升级。");
+inline constexpr TrText Failed{"Upgrade", QT_TRANSLATE_NOOP("Upgrade", "数据库升级失败！")};
+inline constexpr TrText BackupFailed{"Upgrade", QT_TRANSLATE_NOOP("Upgrade", "升级前备份数据库失败，数据库没有升级。")};
+inline constexpr TrText ShapeUnknown{"Upgrade", QT_TRANSLATE_NOOP("Upgrade", "数据库的表结构与本系统不符，无法升级。")};
 QString newerDatabase(int database, int program); // "数据库版本(N)比程序新(M)，请升级程序。"
 }
 

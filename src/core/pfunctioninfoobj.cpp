@@ -1,9 +1,13 @@
 #include "pfunctioninfoobj.h"
 
+#include "codes.h"
+
+#include <QCoreApplication>
+
 namespace qavo {
 
-const QString TPFunctionInfoObj::NoPermissionText = QStringLiteral("您无权限操作,请与管理员联系！");
-const QString TPFunctionInfoObj::NoPermissionTitle = QStringLiteral("提示");
+const TrText TPFunctionInfoObj::NoPermissionText{"TPFunctionInfoObj", QT_TRANSLATE_NOOP("TPFunctionInfoObj", "您无权限操作,请与管理员联系！")};
+const TrText TPFunctionInfoObj::NoPermissionTitle{"TPFunctionInfoObj", QT_TRANSLATE_NOOP("TPFunctionInfoObj", "提示")};
 
 TPFunctionInfoObj::TPFunctionInfoObj(DbConnection* connection) : m_runner(connection) {}
 
@@ -40,12 +44,17 @@ bool TPFunctionInfoObj::SetState(const TPFunction& f)
 
 bool TPFunctionInfoObj::QueryFunctions(qint64 operatorId, SqlResult* out)
 {
+    // The column names below, which the grid shows translated.
+    [[maybe_unused]] static const char* const captions[] = {
+        QT_TRANSLATE_NOOP("Caption", "功能名称"), QT_TRANSLATE_NOOP("Caption", "操作权限"), QT_TRANSLATE_NOOP("Caption", "状态")};
     const bool ok = m_runner.OpenQuery(
         QStringLiteral("SELECT ROW_ID,VIP_MANAGER_ID,FUNCTION_NAME AS \"功能名称\","
-                       " CASE READ_FLAG WHEN '0' THEN '只读' WHEN '1' THEN '修改' ELSE '未知' END AS \"操作权限\","
-                       " CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\""
+                       " CASE READ_FLAG WHEN '0' THEN ? WHEN '1' THEN ? ELSE ? END AS \"操作权限\","
+                       " CASE STATE WHEN 'G0A' THEN ? ELSE ? END AS \"状态\""
                        " FROM VIP_MANAGER_FUNCTION WHERE VIP_MANAGER_ID=? ORDER BY ROW_ID"),
-        {operatorId});
+        // The words are shown, never stored: they come in the language in force.
+        {QCoreApplication::translate("TPFunctionInfoObj", "只读"), QCoreApplication::translate("TPFunctionInfoObj", "修改"),
+         QCoreApplication::translate("TPFunctionInfoObj", "未知"), State::words(State::Valid), State::words(State::Invalid), operatorId});
     if (out)
         *out = m_runner.result();
     return ok;

@@ -22,8 +22,8 @@ public:
     explicit TPFunctionInfoObj(DbConnection* connection = nullptr);
 
     // Shown by the window side when HasFunction answers false.
-    static const QString NoPermissionText;  // "您无权限操作,请与管理员联系！"
-    static const QString NoPermissionTitle; // "提示"
+    static const TrText NoPermissionText;
+    static const TrText NoPermissionTitle;
 
     enum class Access { Granted, Denied, Failed };
 

@@ -6,6 +6,7 @@
 #include "pfunctioninfoobj.h"
 #include "schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -120,7 +121,7 @@ bool createPostgresDatabase(const DbLocation& location, QString* error)
 {
     static const QRegularExpression safeName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*\\z"));
     if (!safeName.match(location.databaseName).hasMatch()) {
-        *error = QStringLiteral("数据库名只能由字母、数字和下划线组成: %1").arg(location.databaseName);
+        *error = QCoreApplication::translate("Provisioning", "数据库名只能由字母、数字和下划线组成: %1").arg(location.databaseName);
         return false;
     }
     DbLocation server = location;
@@ -182,7 +183,7 @@ ProvisionResult provisionSchema(DbConnection* connection)
     }
     if (inside != 0) {
         return failed(ProvisionText::TitleWarning, ProvisionText::LoadFailed,
-                      QStringLiteral("数据库中只有 %1 张表（应有 %2 张），不是完整的本系统数据库")
+                      QCoreApplication::translate("Provisioning", "数据库中只有 %1 张表（应有 %2 张），不是完整的本系统数据库")
                           .arg(inside)
                           .arg(TDataBaseObj::schemaTableCount()));
     }
@@ -212,7 +213,7 @@ ProvisionResult provisionDatabase(const DbLocation& location, NewSqliteFile newF
     auto& pool = TDataConnPool::instance();
     if (newFile == NewSqliteFile::Refuse && sqliteFileMissing(location))
         return failed(ProvisionText::TitleWarning, ProvisionText::LoadFailed,
-                      QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(QFileInfo(location.path).absoluteFilePath())));
+                      QCoreApplication::translate("Provisioning", "数据库文件不存在: %1").arg(QDir::toNativeSeparators(QFileInfo(location.path).absoluteFilePath())));
     QString error;
     if (!pool.open(location, &error)) {
         if (location.dialect != Dialect::Postgres || !isMissingDatabase(error))

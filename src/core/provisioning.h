@@ -3,6 +3,7 @@
 // and the root department, all or nothing. Later starts cost one existence query.
 #include "connection.h"
 #include "tpublic.h"
+#include "trtext.h"
 
 namespace qavo {
 
@@ -48,12 +49,12 @@ ProvisionResult provisionDatabase(const DbLocation& location, NewSqliteFile newF
 ProvisionResult provisionSchema(DbConnection* connection);
 
 namespace ProvisionText {
-inline const QString LoadFailed = QStringLiteral("数据库加载失败！");
-inline const QString TablesFailed = QStringLiteral("创建数据库表结构失败！");
-inline const QString SeedFailed = QStringLiteral("初始化数据失败！");
-inline const QString TitleWarning = QStringLiteral("警告");
-inline const QString TitleReminder = QStringLiteral("提醒");
-inline const QString FileMissing = QStringLiteral("数据库文件不存在，是否新建？");
+inline constexpr TrText LoadFailed{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "数据库加载失败！")};
+inline constexpr TrText TablesFailed{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "创建数据库表结构失败！")};
+inline constexpr TrText SeedFailed{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "初始化数据失败！")};
+inline constexpr TrText TitleWarning{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "警告")};
+inline constexpr TrText TitleReminder{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "提醒")};
+inline constexpr TrText FileMissing{"Provisioning", QT_TRANSLATE_NOOP("Provisioning", "数据库文件不存在，是否新建？")};
 }
 
 } // namespace qavo

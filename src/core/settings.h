@@ -33,6 +33,7 @@ inline const QString PrintEscPosTarget = QStringLiteral("printing/escposTarget")
 inline const QString PrintEscPosDots = QStringLiteral("printing/escposDots");
 inline const QString BackupFolder = QStringLiteral("backup/folder");
 inline const QString BackupKeep = QStringLiteral("backup/keep");
+inline const QString Language = QStringLiteral("ui/language");
 } // namespace SettingKey
 
 struct SettingDef {
@@ -50,6 +51,8 @@ struct SettingDef {
 const QList<SettingDef>& settingDefs();
 const SettingDef* findSettingDef(const QString& key);
 QString settingDefault(const QString& key);
+// A setting's title in the language in force.
+QString settingTitle(const SettingDef& def);
 
 enum class SettingSource { CommandLine, Environment, UserFile, SiteFile, Default };
 QString sourceName(SettingSource source);

@@ -1,6 +1,8 @@
 #pragma once
 // Failed statements reach the user through one installable reporter: the program shows a box,
 // tests record what was reported, tools print to standard error.
+#include "trtext.h"
+
 #include <QSqlError>
 #include <QString>
 
@@ -39,9 +41,9 @@ public:
 // their reason, and runners report it even when quiet, so the user is never left with no text.
 QString sqlFailureCause(const QSqlError& error);
 namespace SqlCause {
-inline const QString DiskFull = QStringLiteral("磁盘已满，数据没有保存");
-inline const QString ReadOnlyFile = QStringLiteral("数据库文件只读，数据没有保存（请检查数据库文件及其文件夹的写权限）");
-inline const QString ReadOnlyServer = QStringLiteral("数据库服务器只允许读取（可能连到了备用服务器），数据没有保存");
+inline constexpr TrText DiskFull{"SqlError", QT_TRANSLATE_NOOP("SqlError", "磁盘已满，数据没有保存")};
+inline constexpr TrText ReadOnlyFile{"SqlError", QT_TRANSLATE_NOOP("SqlError", "数据库文件只读，数据没有保存（请检查数据库文件及其文件夹的写权限）")};
+inline constexpr TrText ReadOnlyServer{"SqlError", QT_TRANSLATE_NOOP("SqlError", "数据库服务器只允许读取（可能连到了备用服务器），数据没有保存")};
 }
 
 // A unique index refused the row (SQLite 2067/19, PostgreSQL 23505).

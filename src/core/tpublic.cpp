@@ -4,12 +4,13 @@
 #include "gridtable.h"
 #include "sqlerror.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace qavo {
 
-const QString TPublic::QueryErrorText = QStringLiteral("您输入的SQL语句查询出错！");
-const QString TPublic::ExecErrorText = QStringLiteral("您输入的SQL语句出错！");
+const TrText TPublic::QueryErrorText{"TPublic", QT_TRANSLATE_NOOP("TPublic", "您输入的SQL语句查询出错！")};
+const TrText TPublic::ExecErrorText{"TPublic", QT_TRANSLATE_NOOP("TPublic", "您输入的SQL语句出错！")};
 
 QVariant bindable(const QVariant& value)
 {
@@ -135,7 +136,7 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
         }
     };
     if (!c) {
-        m_lastError = QSqlError(QStringLiteral("数据库未连接"), QString(), QSqlError::ConnectionError);
+        m_lastError = QSqlError(QCoreApplication::translate("DbConnection", "数据库未连接"), QString(), QSqlError::ConnectionError);
     } else if (faults::nextStatementFails()) {
         m_lastError = QSqlError(QStringLiteral("injected failure"), QString(), QSqlError::StatementError);
     } else if (!c->ensureUsable()) {
@@ -158,7 +159,7 @@ bool TPublic::run(const QString& sql, const QVariantList& params, const Reader& 
     const bool lost = !ok && c && c->isLost();
     const QString cause = ok ? QString() : sqlFailureCause(m_lastError);
     if (!ok && !lost && (!m_quiet || !cause.isEmpty()))
-        reportSqlError({QStringLiteral("错误"), errorText, sql, cause.isEmpty() ? m_lastError.text() : cause + QLatin1Char('\n') + m_lastError.text()});
+        reportSqlError({QCoreApplication::translate("TPublic", "错误"), errorText, sql, cause.isEmpty() ? m_lastError.text() : cause + QLatin1Char('\n') + m_lastError.text()});
     return ok;
 }
 

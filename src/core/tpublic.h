@@ -3,6 +3,7 @@
 // result whole and reports a failure through the installed reporter. It never throws.
 #include "connection.h"
 #include "sqlresult.h"
+#include "trtext.h"
 
 #include <QSqlError>
 #include <QVariantList>
@@ -42,8 +43,8 @@ public:
     DbConnection* connection() const { return m_connection ? m_connection : currentConnection(); }
     Dialect dialect() const;
 
-    static const QString QueryErrorText; // "您输入的SQL语句查询出错！"
-    static const QString ExecErrorText;  // "您输入的SQL语句出错！"
+    static const TrText QueryErrorText;
+    static const TrText ExecErrorText;
 
 private:
     // Reads the rows of an executed query; a failure while reading comes back.

@@ -4,6 +4,8 @@
 #include "schema.h"
 #include "tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 QString widthRefusal(const QString& table, const QString& column, const QString& caption, const QString& text)
@@ -11,7 +13,7 @@ QString widthRefusal(const QString& table, const QString& column, const QString&
     const int width = columnWidth(table, column);
     if (width <= 0 || gbkLength(text) <= width)
         return {};
-    return QStringLiteral("%1太长：最多 %2 个字节（一个汉字占两个字节），现在是 %3 个字节。").arg(caption).arg(width).arg(gbkLength(text));
+    return QCoreApplication::translate("Writes", "%1太长：最多 %2 个字节（一个汉字占两个字节），现在是 %3 个字节。").arg(caption).arg(width).arg(gbkLength(text));
 }
 
 QString firstWidthRefusal(const QList<WidthCheck>& checks)

@@ -2,13 +2,13 @@
 
 #include "messagebox.h"
 
-namespace qavo {
+#include <QCoreApplication>
 
-const QString DialogNotAvailableText = QStringLiteral("此功能尚未开放，敬请期待！");
+namespace qavo {
 
 void showDialogNotAvailable(QWidget* parent)
 {
-    MessageBox::information(parent, QStringLiteral("提示"), DialogNotAvailableText);
+    MessageBox::information(parent, QCoreApplication::translate("Dialogs", "提示"), DialogNotAvailableText);
 }
 
 BillWindowEntry billWindowEntry(qint64 destineId, bool merged, const std::function<QString(const QString& caption)>& cell)
@@ -16,6 +16,7 @@ BillWindowEntry billWindowEntry(qint64 destineId, bool merged, const std::functi
     BillWindowEntry e;
     e.destineId = destineId;
     e.merged = merged;
+    // The listing's column names, not what the grid shows.
     e.servName = cell(QStringLiteral("姓名"));
     e.cardName = cell(QStringLiteral("所持卡"));
     e.startTime = cell(QStringLiteral("开始时间"));

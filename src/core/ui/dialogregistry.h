@@ -3,6 +3,8 @@
 // consumption history and the history the customer chooser without a link cycle. Each dialog is
 // an entry with the types it takes and gives back, so the compiler checks both ends; each
 // subsystem's window library provides its dialogs at start, next to its windows.
+#include "core/trtext.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -53,7 +55,7 @@ struct ChosenRoom {
 };
 
 // Shown when nobody provides a dialog.
-extern const QString DialogNotAvailableText; // "此功能尚未开放，敬请期待！"
+inline constexpr TrText DialogNotAvailableText{"Dialogs", QT_TRANSLATE_NOOP("Dialogs", "此功能尚未开放，敬请期待！")};
 void showDialogNotAvailable(QWidget* parent);
 
 template <class Result, class... Args>

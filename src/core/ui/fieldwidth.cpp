@@ -1,10 +1,13 @@
 #include "fieldwidth.h"
 
 #include "core/gbk.h"
+#include "core/language.h"
 #include "core/schema.h"
 #include "core/writes.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QLocale>
 #include <QLineEdit>
 
 namespace qavo {
@@ -40,8 +43,10 @@ void capToColumn(QLineEdit* edit, const QString& table, const QString& column)
 QDateEdit* newDatePicker(QWidget* parent, const QDate& initial)
 {
     auto* d = new QDateEdit(parent);
-    d->setDisplayFormat(QStringLiteral("yyyy年-MM月-dd日"));
+    d->setDisplayFormat(QCoreApplication::translate("DatePicker", "yyyy年-MM月-dd日"));
     d->setCalendarPopup(true);
+    // The popup's month and day names in the program's language, not the machine's.
+    d->setLocale(QLocale(Language::current()));
     d->setDate(initial);
     return d;
 }

@@ -36,7 +36,7 @@ protected:
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("餐厅前台管理系统"));
+        p.drawText(rect(), Qt::AlignCenter, TFormLogin::tr("餐厅前台管理系统"));
     }
 };
 } // namespace
@@ -44,7 +44,7 @@ protected:
 TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormLogin"));
-    setWindowTitle(QStringLiteral("系统登录"));
+    setWindowTitle(tr("系统登录"));
     // No caption buttons: the dialog is left only through "  退    出".
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setProperty("qavoOwnEnterKeys", true);
@@ -55,10 +55,10 @@ TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
     EditPassword->setObjectName(QStringLiteral("EditPassword"));
     EditPassword->setEchoMode(QLineEdit::Password);
     EditPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;")); // "*"
-    SB_In = new QPushButton(QStringLiteral("  进入系统"), this);
+    SB_In = new QPushButton(tr("  进入系统"), this);
     SB_In->setObjectName(QStringLiteral("SB_In"));
     SB_In->setAutoDefault(false);
-    LogoutBtn = new QPushButton(QStringLiteral("  退    出"), this);
+    LogoutBtn = new QPushButton(tr("  退    出"), this);
     LogoutBtn->setObjectName(QStringLiteral("LogoutBtn"));
     LogoutBtn->setAutoDefault(false);
 
@@ -67,9 +67,9 @@ TFormLogin::TFormLogin(QWidget* parent) : QDialog(parent)
     outer->addWidget(new LoginBanner(this));
     auto* grid = new QGridLayout;
     grid->setContentsMargins(24, 12, 24, 16);
-    grid->addWidget(new QLabel(QStringLiteral("用户："), this), 0, 0);
+    grid->addWidget(new QLabel(tr("用户："), this), 0, 0);
     grid->addWidget(EditUser, 0, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("密码："), this), 1, 0);
+    grid->addWidget(new QLabel(tr("密码："), this), 1, 0);
     grid->addWidget(EditPassword, 1, 1, 1, 2);
     grid->addWidget(SB_In, 2, 1);
     grid->addWidget(LogoutBtn, 2, 2);

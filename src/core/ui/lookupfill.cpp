@@ -4,11 +4,10 @@
 #include "messagebox.h"
 #include "sumgrid.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 namespace qavo {
-
-const QString NoFreeRoomText = QStringLiteral("已没有空闲的客房，抱歉！");
 
 namespace {
 
@@ -83,7 +82,7 @@ bool fillFreeRooms(TComboKeyBox* combo, TFunction* f)
     fillCombo(combo, items, true);
     // A failed statement has had its own box already.
     if (items.isEmpty() && rooms.ok())
-        MessageBox::information(combo, QStringLiteral("提示"), NoFreeRoomText);
+        MessageBox::information(combo, QCoreApplication::translate("Lookups", "提示"), NoFreeRoomText);
     return !items.isEmpty();
 }
 

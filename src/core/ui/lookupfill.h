@@ -3,6 +3,7 @@
 // window fills them: each drop-down fill empties the control first; "choose first" fills
 // pick the first entry when there is one, the others leave nothing chosen.
 #include "core/lookups.h"
+#include "core/trtext.h"
 
 class QTreeWidget;
 
@@ -12,7 +13,7 @@ class TComboKeyBox;
 class TCheckListKeyBox;
 class TSumGrid;
 
-extern const QString NoFreeRoomText; // "已没有空闲的客房，抱歉！"
+inline constexpr TrText NoFreeRoomText{"Lookups", QT_TRANSLATE_NOOP("Lookups", "已没有空闲的客房，抱歉！")};
 
 // Empties the list and adds the entries; chooses the first one when chooseFirst and there is one.
 void fillCombo(TComboKeyBox* combo, const KeyItems& items, bool chooseFirst);

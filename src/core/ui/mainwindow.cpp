@@ -3,6 +3,7 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/currentoperator.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/settingsform.h"
@@ -41,12 +42,10 @@ namespace qavo {
 const QString TfrmMain::DestineListClass = QStringLiteral("TfrmDestineList");
 const QString TfrmMain::RoomBoardClass = QStringLiteral("TfrmRoomListNew");
 const QString TfrmMain::CalendarClass = QStringLiteral("TDatePanel");
-const QString TfrmMain::NotAvailableText = QStringLiteral("此功能尚未开放，敬请期待！");
-const QString TfrmMain::ProductBanner = QStringLiteral("餐厅前台管理系统 - ");
+const TrText TfrmMain::NotAvailableText{"qavo::TfrmMain", QT_TRANSLATE_NOOP("qavo::TfrmMain", "此功能尚未开放，敬请期待！")};
+const TrText TfrmMain::ProductBanner{"qavo::TfrmMain", QT_TRANSLATE_NOOP("qavo::TfrmMain", "餐厅前台管理系统 - ")};
 
 namespace {
-
-const QString Tip = QStringLiteral("提示");
 
 QHash<QString, TfrmMain::MainCommand>& mainCommands()
 {
@@ -95,18 +94,37 @@ struct LeftEntry {
     const char* panel; // null: quits
 };
 const LeftEntry LeftEntries[] = {
-    {"&1", "来电管理", "paDestine"}, {"&2", "客户管理", "paServ"}, {"&3", "节日相片", "paPic"}, {"&4", "收入分析", "paSta"},
-    {"&5", "营业设置", "paBack"},    {"&6", "房台设置", "paForv"}, {"&7", "酒菜设置", "paReso"}, {"&8", "权限设置", "paDep"},
-    {"&9", "系统管理", "paSys"},     {"&0", "退出系统", nullptr},
+    {"&1", QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理"), "paDestine"},
+    {"&2", QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户管理"), "paServ"},
+    {"&3", QT_TRANSLATE_NOOP("qavo::TfrmMain", "节日相片"), "paPic"},
+    {"&4", QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), "paSta"},
+    {"&5", QT_TRANSLATE_NOOP("qavo::TfrmMain", "营业设置"), "paBack"},
+    {"&6", QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台设置"), "paForv"},
+    {"&7", QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜设置"), "paReso"},
+    {"&8", QT_TRANSLATE_NOOP("qavo::TfrmMain", "权限设置"), "paDep"},
+    {"&9", QT_TRANSLATE_NOOP("qavo::TfrmMain", "系统管理"), "paSys"},
+    {"&0", QT_TRANSLATE_NOOP("qavo::TfrmMain", "退出系统"), nullptr},
 };
 
 const std::pair<const char*, const char*> Panels[] = {
-    {"paDestine", "来电管理"}, {"paServ", "客户管理"}, {"paPic", "客户节日与相片"}, {"paSta", "收入分析"}, {"paBack", "营业设置"},
-    {"paForv", "房台设置"},   {"paReso", "酒菜与库存"}, {"paDep", "人员与权限"},     {"paSys", "系统管理"},
+    {"paDestine", QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理")},
+    {"paServ", QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户管理")},
+    {"paPic", QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户节日与相片")},
+    {"paSta", QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析")},
+    {"paBack", QT_TRANSLATE_NOOP("qavo::TfrmMain", "营业设置")},
+    {"paForv", QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台设置")},
+    {"paReso", QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜与库存")},
+    {"paDep", QT_TRANSLATE_NOOP("qavo::TfrmMain", "人员与权限")},
+    {"paSys", QT_TRANSLATE_NOOP("qavo::TfrmMain", "系统管理")},
 };
 
-const char* const SystemHints[] = {"请将备份的数备\\资料存放到安全的空间", "错误:1月1日或1.1  正确:一月一日", "备份数据名件文不可以使用阿拉伯数字",
-                                   "请每天备份一次数据", "请单独备份客户档案和菜单方便恢复\\更新"};
+const char* const SystemHints[] = {
+    QT_TRANSLATE_NOOP("qavo::TfrmMain", "请将备份的数备\\资料存放到安全的空间"),
+    QT_TRANSLATE_NOOP("qavo::TfrmMain", "错误:1月1日或1.1  正确:一月一日"),
+    QT_TRANSLATE_NOOP("qavo::TfrmMain", "备份数据名件文不可以使用阿拉伯数字"),
+    QT_TRANSLATE_NOOP("qavo::TfrmMain", "请每天备份一次数据"),
+    QT_TRANSLATE_NOOP("qavo::TfrmMain", "请单独备份客户档案和菜单方便恢复\\更新"),
+};
 
 } // namespace
 
@@ -181,15 +199,15 @@ const PanelButton PanelButtons[] = {
 };
 
 const ToolButton ToolButtons[] = {
-    {"spbDest", "来电预定", "&/", ToolButton::Desk, Function::CallBooking, nullptr},
-    {"spbGetBill", "点单", "&.", ToolButton::ListCommand, Function::Ordering, &ReservationActions::GetBill},
-    {"spbPayBill", "结帐", "&,", ToolButton::ListCommand, Function::Checkout, &ReservationActions::PayBill},
-    {"spbConvBill", "转换", "", ToolButton::ListCommand, Function::Transfer, &ReservationActions::ConvBill},
-    {"spbGroupBill", "合并", "", ToolButton::ListCommand, Function::Merge, &ReservationActions::GroupBill},
-    {"spbCancelBill", "撤消", "", ToolButton::ListCommand, Function::Cancel, &ReservationActions::CancelBill},
-    {"spbViewBill", "查询", "", ToolButton::ListCommand, Function::Query, &ReservationActions::ViewBill},
-    {"spbWnl", "万年历", "&,", ToolButton::Calendar, NoPermission, nullptr},
-    {"SpeedButton24", "客房列表", "&m", ToolButton::RoomBoard, NoPermission, nullptr},
+    {"spbDest", QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电预定"), "&/", ToolButton::Desk, Function::CallBooking, nullptr},
+    {"spbGetBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "点单"), "&.", ToolButton::ListCommand, Function::Ordering, &ReservationActions::GetBill},
+    {"spbPayBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "结帐"), "&,", ToolButton::ListCommand, Function::Checkout, &ReservationActions::PayBill},
+    {"spbConvBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "转换"), "", ToolButton::ListCommand, Function::Transfer, &ReservationActions::ConvBill},
+    {"spbGroupBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "合并"), "", ToolButton::ListCommand, Function::Merge, &ReservationActions::GroupBill},
+    {"spbCancelBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "撤消"), "", ToolButton::ListCommand, Function::Cancel, &ReservationActions::CancelBill},
+    {"spbViewBill", QT_TRANSLATE_NOOP("qavo::TfrmMain", "查询"), "", ToolButton::ListCommand, Function::Query, &ReservationActions::ViewBill},
+    {"spbWnl", QT_TRANSLATE_NOOP("qavo::TfrmMain", "万年历"), "&,", ToolButton::Calendar, NoPermission, nullptr},
+    {"SpeedButton24", QT_TRANSLATE_NOOP("qavo::TfrmMain", "客房列表"), "&m", ToolButton::RoomBoard, NoPermission, nullptr},
 };
 
 // The menu commands: open a window (OpenLoad also loads it with "1"), or show the calendar or
@@ -202,35 +220,35 @@ struct MenuItem {
     const char* className;
 };
 const MenuItem MenuItems[] = {
-    {"来电管理", "来电预定", Qt::CTRL | Qt::Key_Z, MenuItem::Open, "TfrmDestine"},
-    {"来电管理", "点菜结帐", Qt::CTRL | Qt::Key_X, MenuItem::OpenLoad, "TfrmDestineList"},
-    {"来电管理", "万年历", Qt::CTRL | Qt::Key_C, MenuItem::Calendar, nullptr},
-    {"来电管理", "显示桌面", Qt::CTRL | Qt::Key_V, MenuItem::RoomBoard, nullptr},
-    {"档案编辑", "客户档案编辑", Qt::CTRL | Qt::Key_A, MenuItem::Open, "TfrmSevice"},
-    {"档案编辑", "客户留言", Qt::CTRL | Qt::Key_S, MenuItem::Open, "TfrmServComment"},
-    {"档案编辑", "客源管理", Qt::CTRL | Qt::Key_D, MenuItem::Open, "TfrmRecommend"},
-    {"档案编辑", "会员管理", Qt::CTRL | Qt::Key_F, MenuItem::Open, "TfrmResourceInput"},
-    {"相片签名", "相片签名", Qt::CTRL | Qt::Key_Q, MenuItem::Open, "TfrmServImage"},
-    {"相片签名", "客户节日", Qt::CTRL | Qt::Key_W, MenuItem::Open, "TfrmServSpeDay"},
-    {"收入分析", "房台酒菜查询", Qt::CTRL | Qt::Key_E, MenuItem::Open, "TfrmSta"},
-    {"收入分析", "每日营业明细", Qt::CTRL | Qt::Key_R, MenuItem::Open, "TfrmDaySta"},
-    {"收入分析", "每月营业明细", Qt::CTRL | Qt::Key_T, MenuItem::Open, "TfrmMonthSta"},
-    {"收入分析", "部门成本分析", Qt::CTRL | Qt::Key_Y, MenuItem::Open, "TfrmCbSta"},
-    {"收入分析", "客户消费查询", Qt::CTRL | Qt::Key_U, MenuItem::Open, "TfrmConsumeHistory"},
-    {"收入分析", "付款明细记录", Qt::CTRL | Qt::Key_I, MenuItem::Open, "TfrmCardSta"},
-    {"收入分析", "员工销售查询", Qt::CTRL | Qt::Key_O, MenuItem::Open, "TfrmEmpSta"},
-    {"收入分析", "收银明细查询", Qt::CTRL | Qt::Key_P, MenuItem::Open, "TfrmSySta"},
-    {"营业设置", "卡类设置", Qt::CTRL | Qt::Key_M, MenuItem::Open, "TfrmCardSet"},
-    {"营业设置", "点单方式", Qt::CTRL | Qt::Key_N, MenuItem::Open, "TfrmDoSet"},
-    {"营业设置", "付款方式", Qt::CTRL | Qt::Key_B, MenuItem::Open, "TfrmPaySet"},
-    {"房台编辑", "房台大类编辑", Qt::CTRL | Qt::Key_L, MenuItem::Open, "TfrmRoomType"},
-    {"房台编辑", "房台项目明细", Qt::CTRL | Qt::Key_K, MenuItem::Open, "TfrmRoom"},
-    {"酒菜编辑", "酒菜大类编辑", Qt::CTRL | Qt::Key_J, MenuItem::Open, "TfrmResourceGroup"},
-    {"酒菜编辑", "酒菜类别编辑", Qt::CTRL | Qt::Key_H, MenuItem::Open, "TfrmResourceTwoGroup"},
-    {"酒菜编辑", "酒菜项目明细", Qt::CTRL | Qt::Key_G, MenuItem::Open, "TfrmResource"},
-    {"权限设置", "级别明细设置", QKeyCombination(Qt::Key_F9), MenuItem::Open, "TManagerLeveForm"},
-    {"权限设置", "部门人员编辑", QKeyCombination(Qt::Key_F10), MenuItem::Open, "TDeptForm"},
-    {"权限设置", "员工操作权限", QKeyCombination(Qt::Key_F11), MenuItem::Open, "TfrmFunction"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电预定"), Qt::CTRL | Qt::Key_Z, MenuItem::Open, "TfrmDestine"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "点菜结帐"), Qt::CTRL | Qt::Key_X, MenuItem::OpenLoad, "TfrmDestineList"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "万年历"), Qt::CTRL | Qt::Key_C, MenuItem::Calendar, nullptr},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "来电管理"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "显示桌面"), Qt::CTRL | Qt::Key_V, MenuItem::RoomBoard, nullptr},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "档案编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户档案编辑"), Qt::CTRL | Qt::Key_A, MenuItem::Open, "TfrmSevice"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "档案编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户留言"), Qt::CTRL | Qt::Key_S, MenuItem::Open, "TfrmServComment"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "档案编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "客源管理"), Qt::CTRL | Qt::Key_D, MenuItem::Open, "TfrmRecommend"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "档案编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "会员管理"), Qt::CTRL | Qt::Key_F, MenuItem::Open, "TfrmResourceInput"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "相片签名"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "相片签名"), Qt::CTRL | Qt::Key_Q, MenuItem::Open, "TfrmServImage"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "相片签名"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户节日"), Qt::CTRL | Qt::Key_W, MenuItem::Open, "TfrmServSpeDay"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台酒菜查询"), Qt::CTRL | Qt::Key_E, MenuItem::Open, "TfrmSta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "每日营业明细"), Qt::CTRL | Qt::Key_R, MenuItem::Open, "TfrmDaySta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "每月营业明细"), Qt::CTRL | Qt::Key_T, MenuItem::Open, "TfrmMonthSta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "部门成本分析"), Qt::CTRL | Qt::Key_Y, MenuItem::Open, "TfrmCbSta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "客户消费查询"), Qt::CTRL | Qt::Key_U, MenuItem::Open, "TfrmConsumeHistory"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "付款明细记录"), Qt::CTRL | Qt::Key_I, MenuItem::Open, "TfrmCardSta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "员工销售查询"), Qt::CTRL | Qt::Key_O, MenuItem::Open, "TfrmEmpSta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "收入分析"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "收银明细查询"), Qt::CTRL | Qt::Key_P, MenuItem::Open, "TfrmSySta"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "营业设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "卡类设置"), Qt::CTRL | Qt::Key_M, MenuItem::Open, "TfrmCardSet"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "营业设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "点单方式"), Qt::CTRL | Qt::Key_N, MenuItem::Open, "TfrmDoSet"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "营业设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "付款方式"), Qt::CTRL | Qt::Key_B, MenuItem::Open, "TfrmPaySet"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台大类编辑"), Qt::CTRL | Qt::Key_L, MenuItem::Open, "TfrmRoomType"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "房台项目明细"), Qt::CTRL | Qt::Key_K, MenuItem::Open, "TfrmRoom"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜大类编辑"), Qt::CTRL | Qt::Key_J, MenuItem::Open, "TfrmResourceGroup"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜类别编辑"), Qt::CTRL | Qt::Key_H, MenuItem::Open, "TfrmResourceTwoGroup"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜编辑"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "酒菜项目明细"), Qt::CTRL | Qt::Key_G, MenuItem::Open, "TfrmResource"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "权限设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "级别明细设置"), QKeyCombination(Qt::Key_F9), MenuItem::Open, "TManagerLeveForm"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "权限设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "部门人员编辑"), QKeyCombination(Qt::Key_F10), MenuItem::Open, "TDeptForm"},
+    {QT_TRANSLATE_NOOP("qavo::TfrmMain", "权限设置"), QT_TRANSLATE_NOOP("qavo::TfrmMain", "员工操作权限"), QKeyCombination(Qt::Key_F11), MenuItem::Open, "TfrmFunction"},
 };
 
 } // namespace
@@ -319,7 +337,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent), m_store(std::make_uni
     buildMenus();
     buildContextMenu();
 
-    statusBar()->addWidget(new QLabel(QStringLiteral("用户："), this));
+    statusBar()->addWidget(new QLabel(tr("用户："), this));
     m_userLabel = new QLabel(this);
     m_userLabel->setObjectName(QStringLiteral("lblOperatorName"));
     statusBar()->addWidget(m_userLabel, 1);
@@ -392,7 +410,7 @@ void TfrmMain::buildLeftColumn(QWidget* column)
     for (const LeftEntry& e : LeftEntries) {
         auto* b = new QToolButton(column);
         const QString caption = QString::fromUtf8(e.caption);
-        const QString label = QString::fromUtf8(e.label);
+        const QString label = tr(e.label);
         b->setObjectName(QStringLiteral("btnLeft%1").arg(caption.mid(1)));
         // The caption keeps its accelerator, so Alt+digit presses the button.
         b->setText(caption + QLatin1Char(' ') + label);
@@ -458,16 +476,16 @@ void TfrmMain::buildPanels()
 {
     QHash<QString, QWidget*> byName;
     for (const auto& [name, caption] : Panels)
-        byName.insert(QString::fromLatin1(name), addPanel(QString::fromLatin1(name), QString::fromUtf8(caption)));
+        byName.insert(QString::fromLatin1(name), addPanel(QString::fromLatin1(name), tr(caption)));
     for (const PanelButton& b : PanelButtons) {
-        const QString caption = b.kind == PanelButton::Calendar ? QStringLiteral("万年历") : functionName(b.function);
+        const QString caption = b.kind == PanelButton::Calendar ? tr("万年历") : functionCaption(functionName(b.function));
         addFunctionButton(byName.value(QString::fromLatin1(b.panel)), QString::fromLatin1(b.objectName), caption,
                           [this, b] { runPanelButton(b); });
     }
     auto* sys = static_cast<QGridLayout*>(byName.value(QStringLiteral("paSys"))->layout());
     int row = 10;
     for (const char* h : SystemHints) {
-        auto* l = new QLabel(QString::fromUtf8(h), sys->parentWidget());
+        auto* l = new QLabel(tr(h), sys->parentWidget());
         l->setStyleSheet(QStringLiteral("color: #b00000;"));
         sys->addWidget(l, row++, 0, 1, 5);
     }
@@ -594,7 +612,7 @@ bool TfrmMain::OpenWindow(const QString& className)
         return false;
     }
     if (!isWindowClassRegistered(className)) {
-        MessageBox::information(this, Tip, NotAvailableText);
+        MessageBox::information(this, tr("提示"), NotAvailableText);
         return false;
     }
     CloseCurrentWindow();
@@ -699,7 +717,7 @@ void TfrmMain::listAction(FunctionKey function, ReservationAction action)
         return;
     }
     if (!isWindowClassRegistered(DestineListClass)) {
-        MessageBox::information(this, Tip, NotAvailableText);
+        MessageBox::information(this, tr("提示"), NotAvailableText);
         return;
     }
     CloseCurrentWindow();
@@ -714,7 +732,7 @@ void TfrmMain::ShowCalendar()
         return;
     if (!m_calendar) {
         if (!isWindowClassRegistered(CalendarClass)) {
-            MessageBox::information(this, Tip, NotAvailableText);
+            MessageBox::information(this, tr("提示"), NotAvailableText);
             return;
         }
         QWidget* created = createWindowByClassName(CalendarClass, m_stage);
@@ -751,7 +769,7 @@ void TfrmMain::runCommand(const QString& functionName)
 {
     const auto it = mainCommands().constFind(functionName);
     if (it == mainCommands().constEnd()) {
-        MessageBox::information(this, Tip, NotAvailableText);
+        MessageBox::information(this, tr("提示"), NotAvailableText);
         return;
     }
     (*it)(this);
@@ -759,7 +777,7 @@ void TfrmMain::runCommand(const QString& functionName)
 
 void TfrmMain::fullRestore()
 {
-    if (!MessageBox::question(this, QStringLiteral("提醒"), QStringLiteral("数据全还原需要关闭应用程序,继续吗？")))
+    if (!MessageBox::question(this, tr("提醒"), tr("数据全还原需要关闭应用程序,继续吗？")))
         return;
     const QString folder = m_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : m_programFolder;
     // Beside the program in a build folder; installed, under libexec of the same prefix.
@@ -780,11 +798,11 @@ void TfrmMain::fullRestore()
         location.password.clear();
         args << QStringLiteral("--database") << location.toUrl();
     }
-    args << QStringLiteral("--pid") << QString::number(QCoreApplication::applicationPid());
+    args << QStringLiteral("--pid") << QString::number(QCoreApplication::applicationPid()) << Language::passOn();
     restore.setArguments(args);
     restore.setProcessEnvironment(env);
     if (!restore.startDetached())
-        MessageBox::critical(this, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
+        MessageBox::critical(this, tr("错误"), tr("指定程序启动失败!"));
     // Either way the program ends so that the restore can replace the database.
     m_quitConfirmed = true;
     close();
@@ -802,7 +820,7 @@ void TfrmMain::buildToolBar(QWidget* bar)
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
     for (const ToolButton& t : ToolButtons) {
-        const QString caption = QString::fromUtf8(t.caption);
+        const QString caption = tr(t.caption);
         const QString accel = QString::fromUtf8(t.accel);
         auto* b = new QToolButton(bar);
         b->setObjectName(QString::fromLatin1(t.objectName));
@@ -842,11 +860,11 @@ void TfrmMain::buildMenus()
 {
     QHash<QString, QMenu*> menus;
     for (const MenuItem& i : MenuItems) {
-        const QString title = QString::fromUtf8(i.menu);
+        const QString title = tr(i.menu);
         QMenu*& m = menus[title];
         if (!m)
             m = menuBar()->addMenu(title);
-        QAction* a = m->addAction(QString::fromUtf8(i.caption));
+        QAction* a = m->addAction(tr(i.caption));
         a->setShortcut(QKeySequence(i.key));
         m_menuKeys->add(a);
         connect(a, &QAction::triggered, this, [this, &i] {
@@ -859,8 +877,8 @@ void TfrmMain::buildMenus()
         });
     }
     // Settings of this workstation: administrators only, as they can point it at another database.
-    QMenu* system = menuBar()->addMenu(QStringLiteral("系统设置"));
-    QAction* settings = system->addAction(QStringLiteral("程序设置"));
+    QMenu* system = menuBar()->addMenu(tr("系统设置"));
+    QAction* settings = system->addAction(tr("程序设置"));
     settings->setObjectName(QStringLiteral("actSettings"));
     settings->setShortcut(QKeySequence(Qt::Key_F12));
     connect(settings, &QAction::triggered, this, [this] {
@@ -872,18 +890,18 @@ void TfrmMain::buildMenus()
         TfrmSettings form(this);
         form.exec();
     });
-    QAction* backup = menuBar()->addAction(QStringLiteral("系统备份"));
+    QAction* backup = menuBar()->addAction(tr("系统备份"));
     backup->setShortcut(QKeySequence(Qt::Key_F2));
     connect(backup, &QAction::triggered, this, [this] {
         CloseCurrentWindow();
         ShowPanel(QStringLiteral("paSys"));
     });
-    QMenu* help = menuBar()->addMenu(QStringLiteral("帮助"));
-    QAction* guide = help->addAction(QStringLiteral("使用说明"));
+    QMenu* help = menuBar()->addMenu(tr("帮助"));
+    QAction* guide = help->addAction(tr("使用说明"));
     guide->setObjectName(QStringLiteral("actGuide"));
     guide->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
     connect(guide, &QAction::triggered, this, [this] { openUserGuide(this); });
-    QAction* quit = menuBar()->addAction(QStringLiteral("退 出"));
+    QAction* quit = menuBar()->addAction(tr("退 出"));
     quit->setShortcut(QKeySequence(Qt::Key_F1));
     connect(quit, &QAction::triggered, this, &QWidget::close);
     // Menu-bar actions need to be on the window for their shortcuts to work everywhere.
@@ -895,11 +913,11 @@ void TfrmMain::buildContextMenu()
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QMenu menu(this);
-        menu.addAction(QStringLiteral("预  订"), this, [this] { openFromMenu(QStringLiteral("TfrmDestine")); });
-        menu.addAction(QStringLiteral("点  单"), this, [this] { openFromMenu(DestineListClass, QStringLiteral("1")); });
-        menu.addAction(QStringLiteral("列  表"), this, [this] { showRoomBoard(); });
-        menu.addAction(QStringLiteral("万年历"), this, [this] { ShowCalendar(); });
-        menu.addAction(QStringLiteral("退  出"), this, &QWidget::close);
+        menu.addAction(tr("预  订"), this, [this] { openFromMenu(QStringLiteral("TfrmDestine")); });
+        menu.addAction(tr("点  单"), this, [this] { openFromMenu(DestineListClass, QStringLiteral("1")); });
+        menu.addAction(tr("列  表"), this, [this] { showRoomBoard(); });
+        menu.addAction(tr("万年历"), this, [this] { ShowCalendar(); });
+        menu.addAction(tr("退  出"), this, &QWidget::close);
         menu.exec(mapToGlobal(pos));
     });
 }
@@ -908,7 +926,7 @@ void TfrmMain::buildContextMenu()
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    if (!m_quitConfirmed && !MessageBox::question(this, Tip, QStringLiteral("确定退出本系统吗？"))) {
+    if (!m_quitConfirmed && !MessageBox::question(this, tr("提示"), tr("确定退出本系统吗？"))) {
         event->ignore();
         return;
     }

@@ -79,8 +79,8 @@ public:
     static const QString RoomBoardClass;   // "TfrmRoomListNew"
     static const QString CalendarClass;    // "TDatePanel"
     // Shown when a function's window has not been built into this program.
-    static const QString NotAvailableText;
-    static const QString ProductBanner;
+    static const TrText NotAvailableText;
+    static const TrText ProductBanner;
 
     // Commands of the system panel that other libraries provide (backup, Excel exchange,
     // clearing), keyed by the function name. False means the command failed.

@@ -3,6 +3,8 @@
 // SqlException, any std::exception) would end the program, since Qt does not carry exceptions
 // through its event loop: here it is caught, shown in the default error box, and the handler
 // that raised it is abandoned while the program goes on.
+#include "core/trtext.h"
+
 #include <QApplication>
 
 namespace qavo {
@@ -10,7 +12,7 @@ namespace qavo {
 class QavoApplication : public QApplication {
     Q_OBJECT
 public:
-    static const QString ErrorTitle; // "错误"
+    static const TrText ErrorTitle;
 
     QavoApplication(int& argc, char** argv);
 
@@ -19,10 +21,5 @@ public:
     // The default error box: the error text, title "错误", error icon.
     static void showDefaultError(const QString& text);
 };
-
-// Qt's own texts (the buttons of every box, the file dialogs' "Look in", "Save"...) in
-// Simplified Chinese, from the Qt translations the system installed. False when the catalogue
-// is missing; Qt then speaks English.
-bool installQtChineseTexts();
 
 } // namespace qavo

@@ -1,6 +1,7 @@
 #include "sumgrid.h"
 
 #include "core/gbk.h"
+#include "core/language.h"
 #include "core/ui/messagebox.h"
 
 #include <QAbstractTableModel>
@@ -18,7 +19,7 @@
 
 namespace qavo {
 
-const QString TSumGrid::TotalsCaption = QStringLiteral(" 合计");
+const TrText TSumGrid::TotalsCaption{"qavo::TSumGrid", QT_TRANSLATE_NOOP("qavo::TSumGrid", " 合计")};
 
 namespace {
 
@@ -60,7 +61,7 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_grid->ColCount())
-            return m_grid->m_headers[section];
+            return m_grid->Cells(section, 0);
         return QAbstractTableModel::headerData(section, o, role);
     }
 
@@ -203,16 +204,16 @@ TSumGrid::~TSumGrid() = default;
 void TSumGrid::buildMenu()
 {
     m_menu = new QMenu(this);
-    m_menu->addAction(QStringLiteral("降  序"), this, [this] { SortByColumn(Col(), false); });
-    m_menu->addAction(QStringLiteral("升  序"), this, [this] { SortByColumn(Col(), true); });
+    m_menu->addAction(tr("降  序"), this, [this] { SortByColumn(Col(), false); });
+    m_menu->addAction(tr("升  序"), this, [this] { SortByColumn(Col(), true); });
     m_menu->addSeparator();
-    m_menu->addAction(QStringLiteral("选   择"), this, [this] { markSelection(true); });
-    m_menu->addAction(QStringLiteral("全选"), this, [this] { MarkAll(true); });
-    m_menu->addAction(QStringLiteral("取消选择"), this, [this] {
+    m_menu->addAction(tr("选   择"), this, [this] { markSelection(true); });
+    m_menu->addAction(tr("全选"), this, [this] { MarkAll(true); });
+    m_menu->addAction(tr("取消选择"), this, [this] {
         if (Row() > 0)
             SetRowMark(Row(), false);
     });
-    m_menu->addAction(QStringLiteral("全部取消"), this, [this] { MarkAll(false); });
+    m_menu->addAction(tr("全部取消"), this, [this] { MarkAll(false); });
     m_menu->addSeparator();
     m_menu->addAction(QString());
 }
@@ -286,7 +287,7 @@ void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, co
     const QStringList& fields = table->fields();
     const QVector<int> samples = sampleRows(n);
 
-    QStringList headers{QStringLiteral("序号")};
+    QStringList headers{QStringLiteral(QT_TRANSLATE_NOOP("Caption", "序号"))};
     QVector<int> fieldOfCol{-1};
     QVector<int> keyIndexes;
     QSet<int> textCols;
@@ -307,7 +308,7 @@ void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, co
         for (int r : samples)
             widest = std::max(widest, gbkLength(table->view(r - 1, f).toString()));
         int weight = isText ? std::min(std::max(widest, 4), 20) : std::max(widest, 9);
-        weights << std::max(weight, gbkLength(fields[f]));
+        weights << std::max(weight, gbkLength(captionText(fields[f])));
     }
 
     m_model->reset([&] {
@@ -341,8 +342,8 @@ bool TSumGrid::numericCell(const QString& text, int col, int row, double* value)
     *value = QLocale::c().toDouble(text.trimmed(), &ok);
     if (ok)
         return true;
-    MessageBox::critical(const_cast<TSumGrid*>(this), QStringLiteral("错误"),
-                         QStringLiteral("第%1行“%2”列的内容“%3”不是有效的数字！").arg(row).arg(Cells(col, 0).trimmed(), text));
+    MessageBox::critical(const_cast<TSumGrid*>(this), tr("错误"),
+                         tr("第%1行“%2”列的内容“%3”不是有效的数字！").arg(row).arg(Cells(col, 0).trimmed(), text));
     return false;
 }
 
@@ -409,7 +410,7 @@ QString TSumGrid::Cells(int col, int row) const
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         return {};
     if (row == 0)
-        return m_headers[col];
+        return captionText(m_headers[col]);
     if (row > m_rows)
         return m_tail.value(col);
     if (col == 0) {
@@ -456,9 +457,11 @@ QString TSumGrid::GetKeyValue(const QString& fieldName, int row) const
 
 int TSumGrid::ColumnOf(const QString& caption) const
 {
+    // Windows name columns by their source caption; a title shown translated is found as well.
     const QString wanted = caption.trimmed();
     for (int c = 0; c < ColCount(); ++c)
-        if (m_headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (m_headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0
+            || Cells(c, 0).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }
@@ -631,12 +634,22 @@ void TSumGrid::setOnDrowRowColor(DrowRowColorHandler handler)
     viewport()->update();
 }
 
+// Subtotal and totals rows carry these words, as written or in the language in force.
+static bool sumRowText(const QString& text)
+{
+    static const char* const words[] = {QT_TRANSLATE_NOOP("qavo::TSumGrid", "小计"), QT_TRANSLATE_NOOP("qavo::TSumGrid", "合计")};
+    for (const char* w : words)
+        if (text.contains(QString::fromUtf8(w)) || text.contains(TSumGrid::tr(w)))
+            return true;
+    return false;
+}
+
 bool TSumGrid::linkCell(int col, int row) const
 {
     if (!m_linkCols.contains(col) || row < 1 || row > DataRowCount())
         return false;
     const QString first = Cells(1, row);
-    return !first.contains(QStringLiteral("小计")) && !first.contains(QStringLiteral("合计"));
+    return !sumRowText(first);
 }
 
 QColor TSumGrid::textColor(int col, int row) const
@@ -660,7 +673,7 @@ QColor TSumGrid::background(int col, int row) const
 {
     if (!m_rowColor || row < 1)
         return {};
-    if (col != 0 && Cells(1, row).contains(QStringLiteral("小计")))
+    if (col != 0 && (Cells(1, row).contains(QStringLiteral("小计")) || Cells(1, row).contains(tr("小计"))))
         return QColor(0xF3, 0xDD, 0xFB);
     return row % 2 ? QColor(0xFE, 0xFF, 0xD9) : QColor(0xF5, 0xFA, 0xFA);
 }

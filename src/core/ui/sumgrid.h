@@ -11,6 +11,7 @@
 // of every customer opens at once; sorting only reorders an index of the rows.
 #include "core/gridtable.h"
 #include "core/sqlresult.h"
+#include "core/trtext.h"
 
 #include <QColor>
 #include <QHash>
@@ -34,7 +35,7 @@ class TSumGrid : public QTableView {
 
 public:
     static constexpr int AllRows = 0x7fffffff;
-    static const QString TotalsCaption; // " 合计"
+    static const TrText TotalsCaption;
 
     explicit TSumGrid(QWidget* parent = nullptr);
     ~TSumGrid() override;

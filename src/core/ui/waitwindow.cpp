@@ -10,7 +10,7 @@
 
 namespace qavo {
 
-const QString Tfrmwait::DefaultMessage = QStringLiteral("正在处理，请稍候......");
+const TrText Tfrmwait::DefaultMessage{"qavo::Tfrmwait", QT_TRANSLATE_NOOP("qavo::Tfrmwait", "正在处理，请稍候......")};
 
 Tfrmwait::Tfrmwait(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_panel(new QLabel(this))

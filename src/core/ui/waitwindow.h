@@ -4,6 +4,8 @@
 // filter goes away again, also when the operation fails or throws. A message box or other
 // modal dialog opened during the wait (an error box, a question) takes input as usual, and the
 // window steps aside while it is up so it does not cover it.
+#include "core/trtext.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ namespace qavo {
 class Tfrmwait : public QWidget {
     Q_OBJECT
 public:
-    static const QString DefaultMessage; // "正在处理，请稍候......"
+    static const TrText DefaultMessage;
 
     explicit Tfrmwait(QWidget* parent = nullptr);
     ~Tfrmwait() override;

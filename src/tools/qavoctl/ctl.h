@@ -2,12 +2,18 @@
 // The administrators' command-line tool: commands and what they share.
 #include "core/dblocation.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
 #include <vector>
 
 namespace qavo::ctl {
+
+// The texts people read, in the language in force: Qavoctl::tr("…").
+struct Qavoctl {
+    Q_DECLARE_TR_FUNCTIONS(Qavoctl)
+};
 
 struct Context {
     DbLocation location;
@@ -22,7 +28,8 @@ struct Context {
 
 struct Command {
     const char* name;
-    const char* usage;   // arguments, for the help text
+    // The help text: both marked with QT_TRANSLATE_NOOP("Qavoctl", …), translated when shown.
+    const char* usage;   // arguments
     const char* summary;
     int (*run)(Context&);
 };

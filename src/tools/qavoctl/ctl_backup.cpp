@@ -14,9 +14,10 @@ namespace qavo::ctl {
 
 namespace {
 
-const char BackupUsage[] = "用法: qavoctl backup 文件\n"
-                           "      qavoctl backup --into 文件夹 [--keep N]\n"
-                           "      qavoctl backup --auto\n";
+const char* const BackupUsage = QT_TRANSLATE_NOOP("Qavoctl",
+                                                   "用法: qavoctl backup 文件\n"
+                                                   "      qavoctl backup --into 文件夹 [--keep N]\n"
+                                                   "      qavoctl backup --auto\n");
 
 // Backups of a folder are named by their time, so the name order is the age order and only
 // files of this shape are ever removed by the rotation.
@@ -57,7 +58,7 @@ QStringList rotate(const QDir& dir, int keep)
 int backupInto(Context& c, const QString& folder, int keep)
 {
     if (!QDir().mkpath(folder)) {
-        c.err << BackupText::Failed << '\n' << "无法创建文件夹: " << folder << '\n';
+        c.err << BackupText::Failed << '\n' << Qavoctl::tr("无法创建文件夹: %1").arg(folder) << '\n';
         return 1;
     }
     cleanUp(c, {folder});
@@ -72,7 +73,7 @@ int backupInto(Context& c, const QString& folder, int keep)
     c.out << r.message << ' ' << r.detail << '\n';
     if (keep > 0)
         for (const QString& old : rotate(dir, keep))
-            c.out << "已删除旧备份: " << dir.filePath(old) << '\n';
+            c.out << Qavoctl::tr("已删除旧备份: %1").arg(dir.filePath(old)) << '\n';
     return 0;
 }
 
@@ -90,7 +91,7 @@ int backupCommand(Context& c)
             bool ok = false;
             keep = args.takeFirst().toInt(&ok);
             if (!ok || keep < 1) {
-                c.err << "--keep 需要一个正整数\n" << BackupUsage;
+                c.err << Qavoctl::tr("--keep 需要一个正整数") << '\n' << Qavoctl::tr(BackupUsage);
                 return 2;
             }
         } else if (a == QLatin1String("--auto")) {
@@ -98,13 +99,13 @@ int backupCommand(Context& c)
         } else if (!a.startsWith(QLatin1String("--")) && file.isEmpty()) {
             file = a;
         } else {
-            c.err << BackupUsage;
+            c.err << Qavoctl::tr(BackupUsage);
             return 2;
         }
     }
     if (automatic) {
         if (!file.isEmpty() || !folder.isEmpty() || keep) {
-            c.err << BackupUsage;
+            c.err << Qavoctl::tr(BackupUsage);
             return 2;
         }
         // The daily timer's backup: folder and count from the settings.
@@ -119,7 +120,7 @@ int backupCommand(Context& c)
     if (!folder.isEmpty() && file.isEmpty())
         return backupInto(c, folder, keep);
     if (file.isEmpty() || !folder.isEmpty() || keep) {
-        c.err << BackupUsage;
+        c.err << Qavoctl::tr(BackupUsage);
         return 2;
     }
     cleanUp(c, {});
@@ -135,7 +136,7 @@ int backupCommand(Context& c)
 int restoreCommand(Context& c)
 {
     if (c.args.size() != 1) {
-        c.err << "用法: qavoctl restore 文件\n";
+        c.err << Qavoctl::tr("用法: qavoctl restore 文件") << '\n';
         return 2;
     }
     cleanUp(c, {});
@@ -161,9 +162,9 @@ int checkBackupLeftovers(Context& c, bool repair)
 {
     const Leftovers l = CleanUpInterruptedWork(c.location, {settingsBackupFolder()}, repair);
     for (const QString& line : l.repaired)
-        c.out << "已修复 [还原] " << line << '\n';
+        c.out << Qavoctl::tr("已修复 [还原] %1").arg(line) << '\n';
     for (const QString& line : l.findings)
-        c.out << "[还原] " << line << '\n';
+        c.out << Qavoctl::tr("[还原] %1").arg(line) << '\n';
     if (!l.ok && !l.error.isEmpty())
         c.err << l.error << '\n';
     return int(l.findings.size());
@@ -172,11 +173,13 @@ int checkBackupLeftovers(Context& c, bool repair)
 namespace {
 
 const Registrar registrar{
-    {"backup", "(文件 | --into 文件夹 [--keep N] | --auto)",
-     "把整个数据库备份到文件（先写临时文件并检查，成功后才替换原文件）；--into 在文件夹中写 qavo-年月日-时分秒.dat，"
-     "--keep N 成功后只留最新的 N 份；--auto 取设置中的 backup/folder（缺省 ~/.local/share/qavo/backups）和 backup/keep（缺省 14）",
+    {"backup", QT_TRANSLATE_NOOP("Qavoctl", "(文件 | --into 文件夹 [--keep N] | --auto)"),
+     QT_TRANSLATE_NOOP("Qavoctl",
+                       "把整个数据库备份到文件（先写临时文件并检查，成功后才替换原文件）；--into 在文件夹中写 qavo-年月日-时分秒.dat，"
+                       "--keep N 成功后只留最新的 N 份；--auto 取设置中的 backup/folder（缺省 ~/.local/share/qavo/backups）和 backup/keep（缺省 14）"),
      backupCommand},
-    {"restore", "文件", "用备份文件替换整个数据库（先检查文件，原数据库另存为安全副本）；请先关闭所有使用该数据库的程序", restoreCommand},
+    {"restore", QT_TRANSLATE_NOOP("Qavoctl", "文件"),
+     QT_TRANSLATE_NOOP("Qavoctl", "用备份文件替换整个数据库（先检查文件，原数据库另存为安全副本）；请先关闭所有使用该数据库的程序"), restoreCommand},
 };
 
 } // namespace

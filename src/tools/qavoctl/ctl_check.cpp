@@ -15,7 +15,7 @@ int check(Context& c)
 {
     const bool repair = c.args == QStringList{QStringLiteral("--repair")};
     if (!c.args.isEmpty() && !repair) {
-        c.err << "用法: qavoctl check [--repair]\n";
+        c.err << Qavoctl::tr("用法: qavoctl check [--repair]") << '\n';
         return 2;
     }
     // Before opening: an interrupted restore may have left the database refusing connections.
@@ -26,28 +26,29 @@ int check(Context& c)
     if (repair) {
         const RoomRepair r = obj.RepairRoomStates();
         if (!r.ok) {
-            c.err << "修复房台状态失败！\n" << r.error << '\n';
+            c.err << Qavoctl::tr("修复房台状态失败！") << '\n' << r.error << '\n';
             return 1;
         }
         for (const ConsistencyFinding& f : r.fixed) {
-            c.out << "已修复 ";
+            c.out << Qavoctl::tr("已修复") << ' ';
             print(c.out, f);
         }
     }
     const ConsistencyReport report = obj.Check();
     if (!report.ok) {
-        c.err << "检查失败！\n" << report.error << '\n';
+        c.err << Qavoctl::tr("检查失败！") << '\n' << report.error << '\n';
         return 1;
     }
     for (const ConsistencyFinding& f : report.findings)
         print(c.out, f);
-    c.out << "发现问题: " << report.findings.size() + leftovers << '\n';
+    c.out << Qavoctl::tr("发现问题: %1").arg(report.findings.size() + leftovers) << '\n';
     return report.findings.isEmpty() && leftovers == 0 ? 0 : 1;
 }
 
 const Registrar registrar{{"check", "[--repair]",
-                           "检查数据一致性（帐单、帐户、付款、合并、房台状态、一个房台两张今天的未结帐单、孤立行、重复预定、档案编号），有问题时退出码为 1；"
-                           "--repair 先在一个事务里修正房台状态",
+                           QT_TRANSLATE_NOOP("Qavoctl",
+                                             "检查数据一致性（帐单、帐户、付款、合并、房台状态、一个房台两张今天的未结帐单、孤立行、重复预定、档案编号），有问题时退出码为 1；"
+                                             "--repair 先在一个事务里修正房台状态"),
                            check}};
 
 } // namespace

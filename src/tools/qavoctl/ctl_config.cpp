@@ -7,8 +7,9 @@
 namespace qavo::ctl {
 namespace {
 
-const char* const Usage = "用法: qavoctl config get [项]\n"
-                          "      qavoctl config set 项 [值]   (不给值: 删除该项，恢复默认)\n";
+const char* const Usage = QT_TRANSLATE_NOOP("Qavoctl",
+                                            "用法: qavoctl config get [项]\n"
+                                            "      qavoctl config set 项 [值]   (不给值: 删除该项，恢复默认)\n");
 
 // Locations are shown without their password (the settings never hold one, the environment may).
 QString shown(const QString& key, const QString& value)
@@ -21,7 +22,7 @@ int list(Context& c)
     c.out << "# " << userSettingsPath() << '\n';
     for (const SettingDef& d : settingDefs()) {
         const SettingValue v = resolveSetting(d.key);
-        c.out << d.key << '=' << shown(d.key, v.value) << "    # " << d.title << " [" << sourceName(v.source) << "]\n";
+        c.out << d.key << '=' << shown(d.key, v.value) << "    # " << settingTitle(d) << " [" << sourceName(v.source) << "]\n";
     }
     return 0;
 }
@@ -31,12 +32,12 @@ int get(Context& c)
     if (c.args.size() == 1)
         return list(c);
     if (c.args.size() != 2) {
-        c.err << Usage;
+        c.err << Qavoctl::tr(Usage);
         return 2;
     }
     const QString key = c.args[1];
     if (!findSettingDef(key)) {
-        c.err << "没有这个设置项: " << key << "\n(qavoctl config get 列出所有设置项)\n";
+        c.err << Qavoctl::tr("没有这个设置项: %1\n(qavoctl config get 列出所有设置项)").arg(key) << '\n';
         return 2;
     }
     c.out << shown(key, resolveSetting(key).value) << '\n';
@@ -46,7 +47,7 @@ int get(Context& c)
 int set(Context& c)
 {
     if (c.args.size() != 2 && c.args.size() != 3) {
-        c.err << Usage;
+        c.err << Qavoctl::tr(Usage);
         return 2;
     }
     const QString key = c.args[1];
@@ -63,7 +64,7 @@ int set(Context& c)
     c.out << key << '=' << shown(key, now.value) << " [" << sourceName(now.source) << "]\n";
     if (value.trimmed().isEmpty() ? now.source != SettingSource::Default && now.source != SettingSource::SiteFile
                                   : now.source != SettingSource::UserFile)
-        c.err << "注意: " << sourceName(now.source) << "中的值优先于设置文件\n";
+        c.err << Qavoctl::tr("注意: %1中的值优先于设置文件").arg(sourceName(now.source)) << '\n';
     return 0;
 }
 
@@ -81,7 +82,7 @@ int kitchen(Context& c)
             Context k{c.location, args, c.out, c.err, false};
             return command.run(k);
         }
-    c.err << "本程序没有厨房单功能\n";
+    c.err << Qavoctl::tr("本程序没有厨房单功能") << '\n';
     return 2;
 }
 
@@ -93,13 +94,14 @@ int config(Context& c)
         return get(c);
     if (!c.args.isEmpty() && c.args[0] == QLatin1String("set"))
         return set(c);
-    c.err << Usage;
+    c.err << Qavoctl::tr(Usage);
     return 2;
 }
 
-const Registrar registrar{{"config", "get [项] | set 项 [值]",
-                           "读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源; "
-                           "kitchen/菜类 是该菜类的厨房打印机（存在数据库中）",
+const Registrar registrar{{"config", QT_TRANSLATE_NOOP("Qavoctl", "get [项] | set 项 [值]"),
+                           QT_TRANSLATE_NOOP("Qavoctl",
+                                             "读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源; "
+                                             "kitchen/菜类 是该菜类的厨房打印机（存在数据库中）"),
                            config}};
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 int demo(Context& c)
 {
     if (!c.args.isEmpty()) {
-        c.err << "用法: qavoctl demo\n";
+        c.err << Qavoctl::tr("用法: qavoctl demo") << '\n';
         return 2;
     }
     if (!openProvisioned(c))
@@ -17,19 +17,20 @@ int demo(Context& c)
     const DemoResult r = fillDemoRestaurant();
     switch (r.outcome) {
     case DemoResult::Filled:
-        c.out << r.message << '\n' << "数据库: " << c.location.describe() << '\n';
+        c.out << r.message << '\n' << Qavoctl::tr("数据库: %1").arg(c.location.describe()) << '\n';
         return 0;
     case DemoResult::NotEmpty:
         c.err << r.message << '\n';
         return 1;
     case DemoResult::Failed:
-        c.err << "写入演示数据失败！" << '\n' << r.message << '\n';
+        c.err << Qavoctl::tr("写入演示数据失败！") << '\n' << r.message << '\n';
         return 1;
     }
     return 1;
 }
 
-const Registrar registrar{{"demo", "", "向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限、客户、近几天的消费和今天的预定）", demo}};
+const Registrar registrar{
+    {"demo", "", QT_TRANSLATE_NOOP("Qavoctl", "向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限、客户、近几天的消费和今天的预定）"), demo}};
 
 } // namespace
 } // namespace qavo::ctl

@@ -75,7 +75,7 @@ public:
             return false;
         }
         if (m_rooms.isEmpty() || m_items.isEmpty() || m_doMethods.isEmpty() || m_payMethods.isEmpty()) {
-            error = QStringLiteral("数据库里没有房台、酒菜、点单方式或付款方式 (先运行 qavoctl demo)");
+            error = Qavoctl::tr("数据库里没有房台、酒菜、点单方式或付款方式 (先运行 qavoctl demo)");
             return false;
         }
         return true;
@@ -456,7 +456,8 @@ int exercise(Context& c)
         else
             ok = false;
         if (!ok) {
-            c.err << "用法: qavoctl exercise [--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]\n";
+            c.err << Qavoctl::tr("用法: qavoctl exercise [--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]")
+                  << '\n';
             return 2;
         }
     }
@@ -511,10 +512,13 @@ int exercise(Context& c)
     return 0;
 }
 
-const Registrar registrar{{"exercise", "[--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]",
-                           "试验用: 随机执行前台的写操作（预定、点单、加菜、结帐、还原、合并、转台、撤消、新客户、导入客户），"
-                           "不给次数和时间时一直执行；--prepare 准备演示数据和导入用的工作簿；--serve 每读一行执行一个动作；"
-                           "hold 表 编号 / release 保持一行的锁; --verify 检查导入是否完整",
+// The trial's own output (ready, counts, findings, the served lines) is read by the test scripts: it stays as written.
+const Registrar registrar{{"exercise",
+                           QT_TRANSLATE_NOOP("Qavoctl", "[--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]"),
+                           QT_TRANSLATE_NOOP("Qavoctl",
+                                             "试验用: 随机执行前台的写操作（预定、点单、加菜、结帐、还原、合并、转台、撤消、新客户、导入客户），"
+                                             "不给次数和时间时一直执行；--prepare 准备演示数据和导入用的工作簿；--serve 每读一行执行一个动作；"
+                                             "hold 表 编号 / release 保持一行的锁; --verify 检查导入是否完整"),
                            exercise}};
 
 } // namespace

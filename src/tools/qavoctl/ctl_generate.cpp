@@ -18,7 +18,7 @@ bool takeNumber(QStringList& args, const QString& option, qint64 low, qint64 hig
     bool ok = false;
     const qint64 v = args.isEmpty() ? 0 : args.takeFirst().toLongLong(&ok);
     if (!ok || v < low || v > high) {
-        err << option << " 要求 " << low << " 到 " << high << " 之间的整数\n";
+        err << Qavoctl::tr("%1 要求 %2 到 %3 之间的整数").arg(option).arg(low).arg(high) << '\n';
         return false;
     }
     *out = v;
@@ -46,7 +46,7 @@ bool parse(Context& c, gen::Options* o)
         else if (opt == QLatin1String("--today") && !args.isEmpty()) {
             o->today = QDate::fromString(args.takeFirst(), QStringLiteral("yyyy-MM-dd"));
             if (!o->today.isValid()) {
-                c.err << "--today 要求 yyyy-MM-dd 形式的日期\n";
+                c.err << Qavoctl::tr("--today 要求 yyyy-MM-dd 形式的日期") << '\n';
                 return false;
             }
         } else {
@@ -54,7 +54,7 @@ bool parse(Context& c, gen::Options* o)
             static const QStringList numeric = {QStringLiteral("--years"), QStringLiteral("--rooms"), QStringLiteral("--customers"),
                                                 QStringLiteral("--lines"), QStringLiteral("--seed"), QStringLiteral("--hour")};
             if (!numeric.contains(opt))
-                c.err << "未知选项或缺少取值: " << opt << '\n';
+                c.err << Qavoctl::tr("未知选项或缺少取值: %1").arg(opt) << '\n';
             return false;
         }
     }
@@ -78,7 +78,8 @@ int generate(Context& c)
             return;
         shown.restart();
         const double seconds = qMax(0.001, clock.elapsed() / 1000.0);
-        c.err << QStringLiteral("\r生成 %1  %2%  %3 行  %4 行/秒   ")
+        c.err << '\r'
+              << Qavoctl::tr("生成 %1  %2%  %3 行  %4 行/秒   ")
                      .arg(p.day.toString(QStringLiteral("yyyy-MM")))
                      .arg(100 * p.daysDone / qMax(1, p.daysTotal), 3)
                      .arg(p.counts.rows())
@@ -86,8 +87,14 @@ int generate(Context& c)
         c.err.flush();
     };
 
-    c.out << "生成 " << o.years << " 年营业数据: " << o.rooms << " 间客房, " << o.customers << " 位客户, 每单约 " << o.linesPerBill
-          << " 行, 种子 " << o.seed << ", 今天 " << o.today.toString(QStringLiteral("yyyy-MM-dd")) << '\n';
+    c.out << Qavoctl::tr("生成 %1 年营业数据: %2 间客房, %3 位客户, 每单约 %4 行, 种子 %5, 今天 %6")
+                 .arg(o.years)
+                 .arg(o.rooms)
+                 .arg(o.customers)
+                 .arg(o.linesPerBill)
+                 .arg(o.seed)
+                 .arg(o.today.toString(QStringLiteral("yyyy-MM-dd")))
+          << '\n';
     c.out.flush();
     gen::Counts n;
     QString error;
@@ -95,20 +102,32 @@ int generate(Context& c)
     if (terminal)
         c.err << '\n';
     if (!ok) {
-        c.err << "生成失败: " << error << '\n';
+        c.err << Qavoctl::tr("生成失败: %1").arg(error) << '\n';
         return 1;
     }
     const double seconds = clock.elapsed() / 1000.0;
-    c.out << "客户 " << n.customers << ", 预定 " << n.reservations << " (另有已撤消 " << n.cancelled << "), 帐单 " << n.bills << " (合并 "
-          << n.merged << ", 转台 " << n.moved << "), 帐单明细 " << n.lines << ", 付款记录 " << n.payments << ", 来电 " << n.calls << '\n'
-          << "共 " << n.rows() << " 行, 用时 " << QString::number(seconds, 'f', 1) << " 秒 (" << qint64(n.rows() / qMax(0.001, seconds))
-          << " 行/秒)\n";
+    c.out << Qavoctl::tr("客户 %1, 预定 %2 (另有已撤消 %3), 帐单 %4 (合并 %5, 转台 %6), 帐单明细 %7, 付款记录 %8, 来电 %9")
+                 .arg(n.customers)
+                 .arg(n.reservations)
+                 .arg(n.cancelled)
+                 .arg(n.bills)
+                 .arg(n.merged)
+                 .arg(n.moved)
+                 .arg(n.lines)
+                 .arg(n.payments)
+                 .arg(n.calls)
+          << '\n'
+          << Qavoctl::tr("共 %1 行, 用时 %2 秒 (%3 行/秒)")
+                 .arg(n.rows())
+                 .arg(QString::number(seconds, 'f', 1))
+                 .arg(qint64(n.rows() / qMax(0.001, seconds)))
+          << '\n';
     return 0;
 }
 
 const Registrar registrar{
     {"generate", "[--years N] [--rooms N] [--customers N] [--lines N] [--seed N] [--today yyyy-MM-dd] [--hour H]",
-     "在新数据库里生成多年的营业数据（缺省 10 年, 120 间客房, 200000 位客户, 每单约 8 行）", generate},
+     QT_TRANSLATE_NOOP("Qavoctl", "在新数据库里生成多年的营业数据（缺省 10 年, 120 间客房, 200000 位客户, 每单约 8 行）"), generate},
 };
 
 } // namespace

@@ -14,9 +14,11 @@ namespace qavo::ctl {
 
 namespace {
 
-const char* const ConfigUsage = "用法: qavoctl kitchen-config [菜类 [去向]]\n"
-                                "  去向: none（不打印）、escpos:主机[:端口][@58] 或 escpos:/dev/usb/lp0、pdf:文件夹\n"
-                                "  菜类: 一级菜类的名称或编号。不给去向: 显示；不给菜类: 列出全部。\n";
+const char* const ConfigUsage =
+    QT_TRANSLATE_NOOP("Qavoctl",
+                      "用法: qavoctl kitchen-config [菜类 [去向]]\n"
+                      "  去向: none（不打印）、escpos:主机[:端口][@58] 或 escpos:/dev/usb/lp0、pdf:文件夹\n"
+                      "  菜类: 一级菜类的名称或编号。不给去向: 显示；不给菜类: 列出全部。\n");
 
 void show(Context& c, const KitchenRoute& r)
 {
@@ -26,7 +28,7 @@ void show(Context& c, const KitchenRoute& r)
 int kitchenConfig(Context& c)
 {
     if (c.args.size() > 2) {
-        c.err << ConfigUsage;
+        c.err << Qavoctl::tr(ConfigUsage);
         return 2;
     }
     if (!openProvisioned(c))
@@ -54,14 +56,14 @@ int kitchenConfig(Context& c)
     QString error;
     const auto wanted = parseKitchenRoute(c.args[1], &error);
     if (!wanted) {
-        c.err << error << '\n' << ConfigUsage;
+        c.err << error << '\n' << Qavoctl::tr(ConfigUsage);
         return 2;
     }
     KitchenRoute r = *wanted;
     r.groupId = route->groupId;
     r.groupName = route->groupName;
     if (!routes.SetRoute(r)) {
-        c.err << "保存失败: " << routes.lastError() << '\n';
+        c.err << Qavoctl::tr("保存失败: %1").arg(routes.lastError()) << '\n';
         return 1;
     }
     Log::write(Log::Kind::Settings, QStringLiteral("厨房打印: %1 → %2").arg(r.groupName, kitchenRouteText(r)), QStringLiteral("qavoctl"));
@@ -79,7 +81,7 @@ void installPdf()
 int kitchenTest(Context& c)
 {
     if (c.args.size() != 1) {
-        c.err << "用法: qavoctl kitchen-test 菜类\n";
+        c.err << Qavoctl::tr("用法: qavoctl kitchen-test 菜类") << '\n';
         return 2;
     }
     if (!openProvisioned(c))
@@ -97,10 +99,10 @@ int kitchenTest(Context& c)
     installPdf();
     QString error;
     if (!deliverKitchenTicket(kitchenTestTicket(*route), *route, &error)) {
-        c.err << "打印出错: " << error << '\n';
+        c.err << Qavoctl::tr("打印出错: %1").arg(error) << '\n';
         return 1;
     }
-    c.out << "测试单已送到 " << route->groupName << " 的 " << kitchenRouteText(*route) << '\n';
+    c.out << Qavoctl::tr("测试单已送到 %1 的 %2").arg(route->groupName, kitchenRouteText(*route)) << '\n';
     return 0;
 }
 
@@ -129,7 +131,7 @@ int kitchenSend(Context& c)
     const QString workstation = c.args.value(0, kitchenWorkstation());
     TKitchenOutboxObj().ReleaseOwnClaims(workstation);
     const int sent = sendDueKitchenTickets(workstation);
-    c.out << "已打印 " << sent << " 张厨房单\n";
+    c.out << Qavoctl::tr("已打印 %1 张厨房单").arg(sent) << '\n';
     TKitchenOutboxObj outbox;
     QList<KitchenQueueRow> rows;
     if (outbox.Queue(&rows) && !rows.isEmpty())
@@ -138,11 +140,13 @@ int kitchenSend(Context& c)
 }
 
 const Registrar registrar{
-    {"kitchen-config", "[菜类 [去向]]", "一级菜类的厨房单打印到哪里：none、escpos:打印机[@58]、pdf:文件夹（存在数据库中，各工作站共用）",
+    {"kitchen-config", QT_TRANSLATE_NOOP("Qavoctl", "[菜类 [去向]]"),
+     QT_TRANSLATE_NOOP("Qavoctl", "一级菜类的厨房单打印到哪里：none、escpos:打印机[@58]、pdf:文件夹（存在数据库中，各工作站共用）"),
      kitchenConfig},
-    {"kitchen-test", "菜类", "向该菜类的厨房打印机打印一张测试单", kitchenTest},
-    {"kitchen-queue", "", "列出还没有打印的厨房单", kitchenQueue},
-    {"kitchen-send", "[工作站]", "把到期的厨房单发送一轮（程序没有运行时用）", kitchenSend},
+    {"kitchen-test", QT_TRANSLATE_NOOP("Qavoctl", "菜类"), QT_TRANSLATE_NOOP("Qavoctl", "向该菜类的厨房打印机打印一张测试单"), kitchenTest},
+    {"kitchen-queue", "", QT_TRANSLATE_NOOP("Qavoctl", "列出还没有打印的厨房单"), kitchenQueue},
+    {"kitchen-send", QT_TRANSLATE_NOOP("Qavoctl", "[工作站]"), QT_TRANSLATE_NOOP("Qavoctl", "把到期的厨房单发送一轮（程序没有运行时用）"),
+     kitchenSend},
 };
 
 } // namespace

@@ -15,12 +15,13 @@ namespace qavo::ctl {
 
 namespace {
 
-const char* const Usage =
+const char* const Usage = QT_TRANSLATE_NOOP(
+    "Qavoctl",
     "用法: qavoctl print-receipt 帐号 (--pdf 文件 | --escpos 文件 [--width 384|576] | --text 文件)\n"
     "       [--customer 名称] [--cashier 名称]\n"
     "       [--card 金额] [--room 金额] [--whole 金额] [--rate 折扣率] [--service 百分比]\n"
     "  已结帐的帐号打印存下的金额；未结帐的帐号按给出的持卡折扣、房间费、全单折扣、折扣率和服务费计算。\n"
-    "  金额最多两位小数。--text 写出每一段文字：页、x、y（毫米）和文字，以制表符分隔，一段一行。\n";
+    "  金额最多两位小数。--text 写出每一段文字：页、x、y（毫米）和文字，以制表符分隔，一段一行。\n");
 
 struct Options {
     qint64 account = 0;
@@ -86,11 +87,11 @@ int printReceiptCommand(Context& c)
 {
     const std::optional<Options> o = parse(c);
     if (!o) {
-        c.err << Usage;
+        c.err << Qavoctl::tr(Usage);
         return 2;
     }
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        c.err << "此命令需要图形库（字体），本程序未带图形库编译\n";
+        c.err << Qavoctl::tr("此命令需要图形库（字体），本程序未带图形库编译") << '\n';
         return 1;
     }
     if (!openProvisioned(c))
@@ -109,7 +110,7 @@ int printReceiptCommand(Context& c)
             c.err << o->text << ": " << file.errorString() << '\n';
             return 1;
         }
-        c.out << "帐单 " << receipt.billNumber << " 的文字已写入 " << o->text << '\n';
+        c.out << Qavoctl::tr("帐单 %1 的文字已写入 %2").arg(receipt.billNumber).arg(o->text) << '\n';
         return 0;
     }
     if (!o->pdf.isEmpty()) {
@@ -118,7 +119,7 @@ int printReceiptCommand(Context& c)
             c.err << PrintFailedText << '\n' << out.error << '\n';
             return 1;
         }
-        c.out << "帐单 " << receipt.billNumber << " 已打印到 " << out.pdfPath << '\n';
+        c.out << Qavoctl::tr("帐单 %1 已打印到 %2").arg(receipt.billNumber).arg(out.pdfPath) << '\n';
         return 0;
     }
     const QImage image = rasterizeReceipt(make(1e9), o->width, &error);
@@ -132,14 +133,21 @@ int printReceiptCommand(Context& c)
         c.err << PrintFailedText << '\n' << o->escpos << ": " << file.errorString() << '\n';
         return 1;
     }
-    c.out << "帐单 " << receipt.billNumber << " 的 ESC/POS 数据 (" << bytes.size() << " 字节, " << image.width() << "×"
-          << image.height() << " 点) 已写入 " << o->escpos << '\n';
+    c.out << Qavoctl::tr("帐单 %1 的 ESC/POS 数据 (%2 字节, %3×%4 点) 已写入 %5")
+                 .arg(receipt.billNumber)
+                 .arg(bytes.size())
+                 .arg(image.width())
+                 .arg(image.height())
+                 .arg(o->escpos)
+          << '\n';
     return 0;
 }
 
 const Registrar registrar{
-    {"print-receipt", "帐号 (--pdf 文件 | --escpos 文件 [--width 384|576] | --text 文件) [--customer 名称] [--cashier 名称] [--card/--room/--whole/--rate/--service 值]",
-     "按结帐窗口的金额打印一个帐号的客户结帐明细单：PDF 文件，或小票打印机的 ESC/POS 数据（可以是设备文件）",
+    {"print-receipt",
+     QT_TRANSLATE_NOOP("Qavoctl", "帐号 (--pdf 文件 | --escpos 文件 [--width 384|576] | --text 文件) [--customer 名称] [--cashier 名称] "
+                                  "[--card/--room/--whole/--rate/--service 值]"),
+     QT_TRANSLATE_NOOP("Qavoctl", "按结帐窗口的金额打印一个帐号的客户结帐明细单：PDF 文件，或小票打印机的 ESC/POS 数据（可以是设备文件）"),
      printReceiptCommand},
 };
 

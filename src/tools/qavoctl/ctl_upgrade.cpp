@@ -30,13 +30,13 @@ int upgrade(Context& c)
         if (a == QLatin1String("--without-backup")) {
             options.backup = false;
         } else {
-            c.err << "用法: qavoctl upgrade [--without-backup]\n";
+            c.err << Qavoctl::tr("用法: qavoctl upgrade [--without-backup]") << '\n';
             return 2;
         }
     }
     // Opening a SQLite file that is not there would leave an empty one behind.
     if (c.location.dialect == Dialect::Sqlite && !QFileInfo::exists(c.location.path)) {
-        c.err << "没有这个数据库文件: " << c.location.describe() << '\n';
+        c.err << Qavoctl::tr("没有这个数据库文件: %1").arg(c.location.describe()) << '\n';
         return 1;
     }
     const QString newer = refuseNewerSqliteFile(c.location);
@@ -53,19 +53,21 @@ int upgrade(Context& c)
     TDataBaseObj db(pool.main());
     const int tables = db.CountSchemaTables();
     if (tables != TDataBaseObj::schemaTableCount()) {
-        c.err << "数据库中有 " << tables << " 张本系统的表（应有 " << TDataBaseObj::schemaTableCount()
-              << " 张），没有可升级的数据库；新数据库用 qavoctl init 创建: " << c.location.describe() << '\n';
+        c.err << Qavoctl::tr("数据库中有 %1 张本系统的表（应有 %2 张），没有可升级的数据库；新数据库用 qavoctl init 创建: %3")
+                     .arg(tables)
+                     .arg(TDataBaseObj::schemaTableCount())
+                     .arg(c.location.describe())
+              << '\n';
         return 1;
     }
     const UpgradeResult r = upgradeSchema(pool.main(), options);
     switch (r.outcome) {
     case UpgradeResult::UpToDate:
-        c.out << "数据库已是版本 " << r.to << "，无需升级: " << c.location.describe() << '\n';
+        c.out << Qavoctl::tr("数据库已是版本 %1，无需升级: %2").arg(r.to).arg(c.location.describe()) << '\n';
         return 0;
     case UpgradeResult::Upgraded:
         c.out << r.summary() << '\n';
-        c.out << (r.backupFile.isEmpty() ? QStringLiteral("未做升级前的备份") : QStringLiteral("升级前的备份: ") + r.backupFile)
-              << '\n';
+        c.out << (r.backupFile.isEmpty() ? Qavoctl::tr("未做升级前的备份") : Qavoctl::tr("升级前的备份: %1").arg(r.backupFile)) << '\n';
         return 0;
     case UpgradeResult::Refused:
     case UpgradeResult::Failed:
@@ -79,7 +81,8 @@ int upgrade(Context& c)
 
 const Registrar registrar{
     {"upgrade", "[--without-backup]",
-     "把早先版本建的数据库升级到本程序的版本（先在旁边写一份完整备份；--without-backup: 刚备份过，不再备份）", upgrade},
+     QT_TRANSLATE_NOOP("Qavoctl", "把早先版本建的数据库升级到本程序的版本（先在旁边写一份完整备份；--without-backup: 刚备份过，不再备份）"),
+     upgrade},
 };
 
 } // namespace

@@ -14,7 +14,7 @@ using Action = MaintenanceOutcome (TWorkbookObj::*)(const QString&, const RowPro
 int run(Context& c, const char* usage, const std::function<MaintenanceOutcome(TWorkbookObj&, const QString&)>& action)
 {
     if (c.args.size() != 1) {
-        c.err << "用法: qavoctl " << usage << '\n';
+        c.err << Qavoctl::tr("用法: qavoctl %1").arg(QString::fromUtf8(usage)) << '\n';
         return 2;
     }
     if (!openProvisioned(c))
@@ -25,7 +25,7 @@ int run(Context& c, const char* usage, const std::function<MaintenanceOutcome(TW
         c.err << o.message << '\n';
         return 1;
     }
-    c.out << o.message << ' ' << obj.rowCount() << " 行: " << c.args.first() << '\n';
+    c.out << o.message << ' ' << Qavoctl::tr("%1 行: %2").arg(obj.rowCount()).arg(c.args.first()) << '\n';
     return 0;
 }
 
@@ -50,10 +50,10 @@ int importCustomers(Context& c)
 }
 
 const Registrar registrar{
-    {"export-menu", "FILE.xlsx", "菜牌（一级类别、二级类别、菜牌）导出到工作簿", exportMenu},
-    {"import-menu", "FILE", "用工作簿（.xlsx 或 .xls）替换全部菜牌，保留工作簿中的编号", importMenu},
-    {"export-customers", "FILE.xlsx", "客户资料导出到工作簿（每个工作表 60000 行）", exportCustomers},
-    {"import-customers", "FILE", "用工作簿（.xlsx 或 .xls）替换全部客户资料", importCustomers},
+    {"export-menu", "FILE.xlsx", QT_TRANSLATE_NOOP("Qavoctl", "菜牌（一级类别、二级类别、菜牌）导出到工作簿"), exportMenu},
+    {"import-menu", "FILE", QT_TRANSLATE_NOOP("Qavoctl", "用工作簿（.xlsx 或 .xls）替换全部菜牌，保留工作簿中的编号"), importMenu},
+    {"export-customers", "FILE.xlsx", QT_TRANSLATE_NOOP("Qavoctl", "客户资料导出到工作簿（每个工作表 60000 行）"), exportCustomers},
+    {"import-customers", "FILE", QT_TRANSLATE_NOOP("Qavoctl", "用工作簿（.xlsx 或 .xls）替换全部客户资料"), importCustomers},
 };
 
 } // namespace

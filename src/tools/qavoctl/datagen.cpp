@@ -7,6 +7,7 @@
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTime>
@@ -251,7 +252,7 @@ private:
         if (n < 0)
             return false;
         if (n > 0)
-            return fail(QStringLiteral("数据库里已有 %1 条预定记录；请在新建的数据库上生成").arg(n));
+            return fail(QCoreApplication::translate("Qavoctl", "数据库里已有 %1 条预定记录；请在新建的数据库上生成").arg(n));
         m_nextDestine = scalar(QStringLiteral("SELECT COALESCE(MAX(DESTINE_ID), 0) FROM DESTINE")) + 1;
         m_nextBill = scalar(QStringLiteral("SELECT COALESCE(MAX(BILL_ID), 0) FROM CONSUME")) + 1;
         m_account = scalar(QStringLiteral("SELECT COALESCE(MAX(BILL_ACCOUNT), 0) FROM BILL_ACCOUNT"));
@@ -725,12 +726,12 @@ bool generate(DbConnection* connection, const Options& options, Counts* counts, 
     Counts local;
     if (!connection) {
         if (error)
-            *error = QStringLiteral("数据库未连接");
+            *error = QCoreApplication::translate("Qavoctl", "数据库未连接");
         return false;
     }
     if (options.years < 0 || options.rooms < 1 || options.customers < 1 || options.linesPerBill < 1 || !options.today.isValid()) {
         if (error)
-            *error = QStringLiteral("参数无效");
+            *error = QCoreApplication::translate("Qavoctl", "参数无效");
         return false;
     }
     Generator g(connection, options, counts ? *counts : local, &why, progress);

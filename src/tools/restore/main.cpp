@@ -1,11 +1,13 @@
 #include "restoreprogram.h"
 
 #include "core/filemodes.h"
+#include "core/language.h"
+#include "core/ui/languagefonts.h"
 #include "core/ui/messagebox.h"
-#include "core/ui/qavoapplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cstring>
 
@@ -15,11 +17,12 @@ namespace {
 
 void describe(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）"));
+    parser.setApplicationDescription(QCoreApplication::translate("RestoreProgram", "数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）"));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
-    parser.addOption({QStringLiteral("pid"), QStringLiteral("先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("database"), QCoreApplication::translate("RestoreProgram", "要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
+    parser.addOption({QStringLiteral("pid"), QCoreApplication::translate("RestoreProgram", "先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("lang"), Language::optionHelp(), QStringLiteral("zh_CN|zh_TW|en")});
 }
 
 // --help and --version answer on a terminal, without a display.
@@ -40,6 +43,8 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("RestoreDatePro.dat"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QAVO_VERSION));
+        if (!Language::setUp(argc, argv))
+            return 2;
         QCommandLineParser parser;
         describe(parser);
         parser.process(app); // prints and ends the program
@@ -48,8 +53,10 @@ int main(int argc, char** argv)
     keepNewFilesPrivate(); // the restored database and its safety copy are the owner's only
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
-    installQtChineseTexts();
+    if (!Language::setUp(argc, argv))
+        return 2;
+    applyLanguageFonts(Language::current());
+    QApplication::setApplicationDisplayName(QCoreApplication::translate("RestoreProgram", "数据全还原"));
 
     QCommandLineParser parser;
     describe(parser);
@@ -58,7 +65,7 @@ int main(int argc, char** argv)
     DbLocation location;
     QString error;
     if (!DbLocation::resolve(parser.value(QStringLiteral("database")), &location, &error)) {
-        MessageBox::critical(nullptr, QStringLiteral("错误"), error);
+        MessageBox::critical(nullptr, QCoreApplication::translate("RestoreProgram", "错误"), error);
         return 1;
     }
     return RestoreProgram(location, parser.value(QStringLiteral("pid")).toLongLong()).run();

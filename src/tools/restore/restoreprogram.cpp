@@ -1,5 +1,7 @@
 #include "restoreprogram.h"
 
+#include "core/language.h"
+#include "core/trtext.h"
 #include "core/ui/messagebox.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
@@ -21,8 +23,8 @@ namespace qavo {
 
 namespace {
 
-const QString Title = QStringLiteral("数据全还原");
-const QString NothingDone = QStringLiteral("没有还原数据库，数据库没有任何改动。");
+constexpr TrText Title{"RestoreProgram", QT_TRANSLATE_NOOP("RestoreProgram", "数据全还原")};
+constexpr TrText NothingDone{"RestoreProgram", QT_TRANSLATE_NOOP("RestoreProgram", "没有还原数据库，数据库没有任何改动。")};
 
 } // namespace
 
@@ -47,7 +49,7 @@ bool RestoreProgram::waitForQavo()
 {
     if (!processRunning(m_pid))
         return true;
-    QProgressDialog wait(QStringLiteral("正在等待餐厅前台管理系统退出……"), QStringLiteral("取消"), 0, 0);
+    QProgressDialog wait(tr("正在等待餐厅前台管理系统退出……"), tr("取消"), 0, 0);
     wait.setWindowTitle(Title);
     wait.setMinimumDuration(0);
     wait.show();
@@ -63,8 +65,8 @@ bool RestoreProgram::waitForQavo()
 QString RestoreProgram::chooseFile()
 {
     const QString folder = m_location.dialect == Dialect::Sqlite ? QFileInfo(m_location.path).absolutePath() : QDir::homePath();
-    return QFileDialog::getOpenFileName(nullptr, QStringLiteral("选择数据备份文件"), folder,
-                                        BackupText::FileFilter + QStringLiteral(";;所有文件 (*)"));
+    return QFileDialog::getOpenFileName(nullptr, tr("选择数据备份文件"), folder,
+                                        BackupText::FileFilter + tr(";;所有文件 (*)"));
 }
 
 void RestoreProgram::offerRepair()
@@ -72,14 +74,14 @@ void RestoreProgram::offerRepair()
     const Leftovers found = CleanUpInterruptedWork(m_location, {}, false);
     if (found.findings.isEmpty())
         return;
-    const QString question = found.findings.join(QLatin1Char('\n')) + QStringLiteral("\n是否现在修复？");
+    const QString question = found.findings.join(QLatin1Char('\n')) + tr("\n是否现在修复？");
     if (!MessageBox::question(nullptr, Title, question))
         return;
     const Leftovers r = CleanUpInterruptedWork(m_location, {}, true);
     if (r.findings.isEmpty())
         MessageBox::information(nullptr, Title, r.repaired.join(QLatin1Char('\n')));
     else
-        MessageBox::warning(nullptr, Title, QStringLiteral("修复失败！\n") + r.error);
+        MessageBox::warning(nullptr, Title, tr("修复失败！\n") + r.error);
 }
 
 RestoreProgram::RestoreProgram(const DbLocation& location, qint64 waitForPid)
@@ -104,8 +106,8 @@ int RestoreProgram::startQavoAgain(int exitCode)
         return exitCode;
     DbLocation location = m_location;
     location.password.clear(); // comes with the environment it was handed in
-    if (!m_start(m_qavo, {QStringLiteral("--database"), location.toUrl()}))
-        MessageBox::critical(nullptr, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
+    if (!m_start(m_qavo, QStringList{QStringLiteral("--database"), location.toUrl()} + Language::passOn()))
+        MessageBox::critical(nullptr, tr("错误"), tr("指定程序启动失败!"));
     return exitCode;
 }
 
@@ -136,7 +138,7 @@ int RestoreProgram::run()
             MessageBox::warning(nullptr, Title, newer);
             continue;
         }
-        const QString question = QStringLiteral("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
+        const QString question = tr("确定用备份文件\n%1\n替换数据库\n%2\n吗？当前数据库会先另存为安全副本。")
                                      .arg(QDir::toNativeSeparators(file), m_location.describe());
         if (!MessageBox::confirmDestructive(nullptr, Title, question)) {
             MessageBox::information(nullptr, Title, NothingDone);
@@ -144,7 +146,7 @@ int RestoreProgram::run()
         }
         RestoreResult r;
         {
-            QProgressDialog progress(QStringLiteral("正在还原，请稍候……"), QString(), 0, 0);
+            QProgressDialog progress(tr("正在还原，请稍候……"), QString(), 0, 0);
             progress.setWindowTitle(Title);
             progress.setCancelButton(nullptr);
             progress.setMinimumDuration(0);

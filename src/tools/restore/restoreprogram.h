@@ -3,6 +3,7 @@
 // replace the database, say what was done, and start Qavo again whatever came of it.
 #include "core/dblocation.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@
 namespace qavo {
 
 class RestoreProgram {
+    Q_DECLARE_TR_FUNCTIONS(RestoreProgram)
+
 public:
     // Starts a program detached; false when it could not be started.
     using Starter = std::function<bool(const QString& program, const QStringList& arguments)>;

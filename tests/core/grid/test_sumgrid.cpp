@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <limits>
 
@@ -57,6 +58,24 @@ QAction* menuAction(TSumGrid& g, const QString& text)
             return a;
     return nullptr;
 }
+
+// English for the grid's own words; everything else stays as written.
+class GridEnglish : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "Caption") == 0 && qstrcmp(source, "序号") == 0)
+            return QStringLiteral("No.");
+        if (qstrcmp(context, "qavo::TSumGrid") != 0)
+            return {};
+        static const QHash<QString, QString> words{{QStringLiteral(" 合计"), QStringLiteral(" Total")},
+                                                   {QStringLiteral("合计"), QStringLiteral("Total")},
+                                                   {QStringLiteral("小计"), QStringLiteral("Subtotal")},
+                                                   {QStringLiteral("全选"), QStringLiteral("Mark all")}};
+        return words.value(QString::fromUtf8(source));
+    }
+};
 
 } // namespace
 
@@ -549,6 +568,30 @@ private slots:
         const int before = g.columnWidth(1);
         g.resize(1000, 200);
         QVERIFY(g.columnWidth(1) > before);
+    }
+
+    // Reports write their subtotal rows in the language in force: they keep their colour and lose
+    // their links as in Chinese, and the totals row is worded in that language.
+    void translatedWords()
+    {
+        GridEnglish english;
+        QCoreApplication::installTranslator(&english);
+        TSumGrid g;
+        g.LoadData(result({QStringLiteral("名称"), QStringLiteral("单号")},
+                          {{QStringLiteral("甲"), 1}, {QStringLiteral("Subtotal"), 1}, {QStringLiteral("乙"), 2}}),
+                   TSumGrid::AllRows, {2});
+        QVERIFY(g.AddTotals({2}));
+        QCOMPARE(g.Cells(0, 0), QStringLiteral("No."));
+        QCOMPARE(g.Cells(1, g.RowCount() - 1), QStringLiteral(" Total"));
+        QCOMPARE(g.Cells(2, g.RowCount() - 1), QStringLiteral("4"));
+        QVERIFY(menuAction(g, QStringLiteral("Mark all")));
+        const auto fg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::ForegroundRole).value<QColor>(); };
+        const auto bg = [&](int row, int col) { return g.model()->index(row - 1, col).data(Qt::BackgroundRole).value<QColor>(); };
+        QCOMPARE(fg(1, 2), QColor(0, 0, 0xFF));  // link
+        QVERIFY(fg(2, 2) != QColor(0, 0, 0xFF)); // no link on a subtotal row
+        QCOMPARE(bg(2, 1), QColor(0xF3, 0xDD, 0xFB));
+        QVERIFY(fg(4, 2) != QColor(0, 0, 0xFF)); // nor on the totals row
+        QCoreApplication::removeTranslator(&english);
     }
 
     void doubleClickAndColours()
