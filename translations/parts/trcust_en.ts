@@ -289,7 +289,7 @@
     <message>
         <location line="+1"/>
         <source>客户姓名</source>
-        <translation>Customer</translation>
+        <translation>Customer name</translation>
     </message>
 </context>
 <context>
