@@ -23,7 +23,7 @@
         <location line="+1"/>
         <location filename="../../src/admin/resourceobjs.cpp" line="+32"/>
         <source>单价</source>
-        <translation>Unit price</translation>
+        <translation>Price</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -54,7 +54,7 @@
     <message>
         <location filename="../../src/admin/referenceobjs.cpp" line="+0"/>
         <source>客房类别</source>
-        <translation>客房類別</translation>
+        <translation>包廂類別</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -85,17 +85,17 @@
     <message>
         <location line="+0"/>
         <source>客房类型</source>
-        <translation>客房類型</translation>
+        <translation>包廂類型</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>客房名称</source>
-        <translation>客房名稱</translation>
+        <translation>包廂名稱</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>客房容量</source>
-        <translation>客房容量</translation>
+        <translation>包廂容量</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -307,7 +307,7 @@
     <message>
         <location line="+121"/>
         <source>已写入演示数据：%1 个房台类型、%2 个房台、%3 个酒菜大类、%4 道酒菜、%7 笔入库、%5 种点单方式、4 种付款方式、4 种卡类、4 个级别、3 个部门、%6 名员工（登录名 zhangli、wangqiang、lina、chengang、zhoujie，密码都是 1234）</source>
-        <translation>已寫入示範資料：%1 個房檯類型、%2 個房檯、%3 個酒菜大類、%4 道酒菜、%7 筆入庫、%5 種點單方式、4 種付款方式、4 種卡類、4 個級別、3 個部門、%6 名員工（登入名 zhangli、wangqiang、lina、chengang、zhoujie，密碼都是 1234）</translation>
+        <translation>已寫入示範資料：%1 個包廂類型、%2 個包廂、%3 個酒菜大類、%4 道酒菜、%7 筆入庫、%5 種點單方式、4 種付款方式、4 種卡類、4 個級別、3 個部門、%6 名員工（登入名 zhangli、wangqiang、lina、chengang、zhoujie，密碼都是 1234）</translation>
     </message>
 </context>
 <context>
@@ -517,7 +517,7 @@
         <location filename="../../src/admin/referenceobjs.cpp" line="-77"/>
         <location line="+9"/>
         <source>房台名称</source>
-        <translation>房檯名稱</translation>
+        <translation>包廂名稱</translation>
     </message>
 </context>
 <context>
@@ -525,7 +525,7 @@
     <message>
         <location line="-71"/>
         <source>房台大类名称</source>
-        <translation>房檯大類名稱</translation>
+        <translation>包廂大類名稱</translation>
     </message>
 </context>
 <context>
@@ -1867,12 +1867,12 @@
     <message>
         <location line="-288"/>
         <source>房台项目明细</source>
-        <translation>房檯項目明細</translation>
+        <translation>包廂項目明細</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>选择房台类型：</source>
-        <translation>選擇房檯類型：</translation>
+        <translation>選擇包廂類型：</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1882,7 +1882,7 @@
     <message>
         <location line="+2"/>
         <source>输入房台名称：</source>
-        <translation>輸入房檯名稱：</translation>
+        <translation>輸入包廂名稱：</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1892,7 +1892,7 @@
     <message>
         <location line="+3"/>
         <source>输入房台容量：</source>
-        <translation>輸入房檯容量：</translation>
+        <translation>輸入包廂容量：</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -1902,18 +1902,18 @@
     <message>
         <location line="+43"/>
         <source>房台容量不能超过999！</source>
-        <translation>房檯容量不能超過999！</translation>
+        <translation>包廂容量不能超過999！</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+36"/>
         <source>请选择客房类型!</source>
-        <translation>請選擇客房類型!</translation>
+        <translation>請選擇包廂類型!</translation>
     </message>
     <message>
         <location line="-32"/>
         <source>请输入客房名称!</source>
-        <translation>請輸入客房名稱!</translation>
+        <translation>請輸入包廂名稱!</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1924,22 +1924,22 @@
     <message>
         <location line="-18"/>
         <source>请选择要删除的客房！</source>
-        <translation>請選擇要刪除的客房！</translation>
+        <translation>請選擇要刪除的包廂！</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>是否删除所选择的客房？</source>
-        <translation>是否刪除所選擇的客房？</translation>
+        <translation>是否刪除所選擇的包廂？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>客房</source>
-        <translation>客房</translation>
+        <translation>包廂</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>请选择要修改的客房！</source>
-        <translation>請選擇要修改的客房！</translation>
+        <translation>請選擇要修改的包廂！</translation>
     </message>
 </context>
 <context>
@@ -1947,12 +1947,12 @@
     <message>
         <location filename="../../src/admin/ui/namedrefforms.cpp" line="-37"/>
         <source>房台大类编辑</source>
-        <translation>房檯大類編輯</translation>
+        <translation>包廂大類編輯</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>输入房台大类名称:</source>
-        <translation>輸入房檯大類名稱:</translation>
+        <translation>輸入包廂大類名稱:</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1962,7 +1962,7 @@
     <message>
         <location line="+0"/>
         <source>请输入客房类别!</source>
-        <translation>請輸入客房類別!</translation>
+        <translation>請輸入包廂類別!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1972,22 +1972,22 @@
     <message>
         <location line="+0"/>
         <source>请选择要删除的客房类型！</source>
-        <translation>請選擇要刪除的客房類型！</translation>
+        <translation>請選擇要刪除的包廂類型！</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>是否删除所选择的客房类型？</source>
-        <translation>是否刪除所選擇的客房類型？</translation>
+        <translation>是否刪除所選擇的包廂類型？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>客房类别</source>
-        <translation>客房類別</translation>
+        <translation>包廂類別</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>请选择要修改的客房类型！</source>
-        <translation>請選擇要修改的客房類型！</translation>
+        <translation>請選擇要修改的包廂類型！</translation>
     </message>
 </context>
 <context>
