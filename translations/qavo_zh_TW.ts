@@ -8,6 +8,485 @@
         <source>序号</source>
         <translation>序號</translation>
     </message>
+    <message>
+        <location filename="../src/core/lookups.cpp" line="+24"/>
+        <source>客源编号</source>
+        <translation>客源編號</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>客源名称</source>
+        <translation>客源名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>人员编号</source>
+        <translation>人員編號</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>人员名称</source>
+        <translation>人員名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>档案编号</source>
+        <translation>檔案編號</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>客户姓名</source>
+        <translation>客戶姓名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>记录号</source>
+        <translation>記錄號</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>客源</source>
+        <translation>客源</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>联系电话1</source>
+        <translation>聯絡電話1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>联系电话2</source>
+        <translation>聯絡電話2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>联系电话3</source>
+        <translation>聯絡電話3</translation>
+    </message>
+    <message>
+        <location filename="../src/core/pfunctioninfoobj.cpp" line="+49"/>
+        <source>功能名称</source>
+        <translation>功能名稱</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>操作权限</source>
+        <translation>操作權限</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <location filename="../src/core/connectionbudget.cpp" line="+50"/>
+        <source>注意: 服务器的 max_connections 为 %1，而 %2 台工作站（每台 %3 个连接，另需 %4 个给备份和工具，%5 个留给超级用户）至少需要 %6，请在服务器上调高 max_connections</source>
+        <translation>注意: 伺服器的 max_connections 為 %1，而 %2 台工作站（每台 %3 個連線，另需 %4 個給備份和工具，%5 個留給超級使用者）至少需要 %6，請在伺服器上調高 max_connections</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <location filename="../src/core/ui/fieldwidth.cpp" line="+46"/>
+        <source>yyyy年-MM月-dd日</source>
+        <translation>yyyy年-MM月-dd日</translation>
+    </message>
+</context>
+<context>
+    <name>DbConnection</name>
+    <message>
+        <location filename="../src/core/connection.cpp" line="+24"/>
+        <source>与数据库服务器的连接已断开，正在重新连接…</source>
+        <translation>與資料庫伺服器的連線已斷開，正在重新連線…</translation>
+    </message>
+    <message>
+        <location line="+167"/>
+        <source>没有可用的数据库驱动 %1</source>
+        <translation>沒有可用的資料庫驅動 %1</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>事务进行中，不能重新连接</source>
+        <translation>交易進行中，不能重新連線</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>没有进行中的事务</source>
+        <translation>沒有進行中的交易</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>事务已回滚</source>
+        <translation>交易已回復</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>提交时与数据库服务器的连接断开，无法确定数据是否已保存</source>
+        <translation>提交時與資料庫伺服器的連線斷開，無法確定資料是否已儲存</translation>
+    </message>
+    <message>
+        <location line="+115"/>
+        <location filename="../src/core/dbpool.cpp" line="+57"/>
+        <location filename="../src/core/tpublic.cpp" line="+139"/>
+        <source>数据库未连接</source>
+        <translation>資料庫未連線</translation>
+    </message>
+</context>
+<context>
+    <name>DbLocation</name>
+    <message>
+        <location filename="../src/core/dblocation.cpp" line="+156"/>
+        <source>数据库位置为空</source>
+        <translation>資料庫位置為空</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>数据库位置不是有效的 UTF-8 文本: %1</source>
+        <translation>資料庫位置不是有效的 UTF-8 文字: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法识别的数据库地址: %1</source>
+        <translation>無法識別的資料庫地址: %1</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>数据库地址中有不认识的参数: %1</source>
+        <translation>資料庫地址中有不認識的參數: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据库地址中的参数 %1 出现了两次</source>
+        <translation>資料庫地址中的參數 %1 出現了兩次</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据库地址中的参数 %1 的值无效</source>
+        <translation>資料庫地址中的參數 %1 的值無效</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>不支持的数据库位置: %1（只能是 SQLite 数据库文件的路径，或 postgresql://…）</source>
+        <translation>不支援的資料庫位置: %1（只能是 SQLite 資料庫檔案的路徑，或 postgresql://…）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>数据库文件名为空</source>
+        <translation>資料庫檔名為空</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>数据库位置必须以文件名结尾: %1</source>
+        <translation>資料庫位置必須以檔名結尾: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1 (%2 中的 %3)</source>
+        <translation>%1 (%2 中的 %3)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>(默认主机)</source>
+        <translation>(預設主機)</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/core/ui/dialogregistry.cpp" line="+11"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ui/dialogregistry.h" line="+58"/>
+        <source>此功能尚未开放，敬请期待！</source>
+        <translation>此功能尚未開放，敬請期待！</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <location filename="../src/core/filemodes.cpp" line="+19"/>
+        <source>无法创建文件 %1: %2</source>
+        <translation>無法建立檔案 %1: %2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>无法设置文件权限 %1: %2</source>
+        <translation>無法設定檔案權限 %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Function</name>
+    <message>
+        <location filename="../src/core/codes.cpp" line="+9"/>
+        <source>来电管理</source>
+        <translation>來電管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>来电预定</source>
+        <translation>來電訂位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>预定列表</source>
+        <translation>訂位列表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客房列表</source>
+        <translation>包廂列表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户管理</source>
+        <translation>客戶管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户资料管理</source>
+        <translation>客戶資料管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户留言查询</source>
+        <translation>客戶留言查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消费历史查询</source>
+        <translation>消費歷史查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客源管理</source>
+        <translation>客源管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前台营业</source>
+        <translation>前台營業</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点单</source>
+        <translation>點單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>结帐</source>
+        <translation>結帳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>转换</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>合并</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤消</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>查询</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>重印厨房单</source>
+        <translation>重印廚房單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>转打厨房单</source>
+        <translation>轉打廚房單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>库存管理</source>
+        <translation>庫存管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一级资源组类型管理</source>
+        <translation>一級資源組類型管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>二级资源组类型管理</source>
+        <translation>二級資源組類型管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>资源入库管理</source>
+        <translation>資源入庫管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>营业设置</source>
+        <translation>營業設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>餐厅类型管理</source>
+        <translation>餐廳類型管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>餐厅管理</source>
+        <translation>餐廳管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>资源设置</source>
+        <translation>資源設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>所持卡设置</source>
+        <translation>所持卡設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点单类别设置</source>
+        <translation>點單類別設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>付款方式设置</source>
+        <translation>付款方式設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>权限管理</source>
+        <translation>權限管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>部门组织管理</source>
+        <translation>部門組織管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>级别设置管理</source>
+        <translation>級別設定管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>操作权限管理</source>
+        <translation>操作權限管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>收入分析</source>
+        <translation>收入分析</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消费统计分析</source>
+        <translation>消費統計分析</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>营业日报表</source>
+        <translation>營業日報表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>营业月报表</source>
+        <translation>營業月報表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>员工报表</source>
+        <translation>員工報表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>成本明细</source>
+        <translation>成本明細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>付款记录</source>
+        <translation>付款記錄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>收银报表</source>
+        <translation>收銀報表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>系统管理</source>
+        <translation>系統管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据全备份</source>
+        <translation>資料全備份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据全还原</source>
+        <translation>資料全還原</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>备份客户资料</source>
+        <translation>備份客戶資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>还原客户资料</source>
+        <translation>還原客戶資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除客户资料</source>
+        <translation>刪除客戶資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>清空数据库</source>
+        <translation>清空資料庫</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>菜牌备份</source>
+        <translation>菜單備份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>菜牌还原</source>
+        <translation>菜單還原</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>菜牌清空</source>
+        <translation>菜單清空</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>客户节日</source>
+        <translation>客戶節日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户相片</source>
+        <translation>客戶相片</translation>
+    </message>
 </context>
 <context>
     <name>Language</name>
@@ -33,17 +512,1870 @@
     </message>
 </context>
 <context>
+    <name>Log</name>
+    <message>
+        <location filename="../src/core/log.cpp" line="+107"/>
+        <source>无法创建日志文件夹 %1</source>
+        <translation>無法建立日誌資料夾 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Login</name>
+    <message>
+        <location filename="../src/core/loginobj.h" line="+11"/>
+        <source>用户名或密码中不允许输入单引号,请重新输入!</source>
+        <translation>使用者名稱或密碼中不允許輸入單引號,請重新輸入!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库登录失败</source>
+        <translation>資料庫登入失敗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用户名或密码错误!</source>
+        <translation>使用者名稱或密碼錯誤!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用户为无效用户!</source>
+        <translation>使用者為無效使用者!</translation>
+    </message>
+</context>
+<context>
+    <name>Lookups</name>
+    <message>
+        <location filename="../src/core/lookups.cpp" line="+29"/>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <location line="+180"/>
+        <location line="+6"/>
+        <source>[编号:</source>
+        <translation>[編號:</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ui/lookupfill.cpp" line="+85"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location filename="../src/core/ui/lookupfill.h" line="+16"/>
+        <source>已没有空闲的客房，抱歉！</source>
+        <translation>已沒有空閒的包廂，抱歉！</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+81"/>
+        <source>数据库位置（文件路径、sqlite:路径或 postgresql://…）</source>
+        <translation>資料庫位置（檔案路徑、sqlite:路徑或 postgresql://…）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>餐厅前台管理系统 (Qavo)</source>
+        <translation>餐廳前台管理系統 (Qavo)</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>餐厅前台管理系统</source>
+        <translation>餐廳前台管理系統</translation>
+    </message>
+</context>
+<context>
+    <name>Provisioning</name>
+    <message>
+        <location filename="../src/core/provisioning.cpp" line="+124"/>
+        <source>数据库名只能由字母、数字和下划线组成: %1</source>
+        <translation>資料庫名只能由字母、數字和底線組成: %1</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>数据库中只有 %1 张表（应有 %2 张），不是完整的本系统数据库</source>
+        <translation>資料庫中只有 %1 張表（應有 %2 張），不是完整的本系統資料庫</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>数据库文件不存在: %1</source>
+        <translation>資料庫檔案不存在: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/core/provisioning.h" line="+52"/>
+        <source>数据库加载失败！</source>
+        <translation>資料庫載入失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>创建数据库表结构失败！</source>
+        <translation>建立資料庫表結構失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>初始化数据失败！</source>
+        <translation>初始化資料失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>警告</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>提醒</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库文件不存在，是否新建？</source>
+        <translation>資料庫檔案不存在，是否新建？</translation>
+    </message>
+</context>
+<context>
+    <name>Qavoctl</name>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_backup.cpp" line="+17"/>
+        <source>用法: qavoctl backup 文件
+      qavoctl backup --into 文件夹 [--keep N]
+      qavoctl backup --auto
+</source>
+        <translation>用法: qavoctl backup 檔案
+      qavoctl backup --into 資料夾 [--keep N]
+      qavoctl backup --auto
+</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>无法创建文件夹: %1</source>
+        <translation>無法建立資料夾: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>已删除旧备份: %1</source>
+        <translation>已刪除舊備份: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>--keep 需要一个正整数</source>
+        <translation>--keep 需要一個正整數</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>用法: qavoctl restore 文件</source>
+        <translation>用法: qavoctl restore 檔案</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>已修复 [还原] %1</source>
+        <translation>已修復 [還原] %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>[还原] %1</source>
+        <translation>[還原] %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(文件 | --into 文件夹 [--keep N] | --auto)</source>
+        <translation>(檔案 | --into 資料夾 [--keep N] | --auto)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>把整个数据库备份到文件（先写临时文件并检查，成功后才替换原文件）；--into 在文件夹中写 qavo-年月日-时分秒.dat，--keep N 成功后只留最新的 N 份；--auto 取设置中的 backup/folder（缺省 ~/.local/share/qavo/backups）和 backup/keep（缺省 14）</source>
+        <translation>把整個資料庫備份到檔案（先寫臨時檔案並檢查，成功後才替換原檔案）；--into 在資料夾中寫 qavo-年月日-時分秒.dat，--keep N 成功後只留最新的 N 份；--auto 取設定中的 backup/folder（預設 ~/.local/share/qavo/backups）和 backup/keep（預設 14）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用备份文件替换整个数据库（先检查文件，原数据库另存为安全副本）；请先关闭所有使用该数据库的程序</source>
+        <translation>用備份檔案替換整個資料庫（先檢查檔案，原資料庫另存為安全副本）；請先關閉所有使用該資料庫的程式</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_call.cpp" line="+13"/>
+        <source>用法: qavoctl call 线路(1或2) 电话号码</source>
+        <translation>用法: qavoctl call 線路(1或2) 電話號碼</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>电话号码无效: %1</source>
+        <translation>電話號碼無效: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>程序未运行或未接收来电 (%1): %2</source>
+        <translation>程式未執行或未接收來電 (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>来电已送到线路%1: %2</source>
+        <translation>來電已送到線路%1: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>线路 电话号码</source>
+        <translation>線路 電話號碼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>向运行中的程序送一个来电（线路 1 或 2），如同来电显示设备</source>
+        <translation>向執行中的程式送一個來電（線路 1 或 2），如同來電顯示裝置</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_check.cpp" line="+18"/>
+        <source>用法: qavoctl check [--repair]</source>
+        <translation>用法: qavoctl check [--repair]</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>修复房台状态失败！</source>
+        <translation>修復包廂狀態失敗！</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已修复</source>
+        <translation>已修復</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>检查失败！</source>
+        <translation>檢查失敗！</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>发现问题: %1</source>
+        <translation>發現問題: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>检查数据一致性（帐单、帐户、付款、合并、房台状态、一个房台两张今天的未结帐单、孤立行、重复预定、档案编号），有问题时退出码为 1；--repair 先在一个事务里修正房台状态</source>
+        <translation>檢查資料一致性（帳單、帳戶、付款、合併、包廂狀態、一個包廂兩張今天的未結帳單、孤立列、重複訂位、檔案編號），有問題時退出碼為 1；--repair 先在一個交易裡修正包廂狀態</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_config.cpp" line="+10"/>
+        <source>用法: qavoctl config get [项]
+      qavoctl config set 项 [值]   (不给值: 删除该项，恢复默认)
+</source>
+        <translation>用法: qavoctl config get [項]
+      qavoctl config set 項 [值]   (不給值: 刪除該項，恢復預設)
+</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>没有这个设置项: %1
+(qavoctl config get 列出所有设置项)</source>
+        <translation>沒有這個設定項: %1
+(qavoctl config get 列出所有設定項)</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>注意: %1中的值优先于设置文件</source>
+        <translation>注意: %1中的值優先於設定檔案</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>本程序没有厨房单功能</source>
+        <translation>本程式沒有廚房單功能</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>get [项] | set 项 [值]</source>
+        <translation>get [項] | set 項 [值]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>读写设置文件 (~/.config/qavo/qavo.conf): 数据库位置、来电显示、打印、备份; get 不给项时列出全部及其来源; kitchen/菜类 是该菜类的厨房打印机（存在数据库中）</source>
+        <translation>讀寫設定檔案 (~/.config/qavo/qavo.conf): 資料庫位置、來電顯示、列印、備份; get 不給項時列出全部及其來源; kitchen/菜類 是該菜類的廚房印表機（存在資料庫中）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_core.cpp" line="+20"/>
+        <source>(新建数据库请用 qavoctl init)</source>
+        <translation>(新建資料庫請用 qavoctl init)</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>数据库已就绪，无需初始化: %1</source>
+        <translation>資料庫已就緒，無需初始化: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>已创建数据库: %1</source>
+        <translation>已建立資料庫: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 张表, 管理员登录名 &quot;%2&quot;, 初始密码 &quot;%3&quot;, %4 项功能权限, 根部门 %5</source>
+        <translation>%1 張表, 管理員登入名 &quot;%2&quot;, 初始密碼 &quot;%3&quot;, %4 項功能權限, 根部門 %5</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../src/tools/qavoctl/ctl_demo.cpp" line="+20"/>
+        <source>数据库: %1</source>
+        <translation>資料庫: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>位置: %1</source>
+        <translation>位置: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>表结构版本: %1</source>
+        <translation>表結構版本: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>表: %1 / %2</source>
+        <translation>表: %1 / %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>操作员: %1</source>
+        <translation>操作員: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>用法: qavoctl passwd 登录名   (新密码从标准输入读一行)</source>
+        <translation>用法: qavoctl passwd 登入名   (新密碼從標準輸入讀一行)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>无法读取标准输入</source>
+        <translation>無法讀取標準輸入</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>密码不是有效的 UTF-8 文本，没有保存</source>
+        <translation>密碼不是有效的 UTF-8 文字，沒有儲存</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>密码不能为空</source>
+        <translation>密碼不能為空</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>密码太长: 最多 %1 个字节（一个汉字占两个字节）</source>
+        <translation>密碼太長: 最多 %1 個位元組（一個漢字佔兩個位元組）</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>没有登录名为 &quot;%1&quot; 的操作员</source>
+        <translation>沒有登入名為 &quot;%1&quot; 的操作員</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>保存密码失败: %1</source>
+        <translation>儲存密碼失敗: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>已修改 &quot;%1&quot; 的密码</source>
+        <translation>已修改 &quot;%1&quot; 的密碼</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>创建并初始化数据库（已存在时不做任何改动）</source>
+        <translation>建立並初始化資料庫（已存在時不做任何改動）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示数据库类型、位置、表数和操作员人数</source>
+        <translation>顯示資料庫類型、位置、表數和操作員人數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录名</source>
+        <translation>登入名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>从标准输入读新密码并加密保存（最多 9 个字节）</source>
+        <translation>從標準輸入讀新密碼並加密儲存（最多 9 個位元組）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_demo.cpp" line="-8"/>
+        <source>用法: qavoctl demo</source>
+        <translation>用法: qavoctl demo</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>写入演示数据失败！</source>
+        <translation>寫入示範資料失敗！</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>向空数据库写入一家小餐厅的演示数据（房台、菜牌、员工、权限、客户、近几天的消费和今天的预定）</source>
+        <translation>向空資料庫寫入一家小餐廳的示範資料（包廂、菜單、員工、權限、客戶、近幾天的消費和今天的訂位）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_exercise.cpp" line="+78"/>
+        <source>数据库里没有房台、酒菜、点单方式或付款方式 (先运行 qavoctl demo)</source>
+        <translation>資料庫裡沒有包廂、酒菜、點單方式或付款方式 (先執行 qavoctl demo)</translation>
+    </message>
+    <message>
+        <location line="+381"/>
+        <source>用法: qavoctl exercise [--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]</source>
+        <translation>用法: qavoctl exercise [--seed N] [--actions N] [--minutes M] [--workdir 目錄] [--prepare | --serve | --verify]</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>[--seed N] [--actions N] [--minutes M] [--workdir 目录] [--prepare | --serve | --verify]</source>
+        <translation>[--seed N] [--actions N] [--minutes M] [--workdir 目錄] [--prepare | --serve | --verify]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>试验用: 随机执行前台的写操作（预定、点单、加菜、结帐、还原、合并、转台、撤消、新客户、导入客户），不给次数和时间时一直执行；--prepare 准备演示数据和导入用的工作簿；--serve 每读一行执行一个动作；hold 表 编号 / release 保持一行的锁; --verify 检查导入是否完整</source>
+        <translation>試驗用: 隨機執行前台的寫操作（訂位、點單、加菜、結帳、還原、合併、換桌、撤銷、新客戶、匯入客戶），不給次數和時間時一直執行；--prepare 準備示範資料和匯入用的活頁簿；--serve 每讀一行執行一個動作；hold 表 編號 / release 保持一行的鎖; --verify 檢查匯入是否完整</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_generate.cpp" line="+21"/>
+        <source>%1 要求 %2 到 %3 之间的整数</source>
+        <translation>%1 要求 %2 到 %3 之間的整數</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>--today 要求 yyyy-MM-dd 形式的日期</source>
+        <translation>--today 要求 yyyy-MM-dd 形式的日期</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>未知选项或缺少取值: %1</source>
+        <translation>未知選項或缺少取值: %1</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>生成 %1  %2%  %3 行  %4 行/秒   </source>
+        <translation>生成 %1  %2%  %3 列  %4 列/秒   </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>生成 %1 年营业数据: %2 间客房, %3 位客户, 每单约 %4 行, 种子 %5, 今天 %6</source>
+        <translation>生成 %1 年營業資料: %2 間包廂, %3 位客戶, 每單約 %4 列, 種子 %5, 今天 %6</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>生成失败: %1</source>
+        <translation>生成失敗: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>客户 %1, 预定 %2 (另有已撤消 %3), 帐单 %4 (合并 %5, 转台 %6), 帐单明细 %7, 付款记录 %8, 来电 %9</source>
+        <translation>客戶 %1, 訂位 %2 (另有已撤銷 %3), 帳單 %4 (合併 %5, 換桌 %6), 帳單明細 %7, 付款記錄 %8, 來電 %9</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>共 %1 行, 用时 %2 秒 (%3 行/秒)</source>
+        <translation>共 %1 列, 用時 %2 秒 (%3 列/秒)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>在新数据库里生成多年的营业数据（缺省 10 年, 120 间客房, 200000 位客户, 每单约 8 行）</source>
+        <translation>在新資料庫裡生成多年的營業資料（預設 10 年, 120 間包廂, 200000 位客戶, 每單約 8 列）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_kitchen.cpp" line="+18"/>
+        <source>用法: qavoctl kitchen-config [菜类 [去向]]
+  去向: none（不打印）、escpos:主机[:端口][@58] 或 escpos:/dev/usb/lp0、pdf:文件夹
+  菜类: 一级菜类的名称或编号。不给去向: 显示；不给菜类: 列出全部。
+</source>
+        <translation>用法: qavoctl kitchen-config [菜類 [去向]]
+  去向: none（不列印）、escpos:主機[:埠][@58] 或 escpos:/dev/usb/lp0、pdf:資料夾
+  菜類: 一級菜類的名稱或編號。不給去向: 顯示；不給菜類: 列出全部。
+</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>保存失败: %1</source>
+        <translation>儲存失敗: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>用法: qavoctl kitchen-test 菜类</source>
+        <translation>用法: qavoctl kitchen-test 菜類</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>打印出错: %1</source>
+        <translation>列印出錯: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>测试单已送到 %1 的 %2</source>
+        <translation>測試單已送到 %1 的 %2</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>已打印 %1 张厨房单</source>
+        <translation>已列印 %1 張廚房單</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>[菜类 [去向]]</source>
+        <translation>[菜類 [去向]]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一级菜类的厨房单打印到哪里：none、escpos:打印机[@58]、pdf:文件夹（存在数据库中，各工作站共用）</source>
+        <translation>一級菜類的廚房單列印到哪裡：none、escpos:印表機[@58]、pdf:資料夾（存在資料庫中，各工作站共用）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>菜类</source>
+        <translation>菜類</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>向该菜类的厨房打印机打印一张测试单</source>
+        <translation>向該菜類的廚房印表機列印一張測試單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>列出还没有打印的厨房单</source>
+        <translation>列出還沒有列印的廚房單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[工作站]</source>
+        <translation>[工作站]</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>把到期的厨房单发送一轮（程序没有运行时用）</source>
+        <translation>把到期的廚房單傳送一輪（程式沒有執行時用）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_print.cpp" line="+18"/>
+        <source>用法: qavoctl print-receipt 帐号 (--pdf 文件 | --escpos 文件 [--width 384|576] | --text 文件)
+       [--customer 名称] [--cashier 名称]
+       [--card 金额] [--room 金额] [--whole 金额] [--rate 折扣率] [--service 百分比]
+  已结帐的帐号打印存下的金额；未结帐的帐号按给出的持卡折扣、房间费、全单折扣、折扣率和服务费计算。
+  金额最多两位小数。--text 写出每一段文字：页、x、y（毫米）和文字，以制表符分隔，一段一行。
+</source>
+        <translation>用法: qavoctl print-receipt 帳號 (--pdf 檔案 | --escpos 檔案 [--width 384|576] | --text 檔案)
+       [--customer 名稱] [--cashier 名稱]
+       [--card 金額] [--room 金額] [--whole 金額] [--rate 折扣率] [--service 百分比]
+  已結帳的帳號列印存下的金額；未結帳的帳號按給出的持卡折扣、房間費、全單折扣、折扣率和服務費計算。
+  金額最多兩位小數。--text 寫出每一段文字：頁、x、y（毫米）和文字，以製表符分隔，一段一行。
+</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>此命令需要图形库（字体），本程序未带图形库编译</source>
+        <translation>此命令需要圖形庫（字型），本程式未帶圖形庫編譯</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>帐单 %1 的文字已写入 %2</source>
+        <translation>帳單 %1 的文字已寫入 %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>帐单 %1 已打印到 %2</source>
+        <translation>帳單 %1 已列印到 %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>帐单 %1 的 ESC/POS 数据 (%2 字节, %3×%4 点) 已写入 %5</source>
+        <translation>帳單 %1 的 ESC/POS 資料 (%2 位元組, %3×%4 點) 已寫入 %5</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>帐号 (--pdf 文件 | --escpos 文件 [--width 384|576] | --text 文件) [--customer 名称] [--cashier 名称] [--card/--room/--whole/--rate/--service 值]</source>
+        <translation>帳號 (--pdf 檔案 | --escpos 檔案 [--width 384|576] | --text 檔案) [--customer 名稱] [--cashier 名稱] [--card/--room/--whole/--rate/--service 值]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>按结帐窗口的金额打印一个帐号的客户结帐明细单：PDF 文件，或小票打印机的 ESC/POS 数据（可以是设备文件）</source>
+        <translation>按結帳視窗的金額列印一個帳號的客戶結帳明細單：PDF 檔案，或收據印表機的 ESC/POS 資料（可以是裝置檔案）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_upgrade.cpp" line="+33"/>
+        <source>用法: qavoctl upgrade [--without-backup]</source>
+        <translation>用法: qavoctl upgrade [--without-backup]</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>没有这个数据库文件: %1</source>
+        <translation>沒有這個資料庫檔案: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>数据库中有 %1 张本系统的表（应有 %2 张），没有可升级的数据库；新数据库用 qavoctl init 创建: %3</source>
+        <translation>資料庫中有 %1 張本系統的表（應有 %2 張），沒有可升級的資料庫；新資料庫用 qavoctl init 建立: %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>数据库已是版本 %1，无需升级: %2</source>
+        <translation>資料庫已是版本 %1，無需升級: %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>未做升级前的备份</source>
+        <translation>未做升級前的備份</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>升级前的备份: %1</source>
+        <translation>升級前的備份: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>把早先版本建的数据库升级到本程序的版本（先在旁边写一份完整备份；--without-backup: 刚备份过，不再备份）</source>
+        <translation>把早先版本建的資料庫升級到本程式的版本（先在旁邊寫一份完整備份；--without-backup: 剛備份過，不再備份）</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_workbooks.cpp" line="+17"/>
+        <source>用法: qavoctl %1</source>
+        <translation>用法: qavoctl %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 行: %2</source>
+        <translation>%1 列: %2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>菜牌（一级类别、二级类别、菜牌）导出到工作簿</source>
+        <translation>菜單（一級類別、二級類別、菜單）匯出到活頁簿</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用工作簿（.xlsx 或 .xls）替换全部菜牌，保留工作簿中的编号</source>
+        <translation>用活頁簿（.xlsx 或 .xls）替換全部菜單，保留活頁簿中的編號</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户资料导出到工作簿（每个工作表 60000 行）</source>
+        <translation>客戶資料匯出到活頁簿（每個工作表 60000 列）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用工作簿（.xlsx 或 .xls）替换全部客户资料</source>
+        <translation>用活頁簿（.xlsx 或 .xls）替換全部客戶資料</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/datagen.cpp" line="+255"/>
+        <source>数据库里已有 %1 条预定记录；请在新建的数据库上生成</source>
+        <translation>資料庫裡已有 %1 條訂位記錄；請在新建的資料庫上生成</translation>
+    </message>
+    <message>
+        <location line="+474"/>
+        <source>数据库未连接</source>
+        <translation>資料庫未連線</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>参数无效</source>
+        <translation>參數無效</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/qavoctl/main.cpp" line="+25"/>
+        <source>用法: qavoctl [--database 位置] 命令 [参数]
+      qavoctl --help | --version
+  位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&amp;sslrootcert=…&amp;service=…]
+        (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 %1)
+</source>
+        <translation>用法: qavoctl [--database 位置] 命令 [參數]
+      qavoctl --help | --version
+  位置: 檔案路徑、sqlite:路徑 或 postgresql://[使用者@][主機][:埠][/庫名][?sslmode=…&amp;sslrootcert=…&amp;service=…]
+        (密碼放在 ~/.pgpass 或 PGPASSWORD 中; 預設取環境變數 QAVO_DATABASE，再取設定 database/location，再預設為 %1)
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>命令:</source>
+        <translation>命令:</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>未知选项: %1</source>
+        <translation>未知選項: %1</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>未知命令: %1</source>
+        <translation>未知命令: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreProgram</name>
+    <message>
+        <location filename="../src/tools/restore/main.cpp" line="+20"/>
+        <source>数据全还原: 用全备份文件替换整个数据库（由餐厅前台管理系统启动）</source>
+        <translation>資料全還原: 用全備份檔案替換整個資料庫（由餐廳前台管理系統啟動）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>要还原的数据库（文件路径、sqlite:路径或 postgresql://…）</source>
+        <translation>要還原的資料庫（檔案路徑、sqlite:路徑或 postgresql://…）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>先等这个进程（餐厅前台管理系统）结束</source>
+        <translation>先等這個行程（餐廳前台管理系統）結束</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <location filename="../src/tools/restore/restoreprogram.cpp" line="+26"/>
+        <source>数据全还原</source>
+        <translation>資料全還原</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../src/tools/restore/restoreprogram.cpp" line="+84"/>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location filename="../src/tools/restore/restoreprogram.cpp" line="-83"/>
+        <source>没有还原数据库，数据库没有任何改动。</source>
+        <translation>沒有還原資料庫，資料庫沒有任何改動。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>正在等待餐厅前台管理系统退出……</source>
+        <translation>正在等待餐廳前台管理系統退出……</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>选择数据备份文件</source>
+        <translation>選擇資料備份檔案</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>;;所有文件 (*)</source>
+        <translation>;;所有檔案 (*)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>
+是否现在修复？</source>
+        <translation>
+是否現在修復？</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>修复失败！
+</source>
+        <translation>修復失敗！
+</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>指定程序启动失败!</source>
+        <translation>指定程式啟動失敗!</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>确定用备份文件
+%1
+替换数据库
+%2
+吗？当前数据库会先另存为安全副本。</source>
+        <translation>確定用備份檔案
+%1
+替換資料庫
+%2
+嗎？當前資料庫會先另存為安全副本。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>正在还原，请稍候……</source>
+        <translation>正在還原，請稍候……</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
-        <location filename="../src/core/settings.cpp" line="+157"/>
+        <location filename="../src/core/settings.cpp" line="+48"/>
+        <source>无法读取 %1: %2</source>
+        <translation>無法讀取 %1: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>连接成功: %1 是本系统的数据库</source>
+        <translation>連線成功: %1 是本系統的資料庫</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>连接成功: %1 还是空的，启动时将建立本系统的表</source>
+        <translation>連線成功: %1 還是空的，啟動時將建立本系統的表</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 中只有 %2 张表（应有 %3 张），不是完整的本系统数据库</source>
+        <translation>%1 中只有 %2 張表（應有 %3 張），不是完整的本系統資料庫</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 不是可读写的文件</source>
+        <translation>%1 不是可讀寫的檔案</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>无法打开 %1: %2</source>
+        <translation>無法開啟 %1: %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法在 %1 中建立数据库文件</source>
+        <translation>無法在 %1 中建立資料庫檔案</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 还不存在，启动时将询问是否新建数据库</source>
+        <translation>%1 還不存在，啟動時將詢問是否新建資料庫</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+6"/>
+        <source>无法连接 %1: %2</source>
+        <translation>無法連線 %1: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>无法读取 %1 的用户权限</source>
+        <translation>無法讀取 %1 的使用者權限</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数据库 %1 不存在，而且该用户无权建立数据库</source>
+        <translation>資料庫 %1 不存在，而且該使用者無權建立資料庫</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>连接成功: 数据库 %1 还不存在，启动时将建立它</source>
+        <translation>連線成功: 資料庫 %1 還不存在，啟動時將建立它</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>数据库位置</source>
+        <translation>資料庫位置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>接收 qavoctl call 等程序送来的来电</source>
+        <translation>接收 qavoctl call 等程式送來的來電</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>直接从数据库客户端库读取查询结果 (false: 全部经 Qt 读取)</source>
+        <translation>直接從資料庫客戶端庫讀取查詢結果 (false: 全部經 Qt 讀取)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>本机来电接口的名称</source>
+        <translation>本機來電介面的名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>线路1 的来电显示猫 (如 /dev/ttyACM0)</source>
+        <translation>線路1 的來電顯示數據機 (如 /dev/ttyACM0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>线路2 的来电显示猫</source>
+        <translation>線路2 的來電顯示數據機</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>来电显示猫的波特率</source>
+        <translation>來電顯示數據機的波特率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>打开来电显示猫时发送的命令</source>
+        <translation>開啟來電顯示數據機時傳送的命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NCID 服务器 (空: 不用)</source>
+        <translation>NCID 伺服器 (空: 不用)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NCID 服务器端口</source>
+        <translation>NCID 伺服器連接埠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NCID 中线路2 的 LINE 标记</source>
+        <translation>NCID 中線路2 的 LINE 標記</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>打印到: system 默认打印机, pdf 文件, escpos 小票打印机</source>
+        <translation>列印到: system 預設印表機, pdf 檔案, escpos 收據印表機</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF 文件夹 (空: 文档文件夹)</source>
+        <translation>PDF 資料夾 (空: 文件資料夾)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小票打印机: 主机[:端口] 或设备 (如 /dev/usb/lp0)</source>
+        <translation>收據印表機: 主機[:埠] 或裝置 (如 /dev/usb/lp0)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>小票宽度: 576 点 (80 mm) 或 384 点 (58 mm)</source>
+        <translation>收據寬度: 576 點 (80 mm) 或 384 點 (58 mm)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每日自动备份的文件夹 (空: 默认)</source>
+        <translation>每日自動備份的資料夾 (空: 預設)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自动备份保留的份数</source>
+        <translation>自動備份保留的份數</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)</source>
         <translation>介面語言: system 隨系統, zh_CN 簡體中文, zh_TW 繁體中文, en English (下次啟動時生效)</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>命令行</source>
+        <translation>命令列</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>环境变量</source>
+        <translation>環境變數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>用户设置</source>
+        <translation>使用者設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全站设置</source>
+        <translation>全站設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>默认值</source>
+        <translation>預設值</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>没有这个设置项: %1</source>
+        <translation>沒有這個設定項: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>设置项 %1 的值无效: %2</source>
+        <translation>設定項 %1 的值無效: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>设置中不保存密码: 请把密码写入 ~/.pgpass 或环境变量 PGPASSWORD，位置中只写用户名</source>
+        <translation>設定中不儲存密碼: 請把密碼寫入 ~/.pgpass 或環境變數 PGPASSWORD，位置中只寫使用者名稱</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (%1 到 %2 的整数)</source>
+        <translation> (%1 到 %2 的整數)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source> (可选: %1)</source>
+        <translation> (可選: %1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>无法写入设置文件 %1</source>
+        <translation>無法寫入設定檔案 %1</translation>
+    </message>
+</context>
+<context>
+    <name>SqlError</name>
+    <message>
+        <location filename="../src/core/sqlerror.h" line="+44"/>
+        <source>磁盘已满，数据没有保存</source>
+        <translation>磁碟已滿，資料沒有儲存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库文件只读，数据没有保存（请检查数据库文件及其文件夹的写权限）</source>
+        <translation>資料庫檔案唯讀，資料沒有儲存（請檢查資料庫檔案及其資料夾的寫權限）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库服务器只允许读取（可能连到了备用服务器），数据没有保存</source>
+        <translation>資料庫伺服器只允許讀取（可能連到了備用伺服器），資料沒有儲存</translation>
+    </message>
+</context>
+<context>
+    <name>State</name>
+    <message>
+        <location filename="../src/core/codes.h" line="+16"/>
+        <source>有效</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>无效</source>
+        <translation>無效</translation>
+    </message>
+</context>
+<context>
+    <name>TPFunctionInfoObj</name>
+    <message>
+        <location filename="../src/core/pfunctioninfoobj.cpp" line="-40"/>
+        <source>您无权限操作,请与管理员联系！</source>
+        <translation>您無權限操作,請與管理員聯絡！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>只读</source>
+        <translation>唯讀</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>未知</source>
+        <translation>未知</translation>
+    </message>
+</context>
+<context>
+    <name>TPublic</name>
+    <message>
+        <location filename="../src/core/tpublic.cpp" line="-127"/>
+        <source>您输入的SQL语句查询出错！</source>
+        <translation>您輸入的SQL語句查詢出錯！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>您输入的SQL语句出错！</source>
+        <translation>您輸入的SQL語句出錯！</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <location filename="../src/core/migrations.cpp" line="+95"/>
+        <source>备份文件检查未通过: %1</source>
+        <translation>備份檔案檢查未通過: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>无法写入 %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>数据库版本(%1)比程序新(%2)，请升级程序。</source>
+        <translation>資料庫版本(%1)比程式新(%2)，請升級程式。</translation>
+    </message>
+    <message>
+        <location line="+81"/>
+        <source>第一版的表结构</source>
+        <translation>第一版的表結構</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>为账单明细和消费单的开单时间建索引（月份统计、消费记录）</source>
+        <translation>為帳單明細和消費單的開單時間建索引（月份統計、消費記錄）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>档案编号唯一（重复的编号改为新的编号）</source>
+        <translation>檔案編號唯一（重複的編號改為新的編號）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>厨房单：菜类的厨房打印机、待打印的厨房单，重印和转打厨房单的权限</source>
+        <translation>廚房單：菜類的廚房印表機、待列印的廚房單，重印和轉打廚房單的權限</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>从版本 %1 升级到版本 %2：%3</source>
+        <translation>從版本 %1 升級到版本 %2：%3</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>；</source>
+        <translation>；</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>缺少的列：%1</source>
+        <translation>缺少的欄位：%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>正在备份数据库：%1</source>
+        <translation>正在備份資料庫：%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>无法创建文件夹: %1</source>
+        <translation>無法建立資料夾: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>没有可用的 PostgreSQL 备份程序</source>
+        <translation>沒有可用的 PostgreSQL 備份程式</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>正在升级数据库到版本 %1：%2</source>
+        <translation>正在升級資料庫到版本 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>升级到版本 %1 的步骤“%2”出错：
+%3
+%4</source>
+        <translation>升級到版本 %1 的步驟“%2”出錯：
+%3
+%4</translation>
+    </message>
+    <message>
+        <location filename="../src/core/migrations.h" line="+83"/>
+        <source>数据库升级失败！</source>
+        <translation>資料庫升級失敗！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>升级前备份数据库失败，数据库没有升级。</source>
+        <translation>升級前備份資料庫失敗，資料庫沒有升級。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库的表结构与本系统不符，无法升级。</source>
+        <translation>資料庫的表結構與本系統不符，無法升級。</translation>
+    </message>
+</context>
+<context>
+    <name>Writes</name>
+    <message>
+        <location filename="../src/core/writes.cpp" line="+16"/>
+        <source>%1太长：最多 %2 个字节（一个汉字占两个字节），现在是 %3 个字节。</source>
+        <translation>%1太長：最多 %2 個位元組（一個漢字佔兩個位元組），現在是 %3 個位元組。</translation>
+    </message>
+</context>
+<context>
+    <name>qavo::QavoApplication</name>
+    <message>
+        <location filename="../src/core/ui/qavoapplication.cpp" line="+10"/>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>qavo::TFormLogin</name>
+    <message>
+        <location filename="../src/core/ui/loginform.cpp" line="+39"/>
+        <source>餐厅前台管理系统</source>
+        <translation>餐廳前台管理系統</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>系统登录</source>
+        <translation>系統登入</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>  进入系统</source>
+        <translation>  進入系統</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  退    出</source>
+        <translation>  退    出</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>用户：</source>
+        <translation>使用者：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>密码：</source>
+        <translation>密碼：</translation>
+    </message>
+</context>
+<context>
+    <name>qavo::TSumGrid</name>
+    <message>
+        <location filename="../src/core/ui/sumgrid.cpp" line="-268"/>
+        <source> 合计</source>
+        <translation> 合計</translation>
+    </message>
+    <message>
+        <location line="+185"/>
+        <source>降  序</source>
+        <translation>降  序</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>升  序</source>
+        <translation>升  序</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>选   择</source>
+        <translation>選   擇</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全选</source>
+        <translation>全選</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消选择</source>
+        <translation>取消選擇</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>全部取消</source>
+        <translation>全部取消</translation>
+    </message>
+    <message>
+        <location line="+129"/>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>第%1行“%2”列的内容“%3”不是有效的数字！</source>
+        <translation>第%1列“%2”欄的內容“%3”不是有效的數字！</translation>
+    </message>
+    <message>
+        <location line="+294"/>
+        <location line="+36"/>
+        <source>小计</source>
+        <translation>小計</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>合计</source>
+        <translation>合計</translation>
+    </message>
+</context>
+<context>
+    <name>qavo::TfrmMain</name>
+    <message>
+        <location filename="../src/core/ui/mainwindow.cpp" line="+45"/>
+        <source>此功能尚未开放，敬请期待！</source>
+        <translation>此功能尚未開放，敬請期待！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>餐厅前台管理系统 - </source>
+        <translation>餐廳前台管理系統 - </translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <location line="+13"/>
+        <location line="+113"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>来电管理</source>
+        <translation>來電管理</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <location line="+13"/>
+        <source>客户管理</source>
+        <translation>客戶管理</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>节日相片</source>
+        <translation>節日相片</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+13"/>
+        <location line="+120"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>收入分析</source>
+        <translation>收入分析</translation>
+    </message>
+    <message>
+        <location line="-139"/>
+        <location line="+13"/>
+        <location line="+127"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>营业设置</source>
+        <translation>營業設定</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <location line="+13"/>
+        <source>房台设置</source>
+        <translation>包廂設定</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>酒菜设置</source>
+        <translation>酒菜設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+145"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>权限设置</source>
+        <translation>權限設定</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <location line="+13"/>
+        <source>系统管理</source>
+        <translation>系統管理</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>退出系统</source>
+        <translation>退出系統</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>客户节日与相片</source>
+        <translation>客戶節日與相片</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>酒菜与库存</source>
+        <translation>酒菜與庫存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>人员与权限</source>
+        <translation>人員與權限</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>请将备份的数备\资料存放到安全的空间</source>
+        <translation>請將備份的數備\資料存放到安全的空間</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>错误:1月1日或1.1  正确:一月一日</source>
+        <translation>錯誤:1月1日或1.1  正確:一月一日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>备份数据名件文不可以使用阿拉伯数字</source>
+        <translation>備份資料名件文不可以使用阿拉伯數字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请每天备份一次数据</source>
+        <translation>請每天備份一次資料</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请单独备份客户档案和菜单方便恢复\更新</source>
+        <translation>請單獨備份客戶檔案和菜單方便恢復\更新</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <location line="+21"/>
+        <source>来电预定</source>
+        <translation>來電訂位</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>点单</source>
+        <translation>點單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>结帐</source>
+        <translation>結帳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>转换</source>
+        <translation>轉換</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>合并</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>撤消</source>
+        <translation>撤銷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>查询</source>
+        <translation>查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+16"/>
+        <location line="+256"/>
+        <location line="+438"/>
+        <source>万年历</source>
+        <translation>萬年曆</translation>
+    </message>
+    <message>
+        <location line="-709"/>
+        <source>客房列表</source>
+        <translation>包廂列表</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>点菜结帐</source>
+        <translation>點菜結帳</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示桌面</source>
+        <translation>顯示桌面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>档案编辑</source>
+        <translation>檔案編輯</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>客户档案编辑</source>
+        <translation>客戶檔案編輯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户留言</source>
+        <translation>客戶留言</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客源管理</source>
+        <translation>客源管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>会员管理</source>
+        <translation>會員管理</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>相片签名</source>
+        <translation>相片簽名</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>客户节日</source>
+        <translation>客戶節日</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>房台酒菜查询</source>
+        <translation>包廂酒菜查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每日营业明细</source>
+        <translation>每日營業明細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每月营业明细</source>
+        <translation>每月營業明細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>部门成本分析</source>
+        <translation>部門成本分析</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>客户消费查询</source>
+        <translation>客戶消費查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>付款明细记录</source>
+        <translation>付款明細記錄</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>员工销售查询</source>
+        <translation>員工銷售查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>收银明细查询</source>
+        <translation>收銀明細查詢</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>卡类设置</source>
+        <translation>卡類設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点单方式</source>
+        <translation>點單方式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>付款方式</source>
+        <translation>付款方式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>房台编辑</source>
+        <translation>包廂編輯</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>房台大类编辑</source>
+        <translation>包廂大類編輯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>房台项目明细</source>
+        <translation>包廂項目明細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>酒菜编辑</source>
+        <translation>酒菜編輯</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>酒菜大类编辑</source>
+        <translation>酒菜大類編輯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>酒菜类别编辑</source>
+        <translation>酒菜類別編輯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>酒菜项目明细</source>
+        <translation>酒菜項目明細</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>级别明细设置</source>
+        <translation>級別明細設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>部门人员编辑</source>
+        <translation>部門人員編輯</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>员工操作权限</source>
+        <translation>員工操作權限</translation>
+    </message>
+    <message>
+        <location line="+89"/>
+        <source>用户：</source>
+        <translation>使用者：</translation>
+    </message>
+    <message>
+        <location line="+275"/>
+        <location line="+105"/>
+        <location line="+15"/>
+        <location line="+37"/>
+        <location line="+157"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="-149"/>
+        <source>提醒</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>数据全还原需要关闭应用程序,继续吗？</source>
+        <translation>資料全還原需要關閉應用程式,繼續嗎？</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>错误</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>指定程序启动失败!</source>
+        <translation>指定程式啟動失敗!</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>系统设置</source>
+        <translation>系統設定</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>程序设置</source>
+        <translation>程式設定</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>系统备份</source>
+        <translation>系統備份</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>帮助</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>使用说明</source>
+        <translation>使用說明</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>退 出</source>
+        <translation>退 出</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>预  订</source>
+        <translation>訂  位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点  单</source>
+        <translation>點  單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>列  表</source>
+        <translation>列  表</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>退  出</source>
+        <translation>退  出</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>确定退出本系统吗？</source>
+        <translation>確定退出本系統嗎？</translation>
     </message>
 </context>
 <context>
     <name>qavo::TfrmSettings</name>
     <message>
-        <location filename="../src/core/ui/settingsform.cpp" line="+92"/>
+        <location filename="../src/core/ui/settingsform.cpp" line="+47"/>
+        <source>默认打印机</source>
+        <translation>預設印表機</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>PDF 文件</source>
+        <translation>PDF 檔案</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>小票打印机 (ESC/POS)</source>
+        <translation>收據印表機 (ESC/POS)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>80 mm (576 点)</source>
+        <translation>80 mm (576 點)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>58 mm (384 点)</source>
+        <translation>58 mm (384 點)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>系统设置</source>
+        <translation>系統設定</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>数据库</source>
+        <translation>資料庫</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>数据库位置</source>
+        <translation>資料庫位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>来电显示</source>
+        <translation>來電顯示</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本机来电接口</source>
+        <translation>本機來電介面</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>接口名称</source>
+        <translation>介面名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>线路1 来电显示猫</source>
+        <translation>線路1 來電顯示數據機</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>如 /dev/ttyACM0，空: 不用</source>
+        <translation>如 /dev/ttyACM0，空: 不用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>线路2 来电显示猫</source>
+        <translation>線路2 來電顯示數據機</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>如 /dev/ttyACM1，空: 不用</source>
+        <translation>如 /dev/ttyACM1，空: 不用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>波特率</source>
+        <translation>波特率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>初始化命令</source>
+        <translation>初始化命令</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NCID 服务器</source>
+        <translation>NCID 伺服器</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>主机名或地址，空: 不用</source>
+        <translation>主機名稱或地址，空: 不用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NCID 端口</source>
+        <translation>NCID 連接埠</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>线路2 的 LINE 标记</source>
+        <translation>線路2 的 LINE 標記</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>打印</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>帐单打印到</source>
+        <translation>帳單列印到</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF 文件夹</source>
+        <translation>PDF 資料夾</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>空: 文档文件夹</source>
+        <translation>空: 文件資料夾</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小票打印机</source>
+        <translation>收據印表機</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>主机[:端口] 或 /dev/usb/lp0</source>
+        <translation>主機[:埠] 或 /dev/usb/lp0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小票纸宽</source>
+        <translation>收據紙寬</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每日备份</source>
+        <translation>每日備份</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>备份文件夹</source>
+        <translation>備份資料夾</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>空: 默认文件夹</source>
+        <translation>空: 預設資料夾</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>保留份数</source>
+        <translation>保留份數</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>界面</source>
         <translation>介面</translation>
     </message>
@@ -53,7 +2385,12 @@
         <translation>語言</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+11"/>
+        <source>接收 qavoctl call 等程序送来的来电</source>
+        <translation>接收 qavoctl call 等程式送來的來電</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>系统默认</source>
         <translation>系統預設</translation>
     </message>
@@ -63,9 +2400,105 @@
         <translation>下次啟動時生效</translation>
     </message>
     <message>
-        <location line="+175"/>
+        <location line="+16"/>
+        <source>空: %1</source>
+        <translation>空: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>文件路径，或 postgresql://用户@主机:端口/qavodatabase?sslmode=verify-full&amp;sslrootcert=文件
+密码请写入 ~/.pgpass（或环境变量 PGPASSWORD），不要写在位置中。</source>
+        <translation>檔案路徑，或 postgresql://使用者@主機:埠/qavodatabase?sslmode=verify-full&amp;sslrootcert=檔案
+密碼請寫入 ~/.pgpass（或環境變數 PGPASSWORD），不要寫在位置中。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>测试连接</source>
+        <translation>測試連線</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>注意: 环境变量 QAVO_DATABASE 已设定，它优先于这里的位置。</source>
+        <translation>注意: 環境變數 QAVO_DATABASE 已設定，它優先於這裡的位置。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>设置文件: %1
+日志文件: %2</source>
+        <translation>設定檔案: %1
+日誌檔案: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>厨房打印机…</source>
+        <translation>廚房印表機…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>保 存</source>
+        <translation>保 存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>取 消</source>
+        <translation>取 消</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <location line="+6"/>
+        <location line="+5"/>
+        <location line="+6"/>
+        <location line="+21"/>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <location line="+11"/>
+        <source>设置没有保存:
+%1</source>
+        <translation>設定沒有儲存:
+%1</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>数据库位置无法使用，设置没有保存:
+%1</source>
+        <translation>資料庫位置無法使用，設定沒有儲存:
+%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>设置已保存。新的数据库位置在重新启动本系统后生效。</source>
+        <translation>設定已儲存。新的資料庫位置在重新啟動本系統後生效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>设置已保存。新的语言在重新启动本系统后生效。</source>
         <translation>設定已儲存。新的語言在重新啟動本系統後生效。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>设置已保存。来电显示的改动在重新启动本系统后生效。</source>
+        <translation>設定已儲存。來電顯示的改動在重新啟動本系統後生效。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>找不到使用说明 guide.md。</source>
+        <translation>找不到使用說明 guide.md。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>没有可以打开使用说明的程序，请直接打开 %1</source>
+        <translation>沒有可以開啟使用說明的程式，請直接開啟 %1</translation>
+    </message>
+</context>
+<context>
+    <name>qavo::Tfrmwait</name>
+    <message>
+        <location filename="../src/core/ui/waitwindow.cpp" line="+13"/>
+        <source>正在处理，请稍候......</source>
+        <translation>正在處理，請稍候......</translation>
     </message>
 </context>
 </TS>

@@ -207,12 +207,13 @@ private slots:
         QTest::addColumn<QString>("rowNumber");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("settingsTitle");
         QTest::newRow("English") << "en" << "Unsupported language: fr (choose zh_CN, zh_TW, en)" << "Applies at the next start"
-                                 << "No." << "Cancel" << "March";
+                                 << "No." << "Cancel" << "March" << "Settings";
         QTest::newRow("Traditional Chinese") << "zh_TW" << "不支援的語言: fr（可選: zh_CN, zh_TW, en）" << "下次啟動時生效"
-                                             << "序號" << "取消" << "3月";
+                                             << "序號" << "取消" << "3月" << "系統設定";
         QTest::newRow("Simplified Chinese") << "zh_CN" << "不支持的语言: fr（可选: zh_CN, zh_TW, en）" << "下次启动时生效"
-                                            << "序号" << "取消" << "三月";
+                                            << "序号" << "取消" << "三月" << "系统设置";
     }
     void catalogues()
     {
@@ -222,12 +223,14 @@ private slots:
         QFETCH(QString, rowNumber);
         QFETCH(QString, cancel);
         QFETCH(QString, month);
+        QFETCH(QString, settingsTitle);
         QVERIFY(installTranslations(Lang::English));
         QVERIFY2(installTranslations(lang), "a catalogue is missing: the build embeds translations/, qt6-translations-l10n has Qt's");
         QCOMPARE(Language::current(), lang);
         QCOMPARE(Language::unknownText(QStringLiteral("fr")), refusal);
         TfrmSettings form;
         QCOMPARE(form.findChild<QLabel*>(QStringLiteral("lblLanguageHint"))->text(), hint);
+        QCOMPARE(form.windowTitle(), settingsTitle);
         TSumGrid grid;
         SqlResult r;
         r.fields = {QStringLiteral("客房名称")};
