@@ -7,6 +7,8 @@
 #include "core/connection.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 namespace {
@@ -126,7 +128,7 @@ DemoResult fillDemoData()
     for (const char* table : BusinessTables) {
         const qint64 n = f.count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
         if (n > 0)
-            found << QStringLiteral("%1 (%2 行)").arg(QLatin1String(table)).arg(n);
+            found << QCoreApplication::translate("DemoData", "%1 (%2 行)").arg(QLatin1String(table)).arg(n);
     }
     if (f.count(QStringLiteral("SELECT COUNT(*) FROM VIP_MANAGER_TAB")) > 1)
         found << QStringLiteral("VIP_MANAGER_TAB");
@@ -138,7 +140,7 @@ DemoResult fillDemoData()
     }
     if (!found.isEmpty()) {
         r.outcome = DemoResult::NotEmpty;
-        r.message = QStringLiteral("数据库里已有营业数据，演示数据未写入：") + found.join(QStringLiteral(", "));
+        r.message = QCoreApplication::translate("DemoData", "数据库里已有营业数据，演示数据未写入：%1").arg(found.join(QStringLiteral(", ")));
         return r;
     }
 
@@ -259,8 +261,8 @@ DemoResult fillDemoData()
         return r;
     }
     r.outcome = DemoResult::Filled;
-    r.message = QStringLiteral("已写入演示数据：%1 个房台类型、%2 个房台、%3 个酒菜大类、%4 道酒菜、%7 笔入库、%5 种点单方式、4 种付款方式、4 种卡类、"
-                               "4 个级别、3 个部门、%6 名员工（登录名 zhangli、wangqiang、lina、chengang、zhoujie，密码都是 1234）")
+    r.message = QCoreApplication::translate("DemoData", "已写入演示数据：%1 个房台类型、%2 个房台、%3 个酒菜大类、%4 道酒菜、%7 笔入库、%5 种点单方式、4 种付款方式、4 种卡类、"
+                                                   "4 个级别、3 个部门、%6 名员工（登录名 zhangli、wangqiang、lina、chengang、zhoujie，密码都是 1234）")
                     .arg(roomSets.size())
                     .arg(roomCount)
                     .arg(menu().size())

@@ -10,6 +10,25 @@ namespace qavo {
 
 namespace {
 
+constexpr const char* ListedContext = "ListedText";
+
+// The words the listings' CASE expressions give, for the catalogue.
+[[maybe_unused]] const char* const ListedWords[] = {
+    QT_TRANSLATE_NOOP("ListedText", "有效"),   QT_TRANSLATE_NOOP("ListedText", "无效"),   QT_TRANSLATE_NOOP("ListedText", "空闲"),
+    QT_TRANSLATE_NOOP("ListedText", "预占"),   QT_TRANSLATE_NOOP("ListedText", "占用"),   QT_TRANSLATE_NOOP("ListedText", "收费"),
+    QT_TRANSLATE_NOOP("ListedText", "不收费"), QT_TRANSLATE_NOOP("ListedText", "退费"),   QT_TRANSLATE_NOOP("ListedText", "是"),
+    QT_TRANSLATE_NOOP("ListedText", "否"),     QT_TRANSLATE_NOOP("ListedText", "本级负责人"),
+};
+
+// Column captions of the listings below; the SQL keeps them as written, the grid shows them translated.
+[[maybe_unused]] const char* const ListCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "客房类别"),   QT_TRANSLATE_NOOP("Caption", "录入时间"),   QT_TRANSLATE_NOOP("Caption", "状态"),
+    QT_TRANSLATE_NOOP("Caption", "卡类别"),     QT_TRANSLATE_NOOP("Caption", "付款方式"),   QT_TRANSLATE_NOOP("Caption", "资源类别"),
+    QT_TRANSLATE_NOOP("Caption", "级别名称"),   QT_TRANSLATE_NOOP("Caption", "客房类型"),   QT_TRANSLATE_NOOP("Caption", "客房名称"),
+    QT_TRANSLATE_NOOP("Caption", "客房容量"),   QT_TRANSLATE_NOOP("Caption", "使用状态"),   QT_TRANSLATE_NOOP("Caption", "点单方式"),
+    QT_TRANSLATE_NOOP("Caption", "收费处理"),   QT_TRANSLATE_NOOP("Caption", "二级资源类别"), QT_TRANSLATE_NOOP("Caption", "一级资源类别"),
+};
+
 TRefTableObj::Probe probe(const char* table, const char* column, bool validOnly)
 {
     return {QLatin1String(table), QLatin1String(column), validOnly};
@@ -17,13 +36,33 @@ TRefTableObj::Probe probe(const char* table, const char* column, bool validOnly)
 
 } // namespace
 
+QString listedText(const char* source)
+{
+    return QCoreApplication::translate(ListedContext, source);
+}
+
+void translateListed(SqlResult& result, const QStringList& columns)
+{
+    for (const QString& column : columns) {
+        const int c = result.fieldIndex(column);
+        if (c < 0)
+            continue;
+        for (QVariantList& row : result.rows) {
+            if (c < row.size() && !row[c].isNull())
+                row[c] = listedText(row[c].toString().toUtf8().constData());
+        }
+    }
+}
+
 TRefTableObj::TRefTableObj(Def def) : m_def(std::move(def)) {}
 
 SqlResult TRefTableObj::List()
 {
     if (!m_runner.OpenQuery(m_def.listSql))
         return {};
-    return m_runner.result();
+    SqlResult r = m_runner.result();
+    translateListed(r, {QStringLiteral("状态"), QStringLiteral("使用状态"), QStringLiteral("收费处理")});
+    return r;
 }
 
 WriteResult TRefTableObj::exec(const QString& sql, const QVariantList& params)
@@ -94,7 +133,7 @@ TRoomTypeInfoObj::TRoomTypeInfoObj()
                                    "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM ROOM_TYPE ORDER BY ROOM_TYPE_ID"),
                     // Rooms of the type would drop out of the room list with it.
                     {probe("DESTINE", "ROOM_TYPE_ID", true), probe("ROOM", "ROOM_TYPE_ID", false)}},
-                   {QStringLiteral("ROOM_TYPE_NAME"), QStringLiteral("房台大类名称")})
+                   {QStringLiteral("ROOM_TYPE_NAME"), tr("房台大类名称")})
 {
 }
 
@@ -103,7 +142,7 @@ TCardInfoObj::TCardInfoObj()
                     QStringLiteral("SELECT CARD_ID, CARD_NAME AS \"卡类别\", CREATE_DATE AS \"录入时间\", "
                                    "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM CARD ORDER BY CARD_ID"),
                     {probe("SERVICE", "CARD_ID", true)}},
-                   {QStringLiteral("CARD_NAME"), QStringLiteral("卡类型")})
+                   {QStringLiteral("CARD_NAME"), tr("卡类型")})
 {
 }
 
@@ -112,7 +151,7 @@ TPayMethodInfoObj::TPayMethodInfoObj()
                     QStringLiteral("SELECT PAY_METHOD, PAY_METHOD_NAME AS \"付款方式\", CREATE_DATE AS \"录入时间\", "
                                    "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM PAY_METHOD ORDER BY PAY_METHOD"),
                     {probe("PAY_BILL", "PAY_METHOD", true)}},
-                   {QStringLiteral("PAY_METHOD_NAME"), QStringLiteral("付款方式")})
+                   {QStringLiteral("PAY_METHOD_NAME"), tr("付款方式")})
 {
 }
 
@@ -123,7 +162,7 @@ TResourceGroupInfoObj::TResourceGroupInfoObj()
                                    "ORDER BY RESOURCE_GROUP_ID"),
                     // Its sub-groups, and their items, would vanish from the menu.
                     {probe("RESOUCE_GROUP_NEXT", "RESOURCE_GROUP_ID", false)}},
-                   {QStringLiteral("GROUP_NAME"), QStringLiteral("酒菜大类名称")})
+                   {QStringLiteral("GROUP_NAME"), tr("酒菜大类名称")})
 {
 }
 
@@ -132,7 +171,7 @@ TManagerLeveInfoObj::TManagerLeveInfoObj()
                     QStringLiteral("SELECT LEVE_ID, LEVE_NAME AS \"级别名称\", "
                                    "CASE STATE WHEN 'G0A' THEN '有效' ELSE '无效' END AS \"状态\" FROM VIP_MANAGER_LEVE ORDER BY LEVE_ID"),
                     {probe("VIP_MANAGER_TAB", "LEVE_ID", false)}},
-                   {QStringLiteral("LEVE_NAME"), QStringLiteral("人员级别"), false})
+                   {QStringLiteral("LEVE_NAME"), tr("人员级别"), false})
 {
 }
 
@@ -156,7 +195,7 @@ KeyItems TRoomSetupObj::RoomTypes()
 
 WriteResult TRoomSetupObj::Add(const TRoom& room)
 {
-    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), tr("房台名称"), room.name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO ROOM(ROOM_NAME,ROOM_TYPE_ID,COMPACITY,CREATE_DATE,STATE,USE_STATE) VALUES(?,?,?,?,?,?)"),
@@ -165,7 +204,7 @@ WriteResult TRoomSetupObj::Add(const TRoom& room)
 
 WriteResult TRoomSetupObj::Modify(qint64 key, const TRoom& room)
 {
-    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), QStringLiteral("房台名称"), room.name);
+    const QString refusal = widthRefusal(QStringLiteral("ROOM"), QStringLiteral("ROOM_NAME"), tr("房台名称"), room.name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE ROOM SET ROOM_TYPE_ID = ?, ROOM_NAME = ?, COMPACITY = ?, STATE = ? WHERE ROOM_ID = ?"),
@@ -184,7 +223,7 @@ TDoMethodInfoObj::TDoMethodInfoObj()
 WriteResult TDoMethodInfoObj::Add(const QString& name, const QString& payType, const QString& state)
 {
     const QString refusal =
-        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), tr("点单方式"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO DO_METHOD(DO_METHOD_NAME,PAY_TYPE,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
@@ -194,7 +233,7 @@ WriteResult TDoMethodInfoObj::Add(const QString& name, const QString& payType, c
 WriteResult TDoMethodInfoObj::Modify(qint64 key, const QString& name, const QString& payType, const QString& state)
 {
     const QString refusal =
-        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), QStringLiteral("点单方式"), name);
+        widthRefusal(QStringLiteral("DO_METHOD"), QStringLiteral("DO_METHOD_NAME"), tr("点单方式"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE DO_METHOD SET DO_METHOD_NAME = ?, PAY_TYPE = ?, STATE = ? WHERE DO_METHOD = ?"),
@@ -223,7 +262,7 @@ KeyItems TResourceGroupNextInfoObj::Groups()
 WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, const QString& state)
 {
     const QString refusal = widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
-                                                QStringLiteral("酒菜类别名称"), name);
+                                                tr("酒菜类别名称"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("INSERT INTO RESOUCE_GROUP_NEXT(RESOURCE_GROUP_ID,GROUP_NEXT_NAME,CREATE_DATE,STATE) VALUES(?,?,?,?)"),
@@ -233,7 +272,7 @@ WriteResult TResourceGroupNextInfoObj::Add(qint64 groupId, const QString& name, 
 WriteResult TResourceGroupNextInfoObj::Modify(qint64 key, const QString& name, const QString& state)
 {
     const QString refusal = widthRefusal(QStringLiteral("RESOUCE_GROUP_NEXT"), QStringLiteral("GROUP_NEXT_NAME"),
-                                                QStringLiteral("酒菜类别名称"), name);
+                                                tr("酒菜类别名称"), name);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     return exec(QStringLiteral("UPDATE RESOUCE_GROUP_NEXT SET GROUP_NEXT_NAME = ?, STATE = ? WHERE RESOURCE_GROUP_NEXT_ID = ?"),

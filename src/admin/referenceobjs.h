@@ -9,7 +9,15 @@
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
+
+// Listings spell some codes out as words ("有效", "空闲", "收费", "是"...) in the source language;
+// they are shown in the user's language, the same words the windows' choices offer.
+QString listedText(const char* source);
+// Puts the cells of those columns into the user's language.
+void translateListed(SqlResult& result, const QStringList& columns);
 
 class TRefTableObj {
 public:
@@ -57,26 +65,31 @@ private:
 };
 
 class TRoomTypeInfoObj : public TNamedRefObj {
+    Q_DECLARE_TR_FUNCTIONS(TRoomTypeInfoObj)
 public:
     TRoomTypeInfoObj();
 };
 
 class TCardInfoObj : public TNamedRefObj {
+    Q_DECLARE_TR_FUNCTIONS(TCardInfoObj)
 public:
     TCardInfoObj();
 };
 
 class TPayMethodInfoObj : public TNamedRefObj {
+    Q_DECLARE_TR_FUNCTIONS(TPayMethodInfoObj)
 public:
     TPayMethodInfoObj();
 };
 
 class TResourceGroupInfoObj : public TNamedRefObj {
+    Q_DECLARE_TR_FUNCTIONS(TResourceGroupInfoObj)
 public:
     TResourceGroupInfoObj();
 };
 
 class TManagerLeveInfoObj : public TNamedRefObj {
+    Q_DECLARE_TR_FUNCTIONS(TManagerLeveInfoObj)
 public:
     TManagerLeveInfoObj();
 };
@@ -91,6 +104,7 @@ struct TRoom {
 // The room list as "餐厅管理" sets it up: rooms added and changed with their type, capacity and
 // state (the occupancy of rooms belongs to reservations' TRoomInfo).
 class TRoomSetupObj : public TRefTableObj {
+    Q_DECLARE_TR_FUNCTIONS(TRoomSetupObj)
 public:
     TRoomSetupObj();
     // Every room type, valid or not.
@@ -100,6 +114,7 @@ public:
 };
 
 class TDoMethodInfoObj : public TRefTableObj {
+    Q_DECLARE_TR_FUNCTIONS(TDoMethodInfoObj)
 public:
     TDoMethodInfoObj();
     WriteResult Add(const QString& name, const QString& payType, const QString& state);
@@ -107,6 +122,7 @@ public:
 };
 
 class TResourceGroupNextInfoObj : public TRefTableObj {
+    Q_DECLARE_TR_FUNCTIONS(TResourceGroupNextInfoObj)
 public:
     TResourceGroupNextInfoObj();
     // Every first-level group.

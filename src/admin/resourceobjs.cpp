@@ -1,6 +1,7 @@
 #include "resourceobjs.h"
 
 #include "captions.h"
+#include "referenceobjs.h"
 
 #include "core/codes.h"
 #include "core/connection.h"
@@ -24,6 +25,11 @@ double priceInCents(double value)
 }
 
 using namespace ItemColumn;
+
+// Captions the SQL below writes inline.
+[[maybe_unused]] const char* const InlineCaptions[] = {QT_TRANSLATE_NOOP("Caption", "录入时间"), QT_TRANSLATE_NOOP("Caption", "修改时间"),
+                                                       QT_TRANSLATE_NOOP("Caption", "入库时间"), QT_TRANSLATE_NOOP("Caption", "名称"),
+                                                       QT_TRANSLATE_NOOP("Caption", "单价")};
 
 const QString ItemListSql =
     QStringLiteral("SELECT B.GROUP_NEXT_NAME") + as(SubGroup) + QStringLiteral(", A.RESOURCE_ID, A.RESOURCE_NAME") + as(Name)
@@ -112,26 +118,28 @@ KeyItems TResourceInfoObj::SubGroups()
 
 SqlResult TResourceInfoObj::List(qint64 subGroupId)
 {
-    if (subGroupId > 0)
-        return open(m_runner, ItemListSql + QStringLiteral(" AND B.RESOURCE_GROUP_NEXT_ID = ? ORDER BY A.RESOURCE_ID"), {subGroupId});
-    return open(m_runner, ItemListSql + QStringLiteral(" ORDER BY B.RESOURCE_GROUP_NEXT_ID, A.RESOURCE_ID"));
+    SqlResult r = subGroupId > 0
+                      ? open(m_runner, ItemListSql + QStringLiteral(" AND B.RESOURCE_GROUP_NEXT_ID = ? ORDER BY A.RESOURCE_ID"), {subGroupId})
+                      : open(m_runner, ItemListSql + QStringLiteral(" ORDER BY B.RESOURCE_GROUP_NEXT_ID, A.RESOURCE_ID"));
+    translateListed(r, {Validity, Discountable});
+    return r;
 }
 
 QString TResourceInfoObj::refusal(const TResource& item, qint64 exceptId)
 {
-    const QString widths = firstWidthRefusal({{"RESOURCE", "RESOURCE_NAME", QStringLiteral("酒菜名称"), item.name},
-                                                     {"RESOURCE", "UNIT", QStringLiteral("酒菜单位"), item.unit},
-                                                     {"RESOURCE", "QUICK_KEY", QStringLiteral("拼音快捷方式"), item.quickKey}});
+    const QString widths = firstWidthRefusal({{"RESOURCE", "RESOURCE_NAME", tr("酒菜名称"), item.name},
+                                                     {"RESOURCE", "UNIT", tr("酒菜单位"), item.unit},
+                                                     {"RESOURCE", "QUICK_KEY", tr("拼音快捷方式"), item.quickKey}});
     if (!widths.isEmpty())
         return widths;
     // The columns hold more, but no dish costs ten million: a larger figure is a slip of the keyboard.
     if (!(item.unitCharge <= MaxPrice))
-        return QStringLiteral("酒菜价格不能超过9999999.99！");
+        return tr("酒菜价格不能超过9999999.99！");
     if (!(item.cbCharge <= MaxPrice))
-        return QStringLiteral("酒菜成本价不能超过9999999.99！");
+        return tr("酒菜成本价不能超过9999999.99！");
     const QString key = item.quickKey.trimmed();
     if (!key.isEmpty() && TRecourceInfoObj().IsQuickKeyUsed(key, exceptId))
-        return QuickKeyUsedText;
+        return tr("此快捷键已经被定义!");
     return {};
 }
 
@@ -194,7 +202,7 @@ ResourceDeleteResult TResourceInfoObj::Delete(const QList<qint64>& keys)
         const QVariantList& row = m_runner.result().rows.first();
         r.outcome = DeleteResult::Referenced;
         r.referencedIndex = int(keys.indexOf(row.value(0).toLongLong()));
-        r.refusal = OnOpenBillText.arg(row.value(1).toString().trimmed(), QString::number(row.value(2).toLongLong()));
+        r.refusal = tr("消费项目[%1]仍在未结账的帐单中（帐单号：%2），不能删除！").arg(row.value(1).toString().trimmed(), QString::number(row.value(2).toLongLong()));
         return r;
     }
     if (deleteKeys(m_runner, QStringLiteral("RESOURCE"), QStringLiteral("RESOURCE_ID"), keys) && t.commit())
@@ -218,18 +226,20 @@ KeyItems TResourceInputInfoObj::Items(qint64 subGroupId)
 
 SqlResult TResourceInputInfoObj::List()
 {
-    return open(m_runner,
+    SqlResult r = open(m_runner,
                 QStringLiteral("SELECT B.GROUP_NEXT_NAME") + as(SubGroup) + QStringLiteral(", A.ROW_ID, A.RESOURCE_ID, A.RESOURCE_NAME")
                     + as(Name) + QStringLiteral(", A.INPUT_NUM") + as(Quantity)
                     + QStringLiteral(", A.INPUT_DATE AS \"入库时间\", CASE A.STATE WHEN 'G0A' THEN '有效' ELSE '无效' END") + as(Validity)
                     + QStringLiteral(" FROM RESOURCE_INPUT A, RESOUCE_GROUP_NEXT B WHERE A.RESOURCE_GROUP_ID = B.RESOURCE_GROUP_NEXT_ID "
                                "ORDER BY A.INPUT_DATE, A.ROW_ID"));
+    translateListed(r, {Validity});
+    return r;
 }
 
 WriteResult TResourceInputInfoObj::Modify(qint64 rowId, qint64 subGroupId, qint64 resourceId, const QString& resourceName,
                                           qint64 quantity, const QString& state)
 {
-    const QString why = widthRefusal(QStringLiteral("RESOURCE_INPUT"), QStringLiteral("RESOURCE_NAME"), QStringLiteral("资源名称"),
+    const QString why = widthRefusal(QStringLiteral("RESOURCE_INPUT"), QStringLiteral("RESOURCE_NAME"), tr("资源名称"),
                                             resourceName);
     if (!why.isEmpty())
         return WriteResult::refused(why);

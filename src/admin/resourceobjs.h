@@ -6,6 +6,8 @@
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 // Lookups of one item by id or quick key.
@@ -45,6 +47,7 @@ struct ResourceDeleteResult : DeleteResult {
 
 // The menu item window's table.
 class TResourceInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TResourceInfoObj)
 public:
     // Every sub-group, valid or not.
     KeyItems SubGroups();
@@ -59,6 +62,7 @@ public:
     // names the item and that bill.
     ResourceDeleteResult Delete(const QList<qint64>& keys);
 
+    // The refusals in the source language; the data object gives them in the user's.
     static const QString QuickKeyUsedText;
     // "消费项目[%1]仍在未结账的帐单中（帐单号：%2），不能删除！"
     static const QString OnOpenBillText;
@@ -70,6 +74,7 @@ private:
 
 // Stock receipts.
 class TResourceInputInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TResourceInputInfoObj)
 public:
     KeyItems SubGroups();
     // Items of one sub-group.

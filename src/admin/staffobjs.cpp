@@ -5,6 +5,8 @@
 #include "core/gbk.h"
 #include "core/schema.h"
 
+#include "referenceobjs.h"
+
 namespace qavo {
 
 namespace {
@@ -12,6 +14,17 @@ namespace {
 const QString StaffSelect = QStringLiteral(
     "SELECT VIP_MANAGER_ID, LEVE_ID, VIP_MANAGER_TYPE, VIP_MANAGER_USERID, VIP_MANAGER_PASSWORD_CRYPT, LEVE_LEARD, "
     "VIP_MANAGER_NAME AS \"客户经理\", CASE LEVE_LEARD WHEN 1 THEN '本级负责人' ELSE ' ' END AS \"本级负责人\" FROM VIP_MANAGER_TAB ");
+
+[[maybe_unused]] const char* const StaffCaptions[] = {QT_TRANSLATE_NOOP("Caption", "客户经理"), QT_TRANSLATE_NOOP("Caption", "本级负责人")};
+
+SqlResult staffListing(TPublic& runner, const QString& where, const QVariantList& params)
+{
+    if (!runner.OpenQuery(StaffSelect + where, params))
+        return {};
+    SqlResult r = runner.result();
+    translateListed(r, {QStringLiteral("本级负责人")});
+    return r;
+}
 
 } // namespace
 
@@ -35,8 +48,8 @@ WriteResult TDeptInfoObj::Add(const QString& code, const QString& name, const QS
     const int codeWidth = qMin(columnWidth(QStringLiteral("VIP_DEPARTMENT"), QStringLiteral("CODE")),
                                columnWidth(QStringLiteral("VIP_MANAGER_TAB"), QStringLiteral("PERCODE")));
     if (gbkLength(code) > codeWidth)
-        return WriteResult::refused(QStringLiteral("部门代码太长：最多 %1 个字节（一个汉字占两个字节）。").arg(codeWidth));
-    const QString why = widthRefusal(QStringLiteral("VIP_DEPARTMENT"), QStringLiteral("DEPNAME"), QStringLiteral("部门名称"), name);
+        return WriteResult::refused(tr("部门代码太长：最多 %1 个字节（一个汉字占两个字节）。").arg(codeWidth));
+    const QString why = widthRefusal(QStringLiteral("VIP_DEPARTMENT"), QStringLiteral("DEPNAME"), tr("部门名称"), name);
     if (!why.isEmpty())
         return WriteResult::refused(why);
     return m_runner.ExecSql(QStringLiteral("INSERT INTO VIP_DEPARTMENT(CODE,DEPNAME,PERCODE) VALUES(?,?,?)"), {code, name, parentCode})
@@ -58,16 +71,12 @@ bool TDeptInfoObj::Delete(const QString& code)
 
 SqlResult TManagerInfoObj::DepartmentStaff(const QString& code)
 {
-    if (!m_runner.OpenQuery(StaffSelect + QStringLiteral("WHERE PERCODE = ? ORDER BY LEVE_LEARD DESC, VIP_MANAGER_ID"), {code}))
-        return {};
-    return m_runner.result();
+    return staffListing(m_runner, QStringLiteral("WHERE PERCODE = ? ORDER BY LEVE_LEARD DESC, VIP_MANAGER_ID"), {code});
 }
 
 SqlResult TManagerInfoObj::UnassignedStaff()
 {
-    if (!m_runner.OpenQuery(StaffSelect + QStringLiteral("WHERE PERCODE IS NULL ORDER BY LEVE_LEARD DESC, VIP_MANAGER_ID")))
-        return {};
-    return m_runner.result();
+    return staffListing(m_runner, QStringLiteral("WHERE PERCODE IS NULL ORDER BY LEVE_LEARD DESC, VIP_MANAGER_ID"), {});
 }
 
 KeyItems TManagerInfoObj::ValidLevels()
@@ -84,9 +93,9 @@ WriteResult TManagerInfoObj::Save(const TManager& m)
 {
     if (gbkLength(m.password) > MaxPasswordBytes)
         return WriteResult::refused(
-            QStringLiteral("密码太长：最多 %1 个字节（一个汉字占两个字节），请重新输入。").arg(MaxPasswordBytes));
-    const QString why = firstWidthRefusal({{"VIP_MANAGER_TAB", "VIP_MANAGER_USERID", QStringLiteral("用户名"), m.userId},
-                                                  {"VIP_MANAGER_TAB", "VIP_MANAGER_NAME", QStringLiteral("用户姓名"), m.name}});
+            tr("密码太长：最多 %1 个字节（一个汉字占两个字节），请重新输入。").arg(MaxPasswordBytes));
+    const QString why = firstWidthRefusal({{"VIP_MANAGER_TAB", "VIP_MANAGER_USERID", tr("用户名"), m.userId},
+                                                  {"VIP_MANAGER_TAB", "VIP_MANAGER_NAME", tr("用户姓名"), m.name}});
     if (!why.isEmpty())
         return WriteResult::refused(why);
     const QString cipher = Encipher(m.password, PasswordKey);

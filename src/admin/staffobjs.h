@@ -6,9 +6,12 @@
 #include "core/sqlresult.h"
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 class TDeptInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TDeptInfoObj)
 public:
     // Departments under a parent code ("0000" for the top level): CODE, DEPNAME.
     SqlResult Children(const QString& parentCode);
@@ -33,6 +36,7 @@ struct TManager {
 };
 
 class TManagerInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TManagerInfoObj)
 public:
     // Staff of a department, leaders first: VIP_MANAGER_ID, LEVE_ID, VIP_MANAGER_TYPE, VIP_MANAGER_USERID,
     // VIP_MANAGER_PASSWORD_CRYPT, LEVE_LEARD (key fields), "客户经理", "本级负责人".

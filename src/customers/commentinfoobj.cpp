@@ -5,6 +5,8 @@
 #include "core/dayparts.h"
 #include "core/statement.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 namespace {
@@ -15,11 +17,25 @@ const QString CommentSelect = QStringLiteral(
     "B.WORK_UNIT AS \"工作单位\", B.WORK_FUNCTION AS \"职务\", B.FAVOURITE AS \"喜好\", A.CREATE_DATE AS \"留言时间\", "
     "A.DEPICTION AS \"客户留言\" FROM SERV_COMMENT A LEFT JOIN SERVICE B ON A.SERV_ID = B.SERV_ID WHERE 1 = 1");
 
+// Captions written inline above, for the catalogue.
+[[maybe_unused]] const char* const ListCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "记录号"),
+    QT_TRANSLATE_NOOP("Caption", "客户名称"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话"),
+    QT_TRANSLATE_NOOP("Caption", "性别"),
+    QT_TRANSLATE_NOOP("Caption", "生日"),
+    QT_TRANSLATE_NOOP("Caption", "工作单位"),
+    QT_TRANSLATE_NOOP("Caption", "职务"),
+    QT_TRANSLATE_NOOP("Caption", "喜好"),
+    QT_TRANSLATE_NOOP("Caption", "留言时间"),
+    QT_TRANSLATE_NOOP("Caption", "客户留言"),
+};
+
 const QString CommentOrder = QStringLiteral(" ORDER BY A.CREATE_DATE, A.ROW_ID");
 
 QString textRefusal(const QString& text)
 {
-    return widthRefusal(QStringLiteral("SERV_COMMENT"), QStringLiteral("DEPICTION"), QStringLiteral("留言内容"), text);
+    return widthRefusal(QStringLiteral("SERV_COMMENT"), QStringLiteral("DEPICTION"), TPCommentInfoObj::tr("留言内容"), text);
 }
 
 // Mode "0" is one customer; anything else lists every customer.

@@ -5,11 +5,13 @@
 #include "core/tpublic.h"
 #include "core/writes.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 namespace qavo {
 
 class TPCommentInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TPCommentInfoObj)
 public:
     explicit TPCommentInfoObj(DbConnection* connection = nullptr);
 

@@ -5,6 +5,7 @@
 #include "core/gridtable.h"
 #include "lunarcalendar.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -224,7 +225,7 @@ QString specialDayCaption(const QString& text, const QDate& when)
 {
     if (!when.isValid() || !isLunarDay(text))
         return text;
-    return QStringLiteral("%1（%2月%3日）").arg(text.trimmed()).arg(when.month()).arg(when.day());
+    return QCoreApplication::translate("SpecialDays", "%1（%2月%3日）").arg(text.trimmed()).arg(when.month()).arg(when.day());
 }
 
 TSpecialDayObj::TSpecialDayObj(DbConnection* connection) : m_query(connection) {}
@@ -249,8 +250,14 @@ GridListing TSpecialDayObj::UpcomingSpecialDays(const QDate& from, int days)
                        "WHERE STATE = 'G0A' AND (PEC_ONE_DAY <> '' OR PEC_TWO_DAY <> '' OR PEC_THREE_DAY <> '')"));
     GridListing g;
     g.ok = all.ok;
-    g.data.fields = QStringList{CustomerColumn::Number, QStringLiteral("客户名称"), QStringLiteral("联系电话1"), QStringLiteral("联系电话2"),
-                                QStringLiteral("联系电话3"), QStringLiteral("特殊纪念日"), QStringLiteral("日期")};
+    // Source captions: the grid shows them translated and windows find cells by them.
+    g.data.fields = QStringList{CustomerColumn::Number,
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "客户名称")),
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "联系电话1")),
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "联系电话2")),
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "联系电话3")),
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "特殊纪念日")),
+                                QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "日期"))};
     const QDate end = from.addDays(days);
     struct Hit {
         QDate date;

@@ -27,8 +27,14 @@ const QString ArchiveSelect = QStringLiteral(
     "A.WORK_UNIT AS \"单位\", A.WORK_FUNCTION AS \"职务\", B.CARD_NAME AS \"所持卡\", A.CARD_NBR AS \"卡号\", "
     "A.POST_NBR AS \"邮编\", A.CAR_NBR AS \"车牌号\", A.FAVOURITE AS \"喜好\", A.PEC_ONE_DAY AS \"特殊纪念日1\", "
     "A.PEC_TWO_DAY AS \"特殊纪念日2\", A.PEC_THREE_DAY AS \"特殊纪念日3\", A.RECOMMEND_NAME AS \"客源\", "
-    "A.DEPICTION AS \"备注\", '消费情况' AS \"查看消费情况\" "
+    "A.DEPICTION AS \"备注\", CAST(? AS VARCHAR(40)) AS \"查看消费情况\" "
     "FROM SERVICE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID WHERE A.STATE = 'G0A'");
+
+// The archive listing's link text, bound to its one placeholder.
+QString historyLink()
+{
+    return TServiceInfoObj::tr("消费情况");
+}
 
 const QString ChooserSelect = QStringLiteral(
     "SELECT SERV_ID") + as(CustomerColumn::Number) + QStringLiteral(", SERV_NAME AS \"客户名称\", SERV_NBR AS \"联系电话1\", SERV_NBR2 AS \"联系电话2\", "
@@ -38,6 +44,30 @@ const QString ChooserSelect = QStringLiteral(
     "FROM SERVICE WHERE STATE = 'G0A'");
 
 #undef QAVO_BIRTHDAY_DATE
+
+// Captions the listings write inline; the SQL keeps them as written, the grid shows them translated.
+[[maybe_unused]] const char* const ListCaptions[] = {
+    QT_TRANSLATE_NOOP("Caption", "客户名称"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话1"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话2"),
+    QT_TRANSLATE_NOOP("Caption", "联系电话3"),
+    QT_TRANSLATE_NOOP("Caption", "性别"),
+    QT_TRANSLATE_NOOP("Caption", "生日"),
+    QT_TRANSLATE_NOOP("Caption", "单位"),
+    QT_TRANSLATE_NOOP("Caption", "职务"),
+    QT_TRANSLATE_NOOP("Caption", "所持卡"),
+    QT_TRANSLATE_NOOP("Caption", "卡号"),
+    QT_TRANSLATE_NOOP("Caption", "邮编"),
+    QT_TRANSLATE_NOOP("Caption", "车牌号"),
+    QT_TRANSLATE_NOOP("Caption", "喜好"),
+    QT_TRANSLATE_NOOP("Caption", "特殊纪念日1"),
+    QT_TRANSLATE_NOOP("Caption", "特殊纪念日2"),
+    QT_TRANSLATE_NOOP("Caption", "特殊纪念日3"),
+    QT_TRANSLATE_NOOP("Caption", "客源"),
+    QT_TRANSLATE_NOOP("Caption", "备注"),
+    QT_TRANSLATE_NOOP("Caption", "查看消费情况"),
+    QT_TRANSLATE_NOOP("Caption", "客户姓名"),
+};
 
 // Bracketed, so that a match on the second or third number cannot escape the other conditions.
 const QString AnyPhone = QStringLiteral(" AND (SERV_NBR = ? OR SERV_NBR2 = ? OR SERV_NBR3 = ?)");
@@ -126,36 +156,36 @@ TServiceInfoObj::TServiceInfoObj(DbConnection* connection) : m_query(connection)
 QString TServiceInfoObj::widthRefusal(const TService& s)
 {
     return firstWidthRefusal({
-        {"SERVICE", "SERV_NAME", QStringLiteral("姓名"), s.SERV_NAME},
-        {"SERVICE", "SERV_NBR", QStringLiteral("手机号码"), s.SERV_NBR},
-        {"SERVICE", "SERV_NBR2", QStringLiteral("座机号码"), s.SERV_NBR2},
-        {"SERVICE", "SERV_NBR3", QStringLiteral("其它号码"), s.SERV_NBR3},
-        {"SERVICE", "CARD_NBR", QStringLiteral("所持卡号"), s.CARD_NBR},
-        {"SERVICE", "WORK_UNIT", QStringLiteral("单位"), s.WORK_UNIT},
-        {"SERVICE", "WORK_FUNCTION", QStringLiteral("职务"), s.WORK_FUNCTION},
-        {"SERVICE", "FAVOURITE", QStringLiteral("喜好"), s.FAVOURITE},
-        {"SERVICE", "POST_NBR", QStringLiteral("邮编"), s.POST_NBR},
-        {"SERVICE", "CAR_NBR", QStringLiteral("车牌号"), s.CAR_NBR},
-        {"SERVICE", "RECOMMEND_NAME", QStringLiteral("客源"), s.RECOMMEND_NAME},
-        {"SERVICE", "DEPICTION", QStringLiteral("备注"), s.DEPICTION},
-        {"SERVICE", "PEC_ONE_DAY", QStringLiteral("记念日1"), s.PEC_ONE_DAY},
-        {"SERVICE", "PEC_TWO_DAY", QStringLiteral("记念日2"), s.PEC_TWO_DAY},
-        {"SERVICE", "PEC_THREE_DAY", QStringLiteral("记念日3"), s.PEC_THREE_DAY},
-        {"SERVICE", "ADDRESS", QStringLiteral("地址"), s.ADDRESS},
-        {"SERVICE", "SEX", QStringLiteral("性别"), s.SEX},
-        {"SERVICE", "STATE", QStringLiteral("状态"), s.STATE},
+        {"SERVICE", "SERV_NAME", tr("姓名"), s.SERV_NAME},
+        {"SERVICE", "SERV_NBR", tr("手机号码"), s.SERV_NBR},
+        {"SERVICE", "SERV_NBR2", tr("座机号码"), s.SERV_NBR2},
+        {"SERVICE", "SERV_NBR3", tr("其它号码"), s.SERV_NBR3},
+        {"SERVICE", "CARD_NBR", tr("所持卡号"), s.CARD_NBR},
+        {"SERVICE", "WORK_UNIT", tr("单位"), s.WORK_UNIT},
+        {"SERVICE", "WORK_FUNCTION", tr("职务"), s.WORK_FUNCTION},
+        {"SERVICE", "FAVOURITE", tr("喜好"), s.FAVOURITE},
+        {"SERVICE", "POST_NBR", tr("邮编"), s.POST_NBR},
+        {"SERVICE", "CAR_NBR", tr("车牌号"), s.CAR_NBR},
+        {"SERVICE", "RECOMMEND_NAME", tr("客源"), s.RECOMMEND_NAME},
+        {"SERVICE", "DEPICTION", tr("备注"), s.DEPICTION},
+        {"SERVICE", "PEC_ONE_DAY", tr("记念日1"), s.PEC_ONE_DAY},
+        {"SERVICE", "PEC_TWO_DAY", tr("记念日2"), s.PEC_TWO_DAY},
+        {"SERVICE", "PEC_THREE_DAY", tr("记念日3"), s.PEC_THREE_DAY},
+        {"SERVICE", "ADDRESS", tr("地址"), s.ADDRESS},
+        {"SERVICE", "SEX", tr("性别"), s.SEX},
+        {"SERVICE", "STATE", tr("状态"), s.STATE},
     });
 }
 
 GridListing TServiceInfoObj::QueryServices()
 {
-    return m_query.OpenTableListing(ArchiveSelect + QStringLiteral(" ORDER BY A.ROW_ID"));
+    return m_query.OpenTableListing(ArchiveSelect + QStringLiteral(" ORDER BY A.ROW_ID"), {historyLink()});
 }
 
 GridListing TServiceInfoObj::SearchServices(const ServiceSearch& f)
 {
     Statement s;
-    s.add(ArchiveSelect);
+    s.add(ArchiveSelect, historyLink());
     // A field filters when its text is not empty; only the name and the numbers are trimmed.
     const auto like = [&s](const char* column, const QString& text) {
         if (!text.isEmpty())

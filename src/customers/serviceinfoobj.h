@@ -5,6 +5,8 @@
 #include "core/tpublic.h"
 #include "core/writes.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 // Filled fields of the archive's search; an empty text (or key) leaves its condition out.
@@ -22,6 +24,7 @@ struct ServiceSearch {
 };
 
 class TServiceInfoObj {
+    Q_DECLARE_TR_FUNCTIONS(TServiceInfoObj)
 public:
     explicit TServiceInfoObj(DbConnection* connection = nullptr);
 

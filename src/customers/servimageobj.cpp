@@ -18,7 +18,7 @@ QString TServImageObj::photoType(const QString& path)
 
 QString TServImageObj::loadFailedText(const QString& path)
 {
-    return QStringLiteral("加载图片失败,请确认文件:") + path + QStringLiteral("是否正处于打开状态!");
+    return tr("加载图片失败,请确认文件:%1是否正处于打开状态!").arg(path);
 }
 
 WriteResult TServImageObj::AddPhoto(qint64 servId, const QString& path)
@@ -38,7 +38,7 @@ WriteResult TServImageObj::AddPhoto(qint64 servId, const QString& path)
 
 WriteResult TServImageObj::AddPhotoBytes(qint64 servId, const QByteArray& bytes, const QString& type)
 {
-    const QString refusal = widthRefusal(QStringLiteral("SERV_PHOTO"), QStringLiteral("TYPE"), QStringLiteral("相片类型"), type);
+    const QString refusal = widthRefusal(QStringLiteral("SERV_PHOTO"), QStringLiteral("TYPE"), tr("相片类型"), type);
     if (!refusal.isEmpty())
         return WriteResult::refused(refusal);
     // An empty file is still a file: store empty bytes, not NULL.

@@ -6,6 +6,7 @@
 #include "core/tpublic.h"
 #include "core/writes.h"
 
+#include <QCoreApplication>
 #include <QVector>
 
 namespace qavo {
@@ -32,6 +33,7 @@ private:
 };
 
 class TServImageObj {
+    Q_DECLARE_TR_FUNCTIONS(TServImageObj)
 public:
     explicit TServImageObj(DbConnection* connection = nullptr);
 

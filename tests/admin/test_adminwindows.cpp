@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QTreeWidget>
 
 using namespace qavo;
@@ -163,6 +164,24 @@ qint64 addReservation(qint64 room, qint64 roomType, const QString& state)
                        "DESTINE_FLAG,PAY_STATE) VALUES('王先生','0',1,?,'x',?,?,?,?,'0','JF0')"),
         {room, roomType, QStringLiteral("2026-12-24 18:00:00"), QStringLiteral("2026-12-20 10:00:00"), state}, QStringLiteral("DESTINE_ID"));
 }
+
+// English for the words listings spell states out in, installed while it lives.
+class ListedWordsInEnglish : public QTranslator {
+public:
+    ListedWordsInEnglish() { QCoreApplication::installTranslator(this); }
+    ~ListedWordsInEnglish() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        static const QHash<QString, QString> words = {{QStringLiteral("有效"), QStringLiteral("Active")},
+                                                      {QStringLiteral("无效"), QStringLiteral("Inactive")},
+                                                      {QStringLiteral("预占"), QStringLiteral("Held")},
+                                                      {QStringLiteral("收费"), QStringLiteral("Charged")},
+                                                      {QStringLiteral("不收费"), QStringLiteral("Free")},
+                                                      {QStringLiteral("退费"), QStringLiteral("Refund")}};
+        return qstrcmp(context, "ListedText") == 0 ? words.value(QString::fromUtf8(source)) : QString();
+    }
+};
 
 } // namespace
 
@@ -423,6 +442,42 @@ private slots:
         exec(QStringLiteral("DELETE FROM BILL"));
         QVERIFY(press(w, QStringLiteral("删 除&c")));
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM DO_METHOD")).toInt(), 0);
+        delete w;
+    }
+
+    // In another language the listing and the window's choices say the same words: a picked row
+    // still chooses its state and charging, and a held room keeps its colour.
+    void listedWordsTranslated_data() { test::addBackendColumn(); }
+    void listedWordsTranslated()
+    {
+        QAVO_OPEN_FRESH_DB();
+        ListedWordsInEnglish english;
+        QColor c(Qt::black);
+        QVERIFY(TfrmRoom::UseStateColor(QStringLiteral("Held"), &c));
+        QCOMPARE(c, QColor(255, 0, 0));
+
+        QPointer<QWidget> w = openWindow(QStringLiteral("TfrmDoSet"));
+        QVERIFY(w);
+        auto* name = w->findChild<QLineEdit*>(QStringLiteral("ed_DoType"));
+        auto* payType = w->findChild<TComboKeyBox*>(QStringLiteral("CKB_PayType"));
+        auto* state = w->findChild<TComboKeyBox*>(QStringLiteral("CKB_State"));
+        auto* grid = w->findChild<TSumGrid*>();
+        type(name, QStringLiteral("退菜"));
+        choose(payType, QStringLiteral("Refund"));
+        choose(state, QStringLiteral("Inactive"));
+        QVERIFY(press(w, QStringLiteral("新 增&v")));
+        QCOMPARE(scalar(QStringLiteral("SELECT PAY_TYPE FROM DO_METHOD")).toString(), PayType::Refund);
+        const int row = rowOf(grid, QStringLiteral("点单方式"), QStringLiteral("退菜"));
+        QCOMPARE(grid->GetCellText(row, QStringLiteral("收费处理")), QStringLiteral("Refund"));
+        QCOMPARE(grid->GetCellText(row, QStringLiteral("状态")), QStringLiteral("Inactive"));
+
+        clickRow(grid, row);
+        QCOMPARE(payType->CurrentKey(), PayType::Refund);
+        QCOMPARE(state->CurrentKey(), State::Invalid);
+        // Changed without touching the lists: what the row said is written back.
+        QVERIFY(press(w, QStringLiteral("修 改&x")));
+        QCOMPARE(scalar(QStringLiteral("SELECT PAY_TYPE FROM DO_METHOD")).toString(), PayType::Refund);
+        QCOMPARE(scalar(QStringLiteral("SELECT STATE FROM DO_METHOD")).toString(), State::Invalid);
         delete w;
     }
 

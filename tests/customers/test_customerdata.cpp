@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTranslator>
 
 #include <latch>
 
@@ -379,6 +380,36 @@ private slots:
 
         QCOMPARE(column(customers.ChooseServices(), QStringLiteral("客户名称")).first(), QStringLiteral("阿明"));
         QCOMPARE(customers.ChooseServices().hidden.size(), 8);
+    }
+
+    // The archive's link speaks the program's language, in the search (its other values bound
+    // after it) as in the whole list.
+    void archiveLinkTranslated_data() { test::addBackendColumn(); }
+    void archiveLinkTranslated()
+    {
+        QAVO_OPEN_FRESH_DB();
+        struct English : QTranslator {
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*, int) const override
+            {
+                return qstrcmp(context, "TServiceInfoObj") == 0 && QString::fromUtf8(source) == QStringLiteral("消费情况")
+                           ? QStringLiteral("History")
+                           : QString();
+            }
+        } english;
+        QCoreApplication::installTranslator(&english);
+        QVERIFY(add(customer(QStringLiteral("张三"), QStringLiteral("111"))) > 0);
+        QVERIFY(add(customer(QStringLiteral("李四"), QStringLiteral("222"))) > 0);
+        TServiceInfoObj customers;
+        const QStringList all = column(customers.QueryServices(), QStringLiteral("查看消费情况"));
+        ServiceSearch f;
+        f.phone1 = QStringLiteral("222");
+        f.name = QStringLiteral("李");
+        const GridListing found = customers.SearchServices(f);
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(all, (QStringList{QStringLiteral("History"), QStringLiteral("History")}));
+        QCOMPARE(column(found, QStringLiteral("客户名称")), QStringList{QStringLiteral("李四")});
+        QCOMPARE(column(found, QStringLiteral("查看消费情况")), QStringList{QStringLiteral("History")});
     }
 
     // Links: a pair is written once; several links go or stay together.

@@ -73,20 +73,20 @@ TInDeptForm::TInDeptForm(const QString& parentName, const QStringList& existingC
     : QDialog(parent), m_codes(existingCodes)
 {
     setObjectName(QStringLiteral("TInDeptForm"));
-    setWindowTitle(QStringLiteral("增加部门"));
+    setWindowTitle(tr("增加部门"));
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("输入%1的下级部门").arg(parentName), this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(tr("输入%1的下级部门").arg(parentName), this), 0, 0, 1, 2);
     m_code = new QLineEdit(this);
     m_code->setObjectName(QStringLiteral("Ed_Code"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("Ed_name"));
-    layout->addWidget(new QLabel(QStringLiteral("部门代码："), this), 1, 0);
+    layout->addWidget(new QLabel(tr("部门代码："), this), 1, 0);
     layout->addWidget(m_code, 1, 1);
-    layout->addWidget(new QLabel(QStringLiteral("部门名称："), this), 2, 0);
+    layout->addWidget(new QLabel(tr("部门名称："), this), 2, 0);
     layout->addWidget(m_name, 2, 1);
     auto* buttons = new QHBoxLayout;
-    auto* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("  确定"), this);
-    auto* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取消"), this);
+    auto* ok = newButton(QStringLiteral("btnOk"), tr("  确定"), this);
+    auto* cancel = newButton(QStringLiteral("btnCancel"), tr("取消"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -108,15 +108,15 @@ QString TInDeptForm::Name() const
 void TInDeptForm::confirm()
 {
     if (Code().isEmpty()) {
-        MessageBox::information(this, TDeptForm::Title, QStringLiteral("请输入部门代码"));
+        MessageBox::information(this, tr("提示"), tr("请输入部门代码"));
         return;
     }
     if (Name().isEmpty()) {
-        MessageBox::information(this, TDeptForm::Title, QStringLiteral("请输入部门名称"));
+        MessageBox::information(this, tr("提示"), tr("请输入部门名称"));
         return;
     }
     if (m_codes.contains(Code())) {
-        MessageBox::information(this, TDeptForm::Title, QStringLiteral("输入部门代码重复"));
+        MessageBox::information(this, tr("提示"), tr("输入部门代码重复"));
         return;
     }
     accept();
@@ -127,14 +127,14 @@ void TInDeptForm::confirm()
 TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("部门人员编辑"));
+    setWindowTitle(tr("部门人员编辑"));
     m_isAdmin = currentOperator().isAdministrator();
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     outer->addLayout(top, 3);
 
-    auto* treeBox = new QGroupBox(QStringLiteral("部门结构"), this);
+    auto* treeBox = new QGroupBox(tr("部门结构"), this);
     auto* treeLayout = new QVBoxLayout(treeBox);
     m_tree = new QTreeWidget(treeBox);
     m_tree->setObjectName(QStringLiteral("TreeDept"));
@@ -144,21 +144,21 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_tree->setStyleSheet(QStringLiteral("QTreeView::branch:selected { background: transparent; }"));
     treeLayout->addWidget(m_tree);
     auto* treeButtons = new QHBoxLayout;
-    auto* addDept = newButton(QStringLiteral("btnAddDept"), QStringLiteral("增加部门&a"), treeBox);
-    auto* delDept = newButton(QStringLiteral("btnDelDept"), QStringLiteral("删除部门&s"), treeBox);
+    auto* addDept = newButton(QStringLiteral("btnAddDept"), tr("增加部门&a"), treeBox);
+    auto* delDept = newButton(QStringLiteral("btnDelDept"), tr("删除部门&s"), treeBox);
     treeButtons->addWidget(addDept);
     treeButtons->addWidget(delDept);
     treeLayout->addLayout(treeButtons);
     top->addWidget(treeBox, 1);
 
-    auto* staffBox = new QGroupBox(QStringLiteral("部门用户"), this);
+    auto* staffBox = new QGroupBox(tr("部门用户"), this);
     auto* staffLayout = new QVBoxLayout(staffBox);
     m_deptGrid = new TSumGrid(staffBox);
     m_deptGrid->setObjectName(QStringLiteral("SG_DeptUser"));
     m_deptGrid->setMuitSelect(false);
     m_deptGrid->setStretchCol(true);
     staffLayout->addWidget(m_deptGrid);
-    auto* unassign = newButton(QStringLiteral("btnUnassign"), QStringLiteral("取消分派&q"), staffBox);
+    auto* unassign = newButton(QStringLiteral("btnUnassign"), tr("取消分派&q"), staffBox);
     staffLayout->addWidget(unassign, 0, Qt::AlignRight);
     top->addWidget(staffBox, 1);
 
@@ -174,35 +174,35 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_name->setObjectName(QStringLiteral("Ed_Name"));
     m_level = new TComboKeyBox(userPage);
     m_level->setObjectName(QStringLiteral("CKB_Level"));
-    m_admin = new QCheckBox(QStringLiteral("系统管理员"), userPage);
+    m_admin = new QCheckBox(tr("系统管理员"), userPage);
     m_admin->setObjectName(QStringLiteral("admin"));
-    m_validUser = new QCheckBox(QStringLiteral("有效用户"), userPage);
+    m_validUser = new QCheckBox(tr("有效用户"), userPage);
     m_validUser->setObjectName(QStringLiteral("CB_efficuser"));
-    m_leader = new QCheckBox(QStringLiteral("暂停使用"), userPage);
+    m_leader = new QCheckBox(tr("暂停使用"), userPage);
     m_leader->setObjectName(QStringLiteral("CB_LeveFzr"));
-    fields->addWidget(new QLabel(QStringLiteral("用户名:"), userPage), 0, 0);
+    fields->addWidget(new QLabel(tr("用户名:"), userPage), 0, 0);
     fields->addWidget(m_userId, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("密码:"), userPage), 0, 2);
+    fields->addWidget(new QLabel(tr("密码:"), userPage), 0, 2);
     fields->addWidget(m_password, 0, 3);
-    fields->addWidget(new QLabel(QStringLiteral("用户姓名:"), userPage), 1, 0);
+    fields->addWidget(new QLabel(tr("用户姓名:"), userPage), 1, 0);
     fields->addWidget(m_name, 1, 1);
-    fields->addWidget(new QLabel(QStringLiteral("级别:"), userPage), 1, 2);
+    fields->addWidget(new QLabel(tr("级别:"), userPage), 1, 2);
     fields->addWidget(m_level, 1, 3);
-    fields->addWidget(new QLabel(QStringLiteral("注意：新增用户必须选一项"), userPage), 2, 0, 1, 2);
+    fields->addWidget(new QLabel(tr("注意：新增用户必须选一项"), userPage), 2, 0, 1, 2);
     fields->addWidget(m_admin, 3, 0);
-    fields->addWidget(new QLabel(QStringLiteral("（开放所有权限）"), userPage), 3, 1);
+    fields->addWidget(new QLabel(tr("（开放所有权限）"), userPage), 3, 1);
     fields->addWidget(m_validUser, 4, 0);
-    fields->addWidget(new QLabel(QStringLiteral("（可以进入系统没有权限  由管理员受权才能使用）"), userPage), 4, 1, 1, 3);
+    fields->addWidget(new QLabel(tr("（可以进入系统没有权限  由管理员受权才能使用）"), userPage), 4, 1, 1, 3);
     fields->addWidget(m_leader, 5, 0);
     auto* userButtons = new QHBoxLayout;
-    m_save = newButton(QStringLiteral("btnSave"), QStringLiteral("保 存&c"), userPage);
-    auto* clear = newButton(QStringLiteral("btnClear"), QStringLiteral("清 空&v"), userPage);
-    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&x"), userPage);
-    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), userPage);
+    m_save = newButton(QStringLiteral("btnSave"), tr("保 存&c"), userPage);
+    auto* clear = newButton(QStringLiteral("btnClear"), tr("清 空&v"), userPage);
+    auto* del = newButton(QStringLiteral("btnDelete"), tr("删 除&x"), userPage);
+    auto* exit = newButton(QStringLiteral("btnClose"), tr("退 出&z"), userPage);
     for (QPushButton* b : {m_save, clear, del, exit})
         userButtons->addWidget(b);
     fields->addLayout(userButtons, 6, 0, 1, 4);
-    m_pages->addTab(userPage, QStringLiteral("用户信息"));
+    m_pages->addTab(userPage, tr("用户信息"));
 
     auto* freePage = new QWidget(m_pages);
     auto* freeLayout = new QVBoxLayout(freePage);
@@ -210,9 +210,9 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
     m_freeGrid->setObjectName(QStringLiteral("SG_NoDept"));
     m_freeGrid->setStretchCol(true);
     freeLayout->addWidget(m_freeGrid);
-    auto* assign = newButton(QStringLiteral("btnAssign"), QStringLiteral("分派部门&w"), freePage);
+    auto* assign = newButton(QStringLiteral("btnAssign"), tr("分派部门&w"), freePage);
     freeLayout->addWidget(assign, 0, Qt::AlignRight);
-    m_pages->addTab(freePage, QStringLiteral("未分派部门的人员"));
+    m_pages->addTab(freePage, tr("未分派部门的人员"));
     outer->addWidget(m_pages, 2);
 
     connect(addDept, &QPushButton::clicked, this, &TDeptForm::AddDepartment);
@@ -239,7 +239,7 @@ TDeptForm::TDeptForm(QWidget* parent) : QWidget(parent)
 
 void TDeptForm::info(const QString& text)
 {
-    MessageBox::information(this, Title, text);
+    MessageBox::information(this, tr("提示"), text);
 }
 
 void TDeptForm::setEditable(bool on, bool flags)
@@ -332,7 +332,7 @@ void TDeptForm::fillLevels()
 void TDeptForm::AddDepartment()
 {
     if (selectedCode().isEmpty()) {
-        info(QStringLiteral("请选择部门"));
+        info(tr("请选择部门"));
         return;
     }
     TInDeptForm dialog(selectedName(), allCodes(), this);
@@ -354,20 +354,20 @@ void TDeptForm::DeleteDepartment()
 {
     QTreeWidgetItem* node = m_tree->currentItem();
     if (!node) {
-        info(QStringLiteral("请选择部门"));
+        info(tr("请选择部门"));
         return;
     }
     const QString name = node->text(0);
     const QString code = node->data(0, CodeRole).toString();
     if (node->childCount() > 0) {
-        info(QStringLiteral("部门%1有下级部门，不能删除").arg(name));
+        info(tr("部门%1有下级部门，不能删除").arg(name));
         return;
     }
     if (code.trimmed() == RootDepartmentCode) {
-        info(QStringLiteral("部门%1 ，不能删除").arg(name));
+        info(tr("部门%1 ，不能删除").arg(name));
         return;
     }
-    if (!MessageBox::question(this, Title, QStringLiteral("是否删除部门：%1").arg(name)))
+    if (!MessageBox::question(this, tr("提示"), tr("是否删除部门：%1").arg(name)))
         return;
     if (!m_depts.Delete(code))
         return;
@@ -431,19 +431,19 @@ void TDeptForm::ClearFields()
 void TDeptForm::Save()
 {
     if (m_name->text().trimmed().isEmpty()) {
-        info(QStringLiteral("请输入用户姓名"));
+        info(tr("请输入用户姓名"));
         return;
     }
     if (m_userId->text().isEmpty()) {
-        info(QStringLiteral("请输入用户名"));
+        info(tr("请输入用户名"));
         return;
     }
     if (m_password->text().isEmpty()) {
-        info(QStringLiteral("请输入用户口令"));
+        info(tr("请输入用户口令"));
         return;
     }
     if (m_level->currentText().isEmpty()) {
-        info(QStringLiteral("请输入用户级别"));
+        info(tr("请输入用户级别"));
         return;
     }
     TManager m;
@@ -476,10 +476,10 @@ void TDeptForm::DeleteStaff()
 {
     const QList<int> rows = m_deptGrid->MarkedRows();
     if (rows.isEmpty()) {
-        info(QStringLiteral("请选择要删除的客户经理"));
+        info(tr("请选择要删除的客户经理"));
         return;
     }
-    if (!MessageBox::question(this, Title, QStringLiteral("是否删除选择的客户经理")))
+    if (!MessageBox::question(this, tr("提示"), tr("是否删除选择的客户经理")))
         return;
     const QList<qint64> ids = staffIds(m_deptGrid, rows);
     if (m_staff.Delete(ids))
@@ -490,14 +490,14 @@ void TDeptForm::Assign()
 {
     const QList<int> rows = m_freeGrid->MarkedRows();
     if (rows.isEmpty()) {
-        info(QStringLiteral("请选择用户"));
+        info(tr("请选择用户"));
         return;
     }
     if (selectedCode().isEmpty()) {
-        info(QStringLiteral("请选择部门"));
+        info(tr("请选择部门"));
         return;
     }
-    if (!MessageBox::question(this, Title, QStringLiteral("是否将选择的用户分派到部门[%1]?").arg(selectedName())))
+    if (!MessageBox::question(this, tr("提示"), tr("是否将选择的用户分派到部门[%1]?").arg(selectedName())))
         return;
     const QList<qint64> ids = staffIds(m_freeGrid, rows);
     if (!m_staff.Assign(ids, selectedCode()))
@@ -510,7 +510,7 @@ void TDeptForm::Unassign()
 {
     const QList<int> rows = m_deptGrid->MarkedRows();
     if (rows.isEmpty()) {
-        info(QStringLiteral("请选择部门用户"));
+        info(tr("请选择部门用户"));
         return;
     }
     const QList<qint64> ids = staffIds(m_deptGrid, rows);

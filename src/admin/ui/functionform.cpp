@@ -31,11 +31,11 @@ QGroupBox* group(const QString& title, QWidget* content, QWidget* parent)
 TfrmFunction::TfrmFunction(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("员工操作权限"));
+    setWindowTitle(tr("员工操作权限"));
     auto* outer = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), QStringLiteral("权限查询"), this);
-    auto* manageTab = newButton(QStringLiteral("btnManagePage"), QStringLiteral("权限管理"), this);
+    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), tr("权限查询"), this);
+    auto* manageTab = newButton(QStringLiteral("btnManagePage"), tr("权限管理"), this);
     for (QPushButton* b : {queryTab, manageTab}) {
         b->setCheckable(true);
         tabs->addWidget(b);
@@ -70,15 +70,15 @@ QWidget* TfrmFunction::buildPage(PageControls& c, const QString& suffix, bool ma
     c.mine->setObjectName(QStringLiteral("SG_MyFunc") + suffix);
     c.mine->setMuitSelect(manage);
     c.mine->setStretchCol(true);
-    layout->addWidget(group(QStringLiteral("部门人员"), c.staff, page), 2);
-    layout->addWidget(group(QStringLiteral("系统功能"), c.functions, page), 2);
+    layout->addWidget(group(tr("部门人员"), c.staff, page), 2);
+    layout->addWidget(group(tr("系统功能"), c.functions, page), 2);
     auto* right = new QVBoxLayout;
-    right->addWidget(group(QStringLiteral("我的权限"), c.mine, page), 1);
+    right->addWidget(group(tr("我的权限"), c.mine, page), 1);
     if (manage) {
         auto* flags = new QHBoxLayout;
-        m_readOnly = new QRadioButton(QStringLiteral("查询"), page);
+        m_readOnly = new QRadioButton(tr("查询"), page);
         m_readOnly->setObjectName(QStringLiteral("rbRead"));
-        m_change = new QRadioButton(QStringLiteral("修改"), page);
+        m_change = new QRadioButton(tr("修改"), page);
         m_change->setObjectName(QStringLiteral("rbChange"));
         m_readOnly->setChecked(true);
         flags->addWidget(m_readOnly);
@@ -87,12 +87,13 @@ QWidget* TfrmFunction::buildPage(PageControls& c, const QString& suffix, bool ma
         right->addLayout(flags);
         auto* buttons = new QHBoxLayout;
         const std::pair<const char*, void (TfrmFunction::*)()> actions[] = {
-            {"添加&b", &TfrmFunction::Grant},      {"删除&z", &TfrmFunction::Revoke},          {"失效&v", &TfrmFunction::Deactivate},
-            {"恢复&c", &TfrmFunction::Reactivate}, {"修改&x", &TfrmFunction::ChangeReadFlag}};
+            {QT_TR_NOOP("添加&b"), &TfrmFunction::Grant},      {QT_TR_NOOP("删除&z"), &TfrmFunction::Revoke},
+            {QT_TR_NOOP("失效&v"), &TfrmFunction::Deactivate}, {QT_TR_NOOP("恢复&c"), &TfrmFunction::Reactivate},
+            {QT_TR_NOOP("修改&x"), &TfrmFunction::ChangeReadFlag}};
         const char* names[] = {"btnGrant", "btnRevoke", "btnDeactivate", "btnReactivate", "btnReadFlag"};
         int i = 0;
         for (const auto& [caption, slot] : actions) {
-            auto* b = newButton(QString::fromLatin1(names[i++]), QString::fromUtf8(caption), page);
+            auto* b = newButton(QString::fromLatin1(names[i++]), tr(caption), page);
             connect(b, &QPushButton::clicked, this, slot);
             buttons->addWidget(b);
         }
@@ -149,7 +150,7 @@ void TfrmFunction::showFunctions(PageControls& c, qint64 operatorId)
 
 void TfrmFunction::say(const QString& text)
 {
-    MessageBox::information(this, QStringLiteral("提示"), text);
+    MessageBox::information(this, tr("提示"), text);
 }
 
 QString TfrmFunction::readFlag() const
@@ -161,22 +162,22 @@ void TfrmFunction::Grant()
 {
     const qint64 id = markedStaff(m_manage);
     if (id == 0) {
-        say(QStringLiteral("请选择人员！"));
+        say(tr("请选择人员！"));
         return;
     }
     showFunctions(m_manage, id);
     const QStringList names = m_manage.functions->CheckedKeys();
     if (names.isEmpty()) {
-        say(QStringLiteral("请选择系统功能！"));
+        say(tr("请选择系统功能！"));
         return;
     }
     if (!m_obj.Grant(id, names, readFlag())) {
-        say(QStringLiteral("添加失败！"));
+        say(tr("添加失败！"));
         return;
     }
     m_manage.functions->setCheckedKeys({});
     showFunctions(m_manage, id);
-    say(QStringLiteral("添加成功！"));
+    say(tr("添加成功！"));
 }
 
 QList<TFunctionRow> TfrmFunction::markedFunctions() const
@@ -206,25 +207,25 @@ void TfrmFunction::processMarked(const QString& none, const QString& success, co
 
 void TfrmFunction::Revoke()
 {
-    processMarked(QStringLiteral("请选择要删除的功能！"), QStringLiteral("删除成功!"), QStringLiteral("删除失败！"),
+    processMarked(tr("请选择要删除的功能！"), tr("删除成功!"), tr("删除失败！"),
                   [this](const QList<TFunctionRow>& rows) { return m_obj.Revoke(rows); });
 }
 
 void TfrmFunction::Deactivate()
 {
-    processMarked(QStringLiteral("请选择要失效的功能!"), QStringLiteral("处理成功!"), QStringLiteral("使失效失败!"),
+    processMarked(tr("请选择要失效的功能!"), tr("处理成功!"), tr("使失效失败!"),
                   [this](const QList<TFunctionRow>& rows) { return m_obj.SetState(rows, State::Invalid); });
 }
 
 void TfrmFunction::Reactivate()
 {
-    processMarked(QStringLiteral("请选择要恢复的功能!"), QStringLiteral("处理成功!"), QStringLiteral("使恢复失败!"),
+    processMarked(tr("请选择要恢复的功能!"), tr("处理成功!"), tr("使恢复失败!"),
                   [this](const QList<TFunctionRow>& rows) { return m_obj.SetState(rows, State::Valid); });
 }
 
 void TfrmFunction::ChangeReadFlag()
 {
-    processMarked(QStringLiteral("请选择要修改的功能!"), QStringLiteral("修改成功!"), QStringLiteral("修改失败!"),
+    processMarked(tr("请选择要修改的功能!"), tr("修改成功!"), tr("修改失败!"),
                   [this](const QList<TFunctionRow>& rows) { return m_obj.SetReadFlag(rows, readFlag()); });
 }
 

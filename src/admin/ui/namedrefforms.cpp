@@ -71,7 +71,7 @@ void TfrmNamedRef::ModifyRow()
     const qint64 key = currentKey(m_obj->def().keyColumn);
     if (key != 0) {
         if (m_state->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否有效!"));
+            error(tr("请选择是否有效!"));
             return;
         }
         if (!accepted(m_obj->Modify(key, m_name->text(), m_state->CurrentKey())))
@@ -90,10 +90,10 @@ void TfrmNamedRef::PickRow()
 
 TfrmRoomType::TfrmRoomType(QWidget* parent)
     : TfrmNamedRef(std::make_unique<TRoomTypeInfoObj>(),
-                   {QStringLiteral("房台大类编辑"), QStringLiteral("ed_type"), QStringLiteral("输入房台大类名称:"),
-                    QStringLiteral(" 例：贵宾房、大厅、宴会厅等"), QStringLiteral("客房类别"), QStringLiteral("请输入客房类别!"),
-                    QStringLiteral("请输入是否有效!"), QStringLiteral("请选择要删除的客房类型！"), QStringLiteral("是否删除所选择的客房类型？"),
-                    QStringLiteral("客房类别"), QStringLiteral("请选择要修改的客房类型！")},
+                   {tr("房台大类编辑"), QStringLiteral("ed_type"), tr("输入房台大类名称:"),
+                    tr(" 例：贵宾房、大厅、宴会厅等"), QStringLiteral("客房类别"), tr("请输入客房类别!"),
+                    tr("请输入是否有效!"), tr("请选择要删除的客房类型！"), tr("是否删除所选择的客房类型？"),
+                    tr("客房类别"), tr("请选择要修改的客房类型！")},
                    parent)
 {
     start();
@@ -101,10 +101,10 @@ TfrmRoomType::TfrmRoomType(QWidget* parent)
 
 TfrmCardSet::TfrmCardSet(QWidget* parent)
     : TfrmNamedRef(std::make_unique<TCardInfoObj>(),
-                   {QStringLiteral("卡类设置"), QStringLiteral("ed_Card"), QStringLiteral("输入卡类型："),
-                    QStringLiteral("例：无卡、会员卡、银卡、金卡等"), QStringLiteral("卡类别"), QStringLiteral("请输入卡名称!"),
-                    QStringLiteral("请输入是否有效!"), QStringLiteral("请选择要删除的卡类型！"), QStringLiteral("是否删除所选择的卡类型？"),
-                    QStringLiteral("卡类别"), QStringLiteral("请选择要修改的卡类型！"), QStringLiteral(" 删 除&c")},
+                   {tr("卡类设置"), QStringLiteral("ed_Card"), tr("输入卡类型："),
+                    tr("例：无卡、会员卡、银卡、金卡等"), QStringLiteral("卡类别"), tr("请输入卡名称!"),
+                    tr("请输入是否有效!"), tr("请选择要删除的卡类型！"), tr("是否删除所选择的卡类型？"),
+                    tr("卡类别"), tr("请选择要修改的卡类型！"), tr(" 删 除&c")},
                    parent)
 {
     start();
@@ -112,10 +112,10 @@ TfrmCardSet::TfrmCardSet(QWidget* parent)
 
 TfrmPaySet::TfrmPaySet(QWidget* parent)
     : TfrmNamedRef(std::make_unique<TPayMethodInfoObj>(),
-                   {QStringLiteral("付款方式"), QStringLiteral("ed_PayType"), QStringLiteral("输入付款方式："),
-                    QStringLiteral("  例：现金、刷卡、支票等"), QStringLiteral("付款方式"), QStringLiteral("请输入付款方式!"),
-                    QStringLiteral("请输入是否有效!"), QStringLiteral("请选择要删除的付款方式！"), QStringLiteral("是否删除所选择的付款方式？"),
-                    QStringLiteral("付款方式"), QStringLiteral("请选择要修改的付款方式！")},
+                   {tr("付款方式"), QStringLiteral("ed_PayType"), tr("输入付款方式："),
+                    tr("  例：现金、刷卡、支票等"), QStringLiteral("付款方式"), tr("请输入付款方式!"),
+                    tr("请输入是否有效!"), tr("请选择要删除的付款方式！"), tr("是否删除所选择的付款方式？"),
+                    tr("付款方式", "the row in use"), tr("请选择要修改的付款方式！")},
                    parent)
 {
     start();
@@ -124,10 +124,10 @@ TfrmPaySet::TfrmPaySet(QWidget* parent)
 TfrmResourceGroup::TfrmResourceGroup(QWidget* parent)
     : TfrmNamedRef(std::make_unique<TResourceGroupInfoObj>(),
                    [] {
-                       Texts t{QStringLiteral("酒菜大类编辑"), QStringLiteral("ed_ResourceType"), QStringLiteral("输入酒菜大类名称："),
-                               QStringLiteral("  例：烧味档、中厨、酒吧、海鲜等"), QStringLiteral("资源类别"), QStringLiteral("请输入资源类别!"),
-                               QStringLiteral("请输入是否有效!"), QStringLiteral("请选择要删除的资源类型！"),
-                               QStringLiteral("是否删除所选择的资源类型？"), QStringLiteral("资源类别"), QStringLiteral("请选择要修改的资源类型！")};
+                       Texts t{tr("酒菜大类编辑"), QStringLiteral("ed_ResourceType"), tr("输入酒菜大类名称："),
+                               tr("  例：烧味档、中厨、酒吧、海鲜等"), QStringLiteral("资源类别"), tr("请输入资源类别!"),
+                               tr("请输入是否有效!"), tr("请选择要删除的资源类型！"),
+                               tr("是否删除所选择的资源类型？"), tr("资源类别"), tr("请选择要修改的资源类型！")};
                        t.clickToggles = true;
                        return t;
                    }(),
@@ -139,10 +139,10 @@ TfrmResourceGroup::TfrmResourceGroup(QWidget* parent)
 TManagerLeveForm::TManagerLeveForm(QWidget* parent)
     : TfrmNamedRef(std::make_unique<TManagerLeveInfoObj>(),
                    [] {
-                       Texts t{QStringLiteral("级别明细设置"), QStringLiteral("ed_leve"), QStringLiteral("输入人员级别："),
-                               QStringLiteral(" 例：经理、领班、服务员等"), QStringLiteral("级别名称"), QStringLiteral("请输入人员级别!"),
-                               QStringLiteral("请输入是否有效!"), QStringLiteral("请选择删除选择的级别"), QStringLiteral("是否删除选择的级别"),
-                               QStringLiteral("级别"), QString()};
+                       Texts t{tr("级别明细设置"), QStringLiteral("ed_leve"), tr("输入人员级别："),
+                               tr(" 例：经理、领班、服务员等"), QStringLiteral("级别名称"), tr("请输入人员级别!"),
+                               tr("请输入是否有效!"), tr("请选择删除选择的级别"), tr("是否删除选择的级别"),
+                               tr("级别"), QString()};
                        t.trimOnInsert = true;
                        t.clearAfterDelete = false;
                        return t;

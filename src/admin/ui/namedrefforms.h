@@ -19,14 +19,14 @@ public:
         QString editName;
         QString label;
         QString hint;
-        QString nameCaption;   // grid column of the name
+        QString nameCaption;   // grid column of the name (the listing's source caption)
         QString emptyName;     // add: no name
         QString emptyState;    // add: no state
         QString noneMarked;    // delete: nothing marked
         QString question;      // delete: the question
         QString what;          // "…[name]已经被引用,不能删除！"
         QString modifyNoName;  // modify: no name; empty means modify goes on without one
-        QString deleteCaption = QStringLiteral("删 除&c");
+        QString deleteCaption = {}; // empty: "删 除&c"
         bool trimOnInsert = false;
         bool clearAfterDelete = true;
         bool clickToggles = false;

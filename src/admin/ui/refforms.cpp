@@ -13,14 +13,14 @@ namespace qavo {
 
 TfrmRoom::TfrmRoom(QWidget* parent) : TRefWindow(parent)
 {
-    setWindowTitle(QStringLiteral("房台项目明细"));
+    setWindowTitle(tr("房台项目明细"));
     m_type = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_RoomType"), QStringLiteral("选择房台类型："), m_type, QStringLiteral("例：贵宾房"));
+    addField(QStringLiteral("CKB_RoomType"), tr("选择房台类型："), m_type, tr("例：贵宾房"));
     watch(m_type);
-    m_name = addNameEdit(QStringLiteral("ed_RoomName"), QStringLiteral("输入房台名称："), QStringLiteral("  例：贵宾1"));
+    m_name = addNameEdit(QStringLiteral("ed_RoomName"), tr("输入房台名称："), tr("  例：贵宾1"));
     m_capacity = new TDataTypeEdit(TEditDataType::dtInteger, this);
     m_capacity->setText(QStringLiteral("1"));
-    addField(QStringLiteral("ed_Compacity"), QStringLiteral("输入房台容量："), m_capacity, QStringLiteral("  例：10"));
+    addField(QStringLiteral("ed_Compacity"), tr("输入房台容量："), m_capacity, tr("  例：10"));
     m_state = addStateBox();
     addStandardButtons();
     m_grid->setOnDrowRowColor([this](int row, QColor& color) {
@@ -33,11 +33,12 @@ TfrmRoom::TfrmRoom(QWidget* parent) : TRefWindow(parent)
 bool TfrmRoom::UseStateColor(const QString& useState, QColor* color)
 {
     const QString s = useState.trimmed();
-    if (s == QStringLiteral("空闲"))
+    // The listing gives the words in the user's language.
+    if (s == listedText("空闲"))
         *color = QColor(128, 128, 0);
-    else if (s == QStringLiteral("预占"))
+    else if (s == listedText("预占"))
         *color = QColor(255, 0, 0);
-    else if (s == QStringLiteral("占用"))
+    else if (s == listedText("占用"))
         *color = QColor(0, 0, 255);
     else
         return false;
@@ -62,7 +63,7 @@ void TfrmRoom::clearFields()
 bool TfrmRoom::capacityFits()
 {
     if (m_capacity->IntValue() > 999) {
-        error(QStringLiteral("房台容量不能超过999！"));
+        error(tr("房台容量不能超过999！"));
         return false;
     }
     return true;
@@ -75,15 +76,15 @@ void TfrmRoom::AddRow()
         return;
     }
     if (m_type->ItemIndex() < 0) {
-        error(QStringLiteral("请选择客房类型!"));
+        error(tr("请选择客房类型!"));
         return;
     }
     if (m_name->text().trimmed().isEmpty()) {
-        error(QStringLiteral("请输入客房名称!"));
+        error(tr("请输入客房名称!"));
         return;
     }
     if (m_state->ItemIndex() < 0) {
-        error(QStringLiteral("请选择是否有效!"));
+        error(tr("请选择是否有效!"));
         return;
     }
     if (!capacityFits())
@@ -97,25 +98,25 @@ void TfrmRoom::AddRow()
 
 void TfrmRoom::DeleteRows()
 {
-    if (deleteMarked(QStringLiteral("ROOM_ID"), QStringLiteral("请选择要删除的客房！"), QStringLiteral("是否删除所选择的客房？"),
-                     QStringLiteral("客房名称"), QStringLiteral("客房"), [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
+    if (deleteMarked(QStringLiteral("ROOM_ID"), tr("请选择要删除的客房！"), tr("是否删除所选择的客房？"),
+                     QStringLiteral("客房名称"), tr("客房"), [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
         clearFields();
 }
 
 void TfrmRoom::ModifyRow()
 {
     if (m_name->text().isEmpty()) {
-        plain(QStringLiteral("请选择要修改的客房！"));
+        plain(tr("请选择要修改的客房！"));
         return;
     }
     const qint64 key = currentKey(QStringLiteral("ROOM_ID"));
     if (key != 0) {
         if (m_type->ItemIndex() < 0) {
-            error(QStringLiteral("请选择客房类型!"));
+            error(tr("请选择客房类型!"));
             return;
         }
         if (m_state->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否有效!"));
+            error(tr("请选择是否有效!"));
             return;
         }
         if (!capacityFits())
@@ -141,10 +142,10 @@ void TfrmRoom::PickRow()
 
 TfrmDoSet::TfrmDoSet(QWidget* parent) : TRefWindow(parent)
 {
-    setWindowTitle(QStringLiteral("点单方式"));
-    m_name = addNameEdit(QStringLiteral("ed_DoType"), QStringLiteral("输入收费方式："), QStringLiteral(" 例：散点、赠送、退款等"));
+    setWindowTitle(tr("点单方式"));
+    m_name = addNameEdit(QStringLiteral("ed_DoType"), tr("输入收费方式："), tr(" 例：散点、赠送、退款等"));
     m_payType = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_PayType"), QStringLiteral("选择收费方式:"), m_payType, QStringLiteral("例：不收费、退款"));
+    addField(QStringLiteral("CKB_PayType"), tr("选择收费方式:"), m_payType, tr("例：不收费、退款"));
     watch(m_payType);
     m_state = addStateBox();
     addStandardButtons();
@@ -154,9 +155,10 @@ TfrmDoSet::TfrmDoSet(QWidget* parent) : TRefWindow(parent)
 void TfrmDoSet::Refresh()
 {
     m_payType->Clear();
-    m_payType->AddItem(QStringLiteral("收费"), PayType::Charged);
-    m_payType->AddItem(QStringLiteral("不收费"), PayType::Free);
-    m_payType->AddItem(QStringLiteral("退费"), PayType::Refund);
+    // The listing's words, so a picked row finds its charge handling here.
+    m_payType->AddItem(listedText("收费"), PayType::Charged);
+    m_payType->AddItem(listedText("不收费"), PayType::Free);
+    m_payType->AddItem(listedText("退费"), PayType::Refund);
     m_payType->setItemIndex(-1);
     loadGrid(m_obj.List(), {1});
 }
@@ -175,15 +177,15 @@ void TfrmDoSet::AddRow()
         return;
     }
     if (m_name->text().trimmed().isEmpty()) {
-        error(QStringLiteral("请输入点单方式!"));
+        error(tr("请输入点单方式!"));
         return;
     }
     if (m_payType->ItemIndex() < 0) {
-        error(QStringLiteral("请选择收费处理方式!"));
+        error(tr("请选择收费处理方式!"));
         return;
     }
     if (m_state->ItemIndex() < 0) {
-        error(QStringLiteral("请输入是否有效!"));
+        error(tr("请输入是否有效!"));
         return;
     }
     if (!accepted(m_obj.Add(m_name->text(), m_payType->CurrentKey(), m_state->CurrentKey())))
@@ -194,25 +196,25 @@ void TfrmDoSet::AddRow()
 
 void TfrmDoSet::DeleteRows()
 {
-    if (deleteMarked(QStringLiteral("DO_METHOD"), QStringLiteral("请选择要删除的点单方式！"), QStringLiteral("是否删除所选择的点单方式？"),
-                     QStringLiteral("点单方式"), QStringLiteral("点单方式"), [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
+    if (deleteMarked(QStringLiteral("DO_METHOD"), tr("请选择要删除的点单方式！"), tr("是否删除所选择的点单方式？"),
+                     QStringLiteral("点单方式"), tr("点单方式", "the row in use"), [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
         clearFields();
 }
 
 void TfrmDoSet::ModifyRow()
 {
     if (m_name->text().isEmpty()) {
-        plain(QStringLiteral("请选择要修改的点单方式！"));
+        plain(tr("请选择要修改的点单方式！"));
         return;
     }
     const qint64 key = currentKey(QStringLiteral("DO_METHOD"));
     if (key != 0) {
         if (m_payType->ItemIndex() < 0) {
-            error(QStringLiteral("请选择收费处理方式!"));
+            error(tr("请选择收费处理方式!"));
             return;
         }
         if (m_state->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否有效!"));
+            error(tr("请选择是否有效!"));
             return;
         }
         if (!accepted(m_obj.Modify(key, m_name->text(), m_payType->CurrentKey(), m_state->CurrentKey())))
@@ -234,11 +236,11 @@ void TfrmDoSet::PickRow()
 
 TfrmResourceTwoGroup::TfrmResourceTwoGroup(QWidget* parent) : TRefWindow(parent)
 {
-    setWindowTitle(QStringLiteral("酒菜类别编辑"));
+    setWindowTitle(tr("酒菜类别编辑"));
     m_group = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_ResourceType"), QStringLiteral("选择酒菜大类："), m_group, QStringLiteral("  例：烧味档"));
+    addField(QStringLiteral("CKB_ResourceType"), tr("选择酒菜大类："), m_group, tr("  例：烧味档"));
     watch(m_group);
-    m_name = addNameEdit(QStringLiteral("ed_ResourceType"), QStringLiteral("输入酒菜类别名称："), QStringLiteral("  例：凉菜类、卤水类、烧味类、"));
+    m_name = addNameEdit(QStringLiteral("ed_ResourceType"), tr("输入酒菜类别名称："), tr("  例：凉菜类、卤水类、烧味类、"));
     m_state = addStateBox();
     addStandardButtons();
     start();
@@ -265,15 +267,15 @@ void TfrmResourceTwoGroup::AddRow()
         return;
     }
     if (m_group->ItemIndex() < 0) {
-        error(QStringLiteral("请选择一级资源类型!"));
+        error(tr("请选择一级资源类型!"));
         return;
     }
     if (m_name->text().trimmed().isEmpty()) {
-        error(QStringLiteral("请输入二级资源类别!"));
+        error(tr("请输入二级资源类别!"));
         return;
     }
     if (m_state->ItemIndex() < 0) {
-        error(QStringLiteral("请输入是否有效!"));
+        error(tr("请输入是否有效!"));
         return;
     }
     if (!accepted(m_obj.Add(m_group->CurrentKey().toLongLong(), m_name->text(), m_state->CurrentKey())))
@@ -284,8 +286,8 @@ void TfrmResourceTwoGroup::AddRow()
 
 void TfrmResourceTwoGroup::DeleteRows()
 {
-    if (deleteMarked(QStringLiteral("RESOURCE_GROUP_NEXT_ID"), QStringLiteral("请选择要删除的二级资源类型！"),
-                     QStringLiteral("是否删除所选择的二级资源类型？"), QStringLiteral("二级资源类别"), QStringLiteral("二级资源类别"),
+    if (deleteMarked(QStringLiteral("RESOURCE_GROUP_NEXT_ID"), tr("请选择要删除的二级资源类型！"),
+                     tr("是否删除所选择的二级资源类型？"), QStringLiteral("二级资源类别"), tr("二级资源类别"),
                      [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
         clearFields(false);
 }
@@ -293,13 +295,13 @@ void TfrmResourceTwoGroup::DeleteRows()
 void TfrmResourceTwoGroup::ModifyRow()
 {
     if (m_name->text().isEmpty()) {
-        plain(QStringLiteral("请选择要修改的二级资源类型！"));
+        plain(tr("请选择要修改的二级资源类型！"));
         return;
     }
     const qint64 key = currentKey(QStringLiteral("RESOURCE_GROUP_NEXT_ID"));
     if (key != 0) {
         if (m_state->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否有效!"));
+            error(tr("请选择是否有效!"));
             return;
         }
         if (!accepted(m_obj.Modify(key, m_name->text(), m_state->CurrentKey())))

@@ -1,5 +1,6 @@
 #include "refwindow.h"
 
+#include "admin/referenceobjs.h"
 #include "core/codes.h"
 #include "core/ui/keyedcontrols.h"
 #include "core/ui/messagebox.h"
@@ -61,10 +62,11 @@ QLineEdit* TRefWindow::addNameEdit(const QString& objectName, const QString& lab
 TComboKeyBox* TRefWindow::addStateBox(const QString& objectName, const QString& label)
 {
     auto* box = new TComboKeyBox(this);
-    box->AddItem(QStringLiteral("有效"), State::Valid);
-    box->AddItem(QStringLiteral("无效"), State::Invalid);
+    // The listings' state words, so a picked row finds its state here.
+    box->AddItem(listedText("有效"), State::Valid);
+    box->AddItem(listedText("无效"), State::Invalid);
     box->setItemIndex(-1);
-    addField(objectName, label, box);
+    addField(objectName, label.isEmpty() ? tr("选择是否有效:") : label, box);
     watch(box);
     return box;
 }
@@ -92,10 +94,10 @@ void TRefWindow::newButtonRow()
 
 void TRefWindow::addStandardButtons(const QString& deleteCaption)
 {
-    addButton(QStringLiteral("btnAdd"), QStringLiteral("新 增&v"), &TRefWindow::AddRow);
-    addButton(QStringLiteral("btnDelete"), deleteCaption, &TRefWindow::DeleteRows);
-    addButton(QStringLiteral("btnModify"), QStringLiteral("修 改&x"), &TRefWindow::ModifyRow);
-    addButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), [this] { close(); });
+    addButton(QStringLiteral("btnAdd"), tr("新 增&v"), &TRefWindow::AddRow);
+    addButton(QStringLiteral("btnDelete"), deleteCaption.isEmpty() ? tr("删 除&c") : deleteCaption, &TRefWindow::DeleteRows);
+    addButton(QStringLiteral("btnModify"), tr("修 改&x"), &TRefWindow::ModifyRow);
+    addButton(QStringLiteral("btnClose"), tr("退 出&z"), [this] { close(); });
 }
 
 void TRefWindow::watch(QLineEdit* edit)
@@ -141,12 +143,12 @@ void TRefWindow::loadGrid(const SqlResult& result, const QSet<int>& keyFields)
 
 void TRefWindow::error(const QString& text)
 {
-    MessageBox::information(this, ErrorTitle, text);
+    MessageBox::information(this, tr("错误"), text);
 }
 
 void TRefWindow::plain(const QString& text)
 {
-    MessageBox::information(this, PlainTitle, text);
+    MessageBox::information(this, tr("提示"), text);
 }
 
 bool TRefWindow::accepted(const WriteResult& r)
@@ -195,7 +197,7 @@ bool TRefWindow::deleteMarked(const QString& keyField, const QString& noneText, 
         error(noneText);
         return false;
     }
-    if (!MessageBox::question(this, ErrorTitle, question))
+    if (!MessageBox::question(this, tr("错误"), question))
         return false;
     QList<int> rows;
     const QList<qint64> keys = markedKeys(keyField, &rows);
@@ -203,7 +205,7 @@ bool TRefWindow::deleteMarked(const QString& keyField, const QString& noneText, 
         return true;
     const DeleteResult r = del(keys);
     if (r.outcome == DeleteResult::Referenced) {
-        error(QStringLiteral("%1[%2]已经被引用,不能删除！").arg(what, m_grid->GetCellText(rows.value(r.referencedIndex), nameCaption)));
+        error(tr("%1[%2]已经被引用,不能删除！").arg(what, m_grid->GetCellText(rows.value(r.referencedIndex), nameCaption)));
         return false;
     }
     if (r.outcome == DeleteResult::Failed)

@@ -30,6 +30,7 @@ public:
     TSumGrid* Grid() const { return m_grid; }
     bool Edited() const { return m_edited; }
 
+    // Source texts of the message titles; the boxes show them translated.
     static const QString ErrorTitle; // "错误"
     static const QString PlainTitle; // "提示"
 
@@ -44,14 +45,14 @@ protected:
     // Layout helpers: one labelled field a line, its hint beside it.
     void addField(const QString& objectName, const QString& label, QWidget* field, const QString& hint = {});
     QLineEdit* addNameEdit(const QString& objectName, const QString& label, const QString& hint);
-    // The "有效"/"G0A", "无效"/"G0X" list.
-    TComboKeyBox* addStateBox(const QString& objectName = QStringLiteral("CKB_State"), const QString& label = QStringLiteral("选择是否有效:"));
+    // The "有效"/"G0A", "无效"/"G0X" list; an empty label is "选择是否有效:".
+    TComboKeyBox* addStateBox(const QString& objectName = QStringLiteral("CKB_State"), const QString& label = QString());
     QPushButton* addButton(const QString& objectName, const QString& caption, void (TRefWindow::*slot)());
     // Later buttons go on a new line.
     void newButtonRow();
     QPushButton* addButton(const QString& objectName, const QString& caption, std::function<void()> action);
-    // The standard four: "新 增&v", "删 除&c", "修 改&x", "退 出&z".
-    void addStandardButtons(const QString& deleteCaption = QStringLiteral("删 除&c"));
+    // The standard four: "新 增&v", "删 除&c" (or the caption given), "修 改&x", "退 出&z".
+    void addStandardButtons(const QString& deleteCaption = QString());
     // Changes by the user (and texts emptied by the window) set the edited flag.
     void watch(QLineEdit* edit);
     void watch(TComboKeyBox* box);

@@ -20,38 +20,39 @@ namespace qavo {
 
 TfrmResource::TfrmResource(QWidget* parent) : TRefWindow(parent)
 {
-    setWindowTitle(QStringLiteral("酒菜项目明细"));
+    setWindowTitle(tr("酒菜项目明细"));
     m_subGroup = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_ResourceType"), QStringLiteral("选择酒菜类别："), m_subGroup, QStringLiteral(" 例：卤水类"));
+    addField(QStringLiteral("CKB_ResourceType"), tr("选择酒菜类别："), m_subGroup, tr(" 例：卤水类"));
     watch(m_subGroup);
     connect(m_subGroup, &QComboBox::activated, this, [this] { filterBySubGroup(); });
-    m_name = addNameEdit(QStringLiteral("ed_ResourceName"), QStringLiteral("输入酒菜菜称："), QStringLiteral(" 例：卤水拼盆、卤水金钱肚等"));
+    m_name = addNameEdit(QStringLiteral("ed_ResourceName"), tr("输入酒菜菜称："), tr(" 例：卤水拼盆、卤水金钱肚等"));
     m_unit = new QLineEdit(this);
     m_unit->setMaxLength(10);
-    addField(QStringLiteral("ed_Unit"), QStringLiteral("输入酒菜单位："), m_unit, QStringLiteral(" 例：例、中、大等"));
+    addField(QStringLiteral("ed_Unit"), tr("输入酒菜单位："), m_unit, tr(" 例：例、中、大等"));
     m_price = new TDataTypeEdit(TEditDataType::dtFloat, this);
     m_price->setText(QStringLiteral("0"));
-    addField(QStringLiteral("ed_UnitCharge"), QStringLiteral("输入酒菜价格(元)："), m_price, QStringLiteral("例：38 "));
+    addField(QStringLiteral("ed_UnitCharge"), tr("输入酒菜价格(元)："), m_price, tr("例：38 "));
     m_cost = new TDataTypeEdit(TEditDataType::dtFloat, this);
     m_cost->setText(QStringLiteral("0"));
-    addField(QStringLiteral("ed_CbCharge"), QStringLiteral("输入酒菜成本价(元)："), m_cost, QStringLiteral("例：16 "));
+    addField(QStringLiteral("ed_CbCharge"), tr("输入酒菜成本价(元)："), m_cost, tr("例：16 "));
     // Prices are kept to the cent: a third decimal cannot be typed.
     for (TDataTypeEdit* money : {m_price, m_cost})
         money->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*(\\.[0-9]{0,2})?")), money));
     m_state = addStateBox();
     m_feeFlag = new TComboKeyBox(this);
-    m_feeFlag->AddItem(FeeFlag::Yes, FeeFlag::Yes);
-    m_feeFlag->AddItem(FeeFlag::No, FeeFlag::No);
-    addField(QStringLiteral("CKB_FeeFlag"), QStringLiteral("选择是否允许打折:"), m_feeFlag);
+    // The stored words, shown as the listing shows them.
+    m_feeFlag->AddItem(listedText("是"), FeeFlag::Yes);
+    m_feeFlag->AddItem(listedText("否"), FeeFlag::No);
+    addField(QStringLiteral("CKB_FeeFlag"), tr("选择是否允许打折:"), m_feeFlag);
     watch(m_feeFlag);
     m_quickKey = new QLineEdit(this);
     m_quickKey->setMaxLength(10);
-    addField(QStringLiteral("ed_QuickKey"), QStringLiteral("输入拼音快捷方式："), m_quickKey, QStringLiteral(" 例：卤水拼盆  LSPP 大小写都可以"));
+    addField(QStringLiteral("ed_QuickKey"), tr("输入拼音快捷方式："), m_quickKey, tr(" 例：卤水拼盆  LSPP 大小写都可以"));
 
-    addButton(QStringLiteral("btnAdd"), QStringLiteral("新 增&c"), &TRefWindow::AddRow);
-    addButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&x"), &TRefWindow::DeleteRows);
-    addButton(QStringLiteral("btnModify"), QStringLiteral("修  改"), &TRefWindow::ModifyRow);
-    addButton(QStringLiteral("btnClose"), QStringLiteral("退 出"), [this] { close(); });
+    addButton(QStringLiteral("btnAdd"), tr("新 增&c"), &TRefWindow::AddRow);
+    addButton(QStringLiteral("btnDelete"), tr("删 除&x"), &TRefWindow::DeleteRows);
+    addButton(QStringLiteral("btnModify"), tr("修  改"), &TRefWindow::ModifyRow);
+    addButton(QStringLiteral("btnClose"), tr("退 出"), [this] { close(); });
     start();
     m_feeFlag->SelectKey(FeeFlag::Yes);
 }
@@ -103,23 +104,23 @@ void TfrmResource::AddRow()
         return;
     }
     if (m_subGroup->ItemIndex() < 0) {
-        error(QStringLiteral("请选择资源类型!"));
+        error(tr("请选择资源类型!"));
         return;
     }
     if (m_name->text().isEmpty()) {
-        error(QStringLiteral("请输入资源名称!"));
+        error(tr("请输入资源名称!"));
         return;
     }
     if (m_unit->text().trimmed().isEmpty()) {
-        error(QStringLiteral("请输入资源单位!"));
+        error(tr("请输入资源单位!"));
         return;
     }
     if (m_state->ItemIndex() < 0) {
-        error(QStringLiteral("请选择是否有效!"));
+        error(tr("请选择是否有效!"));
         return;
     }
     if (m_feeFlag->ItemIndex() < 0) {
-        error(QStringLiteral("请选择是否打折!"));
+        error(tr("请选择是否打折!"));
         return;
     }
     if (!accepted(m_obj.Add(fields())))
@@ -132,7 +133,7 @@ void TfrmResource::DeleteRows()
 {
     // An item still on an unsettled bill is refused with the data object's own words, which name
     // the item and the bill.
-    if (deleteMarked(QStringLiteral("RESOURCE_ID"), QStringLiteral("请选择要删除的资源！"), QStringLiteral("是否删除所选择的资源？"), {}, {},
+    if (deleteMarked(QStringLiteral("RESOURCE_ID"), tr("请选择要删除的资源！"), tr("是否删除所选择的资源？"), {}, {},
                      [this](const QList<qint64>& keys) -> DeleteResult {
                          ResourceDeleteResult r = m_obj.Delete(keys);
                          if (r.outcome == DeleteResult::Referenced && !r.refusal.isEmpty()) {
@@ -147,21 +148,21 @@ void TfrmResource::DeleteRows()
 void TfrmResource::ModifyRow()
 {
     if (m_name->text().isEmpty()) {
-        plain(QStringLiteral("请选择要修改的资源！"));
+        plain(tr("请选择要修改的资源！"));
         return;
     }
     const qint64 key = currentKey(QStringLiteral("RESOURCE_ID"));
     if (key != 0) {
         if (m_subGroup->ItemIndex() < 0) {
-            error(QStringLiteral("请选择资源类型!"));
+            error(tr("请选择资源类型!"));
             return;
         }
         if (m_state->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否有效!"));
+            error(tr("请选择是否有效!"));
             return;
         }
         if (m_feeFlag->ItemIndex() < 0) {
-            error(QStringLiteral("请选择是否打折!"));
+            error(tr("请选择是否打折!"));
             return;
         }
         TResource r = fields();
@@ -190,25 +191,26 @@ void TfrmResource::PickRow()
 
 TfrmResourceInput::TfrmResourceInput(QWidget* parent) : TRefWindow(parent)
 {
-    setWindowTitle(QStringLiteral("会员管理（不提供会员管理功能）"));
+    setWindowTitle(tr("会员管理（不提供会员管理功能）"));
     m_subGroup = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_ResourceType"), QStringLiteral("酒菜类别名称："), m_subGroup);
+    addField(QStringLiteral("CKB_ResourceType"), tr("酒菜类别名称："), m_subGroup);
     connect(m_subGroup, &QComboBox::activated, this, [this] { fillItems(); });
     m_item = new TComboKeyBox(this);
-    addField(QStringLiteral("CKB_ResourceName"), QStringLiteral("资源名称："), m_item);
+    addField(QStringLiteral("CKB_ResourceName"), tr("资源名称："), m_item);
     m_quantity = new TDataTypeEdit(TEditDataType::dtInteger, this);
     m_quantity->setText(QStringLiteral("0"));
-    addField(QStringLiteral("ed_InputNum"), QStringLiteral("入库数量："), m_quantity);
-    m_state = addStateBox(QStringLiteral("CKB_State"), QStringLiteral("是否有效:"));
+    addField(QStringLiteral("ed_InputNum"), tr("入库数量："), m_quantity);
+    m_state = addStateBox(QStringLiteral("CKB_State"), tr("是否有效:"));
 
     // The member panel of the old program; nothing reads or writes it.
-    auto* members = new QGroupBox(QStringLiteral("会员信息（不提供会员管理功能）"), this);
+    auto* members = new QGroupBox(tr("会员信息（不提供会员管理功能）"), this);
     members->setObjectName(QStringLiteral("gbMember"));
     auto* form = new QGridLayout(members);
     int i = 0;
-    for (const char* label : {"会员姓名：", "卡类型：", "卡号：", "联系电话：", "联系地址：", "身份证号：", "性别：", "出生日期：",
-                              "帐户余额：", "修改密码：", "充值金额：", "卡内余额："}) {
-        form->addWidget(new QLabel(QString::fromUtf8(label), members), i / 3, (i % 3) * 2);
+    for (const char* label : {QT_TR_NOOP("会员姓名："), QT_TR_NOOP("卡类型："), QT_TR_NOOP("卡号："), QT_TR_NOOP("联系电话："),
+                              QT_TR_NOOP("联系地址："), QT_TR_NOOP("身份证号："), QT_TR_NOOP("性别："), QT_TR_NOOP("出生日期："),
+                              QT_TR_NOOP("帐户余额："), QT_TR_NOOP("修改密码："), QT_TR_NOOP("充值金额："), QT_TR_NOOP("卡内余额：")}) {
+        form->addWidget(new QLabel(tr(label), members), i / 3, (i % 3) * 2);
         form->addWidget(new QLineEdit(members), i / 3, (i % 3) * 2 + 1);
         ++i;
     }
@@ -219,15 +221,14 @@ TfrmResourceInput::TfrmResourceInput(QWidget* parent) : TRefWindow(parent)
     for (QWidget* field : std::initializer_list<QWidget*>{m_subGroup, m_item, m_quantity, m_state})
         field->setMinimumWidth(180);
 
-    for (const char* caption : {"删 除", "新 增", "充 值", "写 卡"})
-        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
-                  &TRefWindow::DeleteRows);
+    // Object names keep the source caption.
+    for (const char* caption : {QT_TR_NOOP("删 除"), QT_TR_NOOP("新 增"), QT_TR_NOOP("充 值"), QT_TR_NOOP("写 卡")})
+        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), tr(caption), &TRefWindow::DeleteRows);
     newButtonRow();
-    for (const char* caption : {"修 改", "加 载", "取 消"})
-        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), QString::fromUtf8(caption),
-                  &TRefWindow::ModifyRow);
-    addButton(QStringLiteral("btnReadCard"), QStringLiteral("读 卡"), [] {});
-    addButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), [this] { close(); });
+    for (const char* caption : {QT_TR_NOOP("修 改"), QT_TR_NOOP("加 载"), QT_TR_NOOP("取 消")})
+        addButton(QStringLiteral("btn") + QString::fromUtf8(caption).remove(QLatin1Char(' ')), tr(caption), &TRefWindow::ModifyRow);
+    addButton(QStringLiteral("btnReadCard"), tr("读 卡"), [] {});
+    addButton(QStringLiteral("btnClose"), tr("退 出&z"), [this] { close(); });
     start();
 }
 
@@ -256,7 +257,7 @@ void TfrmResourceInput::clearFields()
 
 void TfrmResourceInput::DeleteRows()
 {
-    if (deleteMarked(QStringLiteral("ROW_ID"), QStringLiteral("请填写会员内容"), QStringLiteral("是否删除会员？"), {}, {},
+    if (deleteMarked(QStringLiteral("ROW_ID"), tr("请填写会员内容"), tr("是否删除会员？"), {}, {},
                      [this](const QList<qint64>& keys) { return m_obj.Delete(keys); }))
         clearFields();
 }
@@ -264,14 +265,14 @@ void TfrmResourceInput::DeleteRows()
 void TfrmResourceInput::ModifyRow()
 {
     if (m_item->currentText().isEmpty()) {
-        plain(QStringLiteral("选择项目"));
+        plain(tr("选择项目"));
         return;
     }
     const qint64 rowId = currentKey(QStringLiteral("ROW_ID"));
     if (rowId == 0)
         return;
     if (m_subGroup->ItemIndex() < 0 || m_state->ItemIndex() < 0) {
-        error(m_subGroup->ItemIndex() < 0 ? QStringLiteral("请选择酒菜类别!") : QStringLiteral("请选择是否有效!"));
+        error(m_subGroup->ItemIndex() < 0 ? tr("请选择酒菜类别!") : tr("请选择是否有效!"));
         return;
     }
     if (!accepted(m_obj.Modify(rowId, m_subGroup->CurrentKey().toLongLong(), m_item->CurrentKey().toLongLong(), m_item->currentText(),

@@ -2,6 +2,7 @@
 // The menu item window and the stock-input window.
 #include "refwindow.h"
 
+#include "admin/referenceobjs.h"
 #include "admin/resourceobjs.h"
 
 class QLineEdit;

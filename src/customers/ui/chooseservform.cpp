@@ -29,7 +29,7 @@ const QString TfrmChooseServ::NoChoiceText = QStringLiteral("请选择客户！"
 TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmChooseServ"));
-    setWindowTitle(QStringLiteral("选择客户"));
+    setWindowTitle(tr("选择客户"));
     resize(720, 460);
 
     auto* layout = new QVBoxLayout(this);
@@ -38,11 +38,11 @@ TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
     m_name->setObjectName(QStringLiteral("edtName"));
     m_phone = new QLineEdit(this);
     m_phone->setObjectName(QStringLiteral("edtPhone"));
-    auto* search = newButton(QStringLiteral("btnSearch"), QStringLiteral("查 询&c"), this);
-    filters->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
+    auto* search = newButton(QStringLiteral("btnSearch"), tr("查 询&c"), this);
+    filters->addWidget(new QLabel(tr("客户姓名"), this));
     filters->addWidget(m_name, 1);
     filters->addSpacing(12);
-    filters->addWidget(new QLabel(QStringLiteral("电话号码"), this));
+    filters->addWidget(new QLabel(tr("电话号码"), this));
     filters->addWidget(m_phone, 1);
     filters->addSpacing(12);
     filters->addWidget(search);
@@ -54,8 +54,8 @@ TfrmChooseServ::TfrmChooseServ(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_grid, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* ok = newButton(QStringLiteral("btnOk"), QStringLiteral("确 定&z"), this);
-    auto* cancel = newButton(QStringLiteral("btnCancel"), QStringLiteral("取 消&x"), this);
+    auto* ok = newButton(QStringLiteral("btnOk"), tr("确 定&z"), this);
+    auto* cancel = newButton(QStringLiteral("btnCancel"), tr("取 消&x"), this);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -104,7 +104,7 @@ void TfrmChooseServ::Confirm()
 {
     const bool listed = !m_grid->isEmpty() && !m_grid->GetCellText(1, CustomerColumn::Number).isEmpty();
     if (!listed || !m_grid->HasSelectEd()) {
-        MessageBox::information(this, QStringLiteral("提示"), NoChoiceText);
+        MessageBox::information(this, tr("提示"), tr("请选择客户！"));
         return;
     }
     accept();

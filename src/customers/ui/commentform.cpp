@@ -31,7 +31,7 @@ const QString TfrmServComment::Title = QStringLiteral("提示");
 TfrmServComment::TfrmServComment(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmServComment"));
-    setWindowTitle(QStringLiteral("客户留言"));
+    setWindowTitle(tr("客户留言"));
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGroupBox(this);
@@ -51,16 +51,16 @@ TfrmServComment::TfrmServComment(QWidget* parent) : QWidget(parent)
     m_to = newDatePicker(top, QDate::currentDate());
     m_to->setObjectName(QStringLiteral("dtpTo"));
 
-    fields->addWidget(new QLabel(QStringLiteral("客户姓名"), top), 0, 0);
+    fields->addWidget(new QLabel(tr("客户姓名"), top), 0, 0);
     fields->addWidget(m_name, 0, 1);
-    fields->addWidget(new QLabel(QStringLiteral("联系电话"), top), 0, 2);
+    fields->addWidget(new QLabel(tr("联系电话"), top), 0, 2);
     fields->addWidget(m_phone, 0, 3);
-    fields->addWidget(new QLabel(QStringLiteral("留言内容"), top), 1, 0, Qt::AlignTop);
+    fields->addWidget(new QLabel(tr("留言内容"), top), 1, 0, Qt::AlignTop);
     fields->addWidget(m_text, 1, 1, 1, 3);
     auto* dates = new QHBoxLayout;
-    dates->addWidget(new QLabel(QStringLiteral("查询日期："), top));
+    dates->addWidget(new QLabel(tr("查询日期："), top));
     dates->addWidget(m_from);
-    dates->addWidget(new QLabel(QStringLiteral("到"), top));
+    dates->addWidget(new QLabel(tr("到"), top));
     dates->addWidget(m_to);
     dates->addStretch();
     fields->addLayout(dates, 2, 0, 1, 4);
@@ -68,10 +68,10 @@ TfrmServComment::TfrmServComment(QWidget* parent) : QWidget(parent)
     fields->setColumnStretch(3, 1);
 
     auto* buttons = new QVBoxLayout;
-    auto* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), top);
-    auto* save = newButton(QStringLiteral("btnSave"), QStringLiteral("保 存&x"), top);
-    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除&z"), top);
-    auto* query = newButton(QStringLiteral("btnQuery"), QStringLiteral("查 询&c"), top);
+    auto* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户&v"), top);
+    auto* save = newButton(QStringLiteral("btnSave"), tr("保 存&x"), top);
+    auto* del = newButton(QStringLiteral("btnDelete"), tr("删 除&z"), top);
+    auto* query = newButton(QStringLiteral("btnQuery"), tr("查 询&c"), top);
     for (QPushButton* b : {choose, save, del, query})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -97,7 +97,7 @@ TfrmServComment::TfrmServComment(QWidget* parent) : QWidget(parent)
 
 void TfrmServComment::say(const QString& text)
 {
-    MessageBox::information(this, Title, text);
+    MessageBox::information(this, tr("提示"), text);
 }
 
 void TfrmServComment::load(const GridListing& listing)
@@ -176,7 +176,7 @@ void TfrmServComment::rowClicked(int row)
 void TfrmServComment::Save()
 {
     if (m_name->text().isEmpty()) {
-        say(QStringLiteral("请选择客户！"));
+        say(tr("请选择客户！"));
         return;
     }
     TPComment c;
@@ -194,10 +194,10 @@ void TfrmServComment::Save()
         r = m_comments.UpdateComment(c);
     }
     if (!r.ok) {
-        say(r.refusal.isEmpty() ? QStringLiteral("保存失败！") : r.refusal);
+        say(r.refusal.isEmpty() ? tr("保存失败！") : r.refusal);
         return;
     }
-    say(QStringLiteral("保存成功！"));
+    say(tr("保存成功！"));
     if (!m_newMode)
         clearFields();
     listRange(QStringLiteral("1"));
@@ -207,7 +207,7 @@ void TfrmServComment::DeleteMarked()
 {
     const QList<int> rows = m_grid->MarkedRows();
     if (m_grid->isEmpty() || rows.isEmpty()) {
-        say(QStringLiteral("请选择要删除的留言！"));
+        say(tr("请选择要删除的留言！"));
         return;
     }
     QList<QPair<qint64, qint64>> keys;
@@ -216,10 +216,10 @@ void TfrmServComment::DeleteMarked()
                      cellId(m_grid->GetCellText(row, CustomerColumn::Number))});
     const WriteResult r = m_comments.DeleteComments(keys);
     if (!r.ok) {
-        say(r.refusal.isEmpty() ? QStringLiteral("删除失败！") : r.refusal);
+        say(r.refusal.isEmpty() ? tr("删除失败！") : r.refusal);
         return;
     }
-    say(QStringLiteral("删除成功！"));
+    say(tr("删除成功！"));
     listRange(QStringLiteral("1"));
     clearFields();
 }

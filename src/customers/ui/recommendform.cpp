@@ -50,14 +50,14 @@ const QString TfrmRecommend::Title = QStringLiteral("提示");
 TfrmRecommend::TfrmRecommend(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmRecommend"));
-    setWindowTitle(QStringLiteral("客源管理"));
+    setWindowTitle(tr("客源管理"));
     m_figures = new QMenu(this);
     m_figures->setObjectName(QStringLiteral("pmFigures"));
 
     auto* outer = new QVBoxLayout(this);
     auto* tabs = new QHBoxLayout;
-    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), QStringLiteral("客源查询"), this);
-    auto* manageTab = newButton(QStringLiteral("btnManagePage"), QStringLiteral("客源管理"), this);
+    auto* queryTab = newButton(QStringLiteral("btnQueryPage"), tr("客源查询"), this);
+    auto* manageTab = newButton(QStringLiteral("btnManagePage"), tr("客源管理"), this);
     auto* tabGroup = new QButtonGroup(this);
     int id = 0;
     for (QPushButton* b : {queryTab, manageTab}) {
@@ -85,10 +85,10 @@ QWidget* TfrmRecommend::buildQueryPage()
     m_query.sources = grid(QStringLiteral("sgSources1"), false, page);
     m_query.customers = grid(QStringLiteral("sgMyCustomers1"), false, page);
     m_history = grid(QStringLiteral("sgHistory"), false, page);
-    layout->addWidget(group(QStringLiteral("客源"), m_query.sources, page), 1);
+    layout->addWidget(group(tr("客源"), m_query.sources, page), 1);
     auto* right = new QVBoxLayout;
-    right->addWidget(group(QStringLiteral("我的客户"), m_query.customers, page), 1);
-    right->addWidget(group(QStringLiteral("消费历史"), m_history, page), 1);
+    right->addWidget(group(tr("我的客户"), m_query.customers, page), 1);
+    right->addWidget(group(tr("消费历史"), m_history, page), 1);
     layout->addLayout(right, 3);
     connect(m_query.sources, &TSumGrid::OnClick, this, [this](int, int row) { sourceClicked(m_query, row); });
     connect(m_query.customers, &TSumGrid::OnClick, this, [this](int, int row) { customerClicked(row); });
@@ -107,10 +107,10 @@ QWidget* TfrmRecommend::buildManagePage()
     // scrolls sideways rather than cut them.
     m_all->setStretchCol(false);
     m_manage.customers->setStretchCol(false);
-    auto* remove = newButton(QStringLiteral("btnRemove"), QStringLiteral("取 消&x"), page);
-    auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("增 加&c"), page);
-    layout->addWidget(group(QStringLiteral("客源"), m_manage.sources, page), 2);
-    layout->addWidget(group(QStringLiteral("我的客户"), m_manage.customers, page, remove), 3);
+    auto* remove = newButton(QStringLiteral("btnRemove"), tr("取 消&x"), page);
+    auto* add = newButton(QStringLiteral("btnAdd"), tr("增 加&c"), page);
+    layout->addWidget(group(tr("客源"), m_manage.sources, page), 2);
+    layout->addWidget(group(tr("我的客户"), m_manage.customers, page, remove), 3);
     // The chooser's search over a long archive: name anywhere in it, or one of the numbers.
     auto* choose = new QWidget(page);
     auto* chooseLayout = new QVBoxLayout(choose);
@@ -120,15 +120,15 @@ QWidget* TfrmRecommend::buildManagePage()
     m_findName->setObjectName(QStringLiteral("edtName"));
     m_findPhone = new QLineEdit(choose);
     m_findPhone->setObjectName(QStringLiteral("edtPhone"));
-    auto* find = newButton(QStringLiteral("btnSearch"), QStringLiteral("查 询"), choose);
-    filters->addWidget(new QLabel(QStringLiteral("客户姓名"), choose));
+    auto* find = newButton(QStringLiteral("btnSearch"), tr("查 询"), choose);
+    filters->addWidget(new QLabel(tr("客户姓名"), choose));
     filters->addWidget(m_findName, 1);
-    filters->addWidget(new QLabel(QStringLiteral("电话号码"), choose));
+    filters->addWidget(new QLabel(tr("电话号码"), choose));
     filters->addWidget(m_findPhone, 1);
     filters->addWidget(find);
     chooseLayout->addLayout(filters);
     chooseLayout->addWidget(m_all, 1);
-    layout->addWidget(group(QStringLiteral("选择客户"), choose, page, add), 4);
+    layout->addWidget(group(tr("选择客户"), choose, page, add), 4);
     connect(find, &QPushButton::clicked, this, &TfrmRecommend::SearchCustomers);
     for (QLineEdit* e : {m_findName, m_findPhone})
         connect(e, &QLineEdit::returnPressed, this, &TfrmRecommend::SearchCustomers);
@@ -140,7 +140,7 @@ QWidget* TfrmRecommend::buildManagePage()
 
 void TfrmRecommend::say(const QString& text)
 {
-    MessageBox::information(this, Title, text);
+    MessageBox::information(this, tr("提示"), text);
 }
 
 void TfrmRecommend::fillManagePage()
@@ -233,7 +233,7 @@ void TfrmRecommend::AddLinks()
 {
     const qint64 source = markedSource(m_manage);
     if (source == 0) {
-        say(QStringLiteral("请选择客源！"));
+        say(tr("请选择客源！"));
         return;
     }
     QList<qint64> servIds;
@@ -244,17 +244,17 @@ void TfrmRecommend::AddLinks()
             servIds << id;
     }
     if (m_all->isEmpty() || servIds.isEmpty()) {
-        say(QStringLiteral("请选择客户！"));
+        say(tr("请选择客户！"));
         return;
     }
     const WriteResult r = m_links.AddRecommends(servIds, source);
     if (!r.ok) {
-        say(r.refusal.isEmpty() ? QStringLiteral("添加失败！") : r.refusal);
+        say(r.refusal.isEmpty() ? tr("添加失败！") : r.refusal);
         return;
     }
     listCustomers(m_manage);
     listAll();
-    say(QStringLiteral("添加成功！"));
+    say(tr("添加成功！"));
 }
 
 void TfrmRecommend::RemoveLinks()
@@ -265,18 +265,18 @@ void TfrmRecommend::RemoveLinks()
         for (int row : g->MarkedRows())
             rowIds << cellId(g->GetKeyValue(QStringLiteral("记录号"), row));
     if (rowIds.isEmpty()) {
-        say(QStringLiteral("请选择要删除的我的客户！"));
+        say(tr("请选择要删除的我的客户！"));
         return;
     }
     const WriteResult r = m_links.DeleteRecommendRows(rowIds);
     if (!r.ok) {
-        say(r.refusal.isEmpty() ? QStringLiteral("删除失败！") : r.refusal);
+        say(r.refusal.isEmpty() ? tr("删除失败！") : r.refusal);
         return;
     }
     listCustomers(m_manage);
     // The all-customers list shows the sources too.
     listAll();
-    say(QStringLiteral("删除成功！"));
+    say(tr("删除成功！"));
 }
 
 } // namespace qavo

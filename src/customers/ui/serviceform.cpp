@@ -30,7 +30,6 @@ namespace qavo {
 
 namespace {
 
-const QString Hint = QStringLiteral("提示");
 // The picker's lowest date stands for "no birthday" and shows blank.
 const QDate NoBirthday(1900, 1, 1);
 constexpr int StripHeight = 25;
@@ -46,7 +45,7 @@ QLineEdit* edit(const QString& objectName, const char* column, QWidget* parent)
 
 void info(QWidget* parent, const QString& text)
 {
-    MessageBox::information(parent, Hint, text);
+    MessageBox::information(parent, TfrmSevice::tr("提示"), text);
 }
 
 // A refusal names what is wrong; a failed statement was reported already, so the action's
@@ -79,7 +78,7 @@ void TfrmSevice::setPhotoFileChooser(PhotoFileChooser chooser)
 TfrmSevice::TfrmSevice(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmSevice"));
-    setWindowTitle(QStringLiteral("客户档案"));
+    setWindowTitle(tr("客户档案"));
 
     auto* outer = new QHBoxLayout(this);
     outer->addWidget(buildInputColumn());
@@ -107,29 +106,29 @@ QWidget* TfrmSevice::buildInputColumn()
         TComboKeyBox* TfrmSevice::*choice;
     };
     static const Field fields[] = {
-        {"姓名：", "edtName", Text, "SERV_NAME", &TfrmSevice::m_name, nullptr},
-        {"性别：", "cmbSex", Choice, nullptr, nullptr, &TfrmSevice::m_sex},
-        {"手机号码：", "edtPhone", Text, "SERV_NBR", &TfrmSevice::m_phone, nullptr},
-        {"座机号码：", "edtPhone2", Text, "SERV_NBR2", &TfrmSevice::m_phone2, nullptr},
-        {"其它号码：", "edtPhone3", Text, "SERV_NBR3", &TfrmSevice::m_phone3, nullptr},
-        {"出生年月：", "tBirthday", Birthday, nullptr, nullptr, nullptr},
-        {"所持卡：", "cmbCard", Choice, nullptr, nullptr, &TfrmSevice::m_card},
-        {"所持卡号：", "edtCardNbr", Text, "CARD_NBR", &TfrmSevice::m_cardNbr, nullptr},
-        {"单位:", "edtWorkUnit", Text, "WORK_UNIT", &TfrmSevice::m_workUnit, nullptr},
-        {"职务：", "edtWorkFunction", Text, "WORK_FUNCTION", &TfrmSevice::m_workFunction, nullptr},
-        {"喜好：", "edtFavourite", Text, "FAVOURITE", &TfrmSevice::m_favourite, nullptr},
-        {"邮编：", "edtPost", Text, "POST_NBR", &TfrmSevice::m_post, nullptr},
-        {"车牌号：", "edtCarNbr", Text, "CAR_NBR", &TfrmSevice::m_carNbr, nullptr},
-        {"客源：", "cmbRecommend", Choice, nullptr, nullptr, &TfrmSevice::m_source},
-        {"备注[重要信息]：", "edtPecRecord", Text, "DEPICTION", &TfrmSevice::m_remarks, nullptr},
-        {"记念日1：", "edtPecOneDay", Text, "PEC_ONE_DAY", &TfrmSevice::m_pecOne, nullptr},
-        {"记念日2：", "edtPecTwoDay", Text, "PEC_TWO_DAY", &TfrmSevice::m_pecTwo, nullptr},
-        {"记念日3：", "edtPecThreeDay", Text, "PEC_THREE_DAY", &TfrmSevice::m_pecThree, nullptr},
+        {QT_TR_NOOP("姓名："), "edtName", Text, "SERV_NAME", &TfrmSevice::m_name, nullptr},
+        {QT_TR_NOOP("性别："), "cmbSex", Choice, nullptr, nullptr, &TfrmSevice::m_sex},
+        {QT_TR_NOOP("手机号码："), "edtPhone", Text, "SERV_NBR", &TfrmSevice::m_phone, nullptr},
+        {QT_TR_NOOP("座机号码："), "edtPhone2", Text, "SERV_NBR2", &TfrmSevice::m_phone2, nullptr},
+        {QT_TR_NOOP("其它号码："), "edtPhone3", Text, "SERV_NBR3", &TfrmSevice::m_phone3, nullptr},
+        {QT_TR_NOOP("出生年月："), "tBirthday", Birthday, nullptr, nullptr, nullptr},
+        {QT_TR_NOOP("所持卡："), "cmbCard", Choice, nullptr, nullptr, &TfrmSevice::m_card},
+        {QT_TR_NOOP("所持卡号："), "edtCardNbr", Text, "CARD_NBR", &TfrmSevice::m_cardNbr, nullptr},
+        {QT_TR_NOOP("单位:"), "edtWorkUnit", Text, "WORK_UNIT", &TfrmSevice::m_workUnit, nullptr},
+        {QT_TR_NOOP("职务："), "edtWorkFunction", Text, "WORK_FUNCTION", &TfrmSevice::m_workFunction, nullptr},
+        {QT_TR_NOOP("喜好："), "edtFavourite", Text, "FAVOURITE", &TfrmSevice::m_favourite, nullptr},
+        {QT_TR_NOOP("邮编："), "edtPost", Text, "POST_NBR", &TfrmSevice::m_post, nullptr},
+        {QT_TR_NOOP("车牌号："), "edtCarNbr", Text, "CAR_NBR", &TfrmSevice::m_carNbr, nullptr},
+        {QT_TR_NOOP("客源："), "cmbRecommend", Choice, nullptr, nullptr, &TfrmSevice::m_source},
+        {QT_TR_NOOP("备注[重要信息]："), "edtPecRecord", Text, "DEPICTION", &TfrmSevice::m_remarks, nullptr},
+        {QT_TR_NOOP("记念日1："), "edtPecOneDay", Text, "PEC_ONE_DAY", &TfrmSevice::m_pecOne, nullptr},
+        {QT_TR_NOOP("记念日2："), "edtPecTwoDay", Text, "PEC_TWO_DAY", &TfrmSevice::m_pecTwo, nullptr},
+        {QT_TR_NOOP("记念日3："), "edtPecThreeDay", Text, "PEC_THREE_DAY", &TfrmSevice::m_pecThree, nullptr},
     };
     int row = 0;
     for (const Field& f : fields) {
         const QString name = QString::fromLatin1(f.objectName);
-        grid->addWidget(new QLabel(QString::fromUtf8(f.caption), column), row, 0, Qt::AlignRight);
+        grid->addWidget(new QLabel(tr(f.caption), column), row, 0, Qt::AlignRight);
         switch (f.kind) {
         case Text:
             this->*f.text = edit(name, f.column, column);
@@ -147,12 +146,12 @@ QWidget* TfrmSevice::buildInputColumn()
     }
 
     auto* buttons = new QGridLayout;
-    auto* add = newButton(QStringLiteral("btnAdd"), QStringLiteral("新 增"), column);
-    auto* del = newButton(QStringLiteral("btnDelete"), QStringLiteral("删 除"), column);
-    auto* modify = newButton(QStringLiteral("btnModify"), QStringLiteral("修 改"), column);
-    auto* search = newButton(QStringLiteral("btnSearch"), QStringLiteral("搜 索"), column);
-    auto* clear = newButton(QStringLiteral("btnClear"), QStringLiteral("清空"), column);
-    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), column);
+    auto* add = newButton(QStringLiteral("btnAdd"), tr("新 增"), column);
+    auto* del = newButton(QStringLiteral("btnDelete"), tr("删 除"), column);
+    auto* modify = newButton(QStringLiteral("btnModify"), tr("修 改"), column);
+    auto* search = newButton(QStringLiteral("btnSearch"), tr("搜 索"), column);
+    auto* clear = newButton(QStringLiteral("btnClear"), tr("清空"), column);
+    auto* exit = newButton(QStringLiteral("btnClose"), tr("退 出&z"), column);
     buttons->addWidget(add, 0, 0);
     buttons->addWidget(del, 0, 1);
     buttons->addWidget(modify, 1, 0);
@@ -192,7 +191,7 @@ QHBoxLayout* TfrmSevice::buildBirthdayRow(QWidget* column, const QString& object
     m_age->setMaximumWidth(44);
     birthRow->addWidget(m_birthday, 1);
     birthRow->addWidget(m_age);
-    birthRow->addWidget(new QLabel(QStringLiteral("岁"), column));
+    birthRow->addWidget(new QLabel(tr("岁"), column));
     return birthRow;
 }
 
@@ -208,13 +207,13 @@ QWidget* TfrmSevice::buildRightSide()
     panelLayout->setContentsMargins(0, 0, 0, 0);
     panelLayout->setSpacing(2);
     auto* bar = new QHBoxLayout;
-    auto* load = newButton(QStringLiteral("btnLoadPhoto"), QStringLiteral("加载相片"), m_panel);
-    auto* cancel = newButton(QStringLiteral("btnCancelLoad"), QStringLiteral("取消加载"), m_panel);
-    auto* remove = newButton(QStringLiteral("btnDeletePhoto"), QStringLiteral("删除相片"), m_panel);
-    auto* store = newButton(QStringLiteral("btnSavePhoto"), QStringLiteral("确定"), m_panel);
-    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页"), m_panel);
-    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页"), m_panel);
-    auto* strip = newButton(QStringLiteral("btnSwitch"), QStringLiteral("切换窗口"), m_panel);
+    auto* load = newButton(QStringLiteral("btnLoadPhoto"), tr("加载相片"), m_panel);
+    auto* cancel = newButton(QStringLiteral("btnCancelLoad"), tr("取消加载"), m_panel);
+    auto* remove = newButton(QStringLiteral("btnDeletePhoto"), tr("删除相片"), m_panel);
+    auto* store = newButton(QStringLiteral("btnSavePhoto"), tr("确定"), m_panel);
+    auto* prior = newButton(QStringLiteral("btnPrior"), tr("上一页"), m_panel);
+    auto* next = newButton(QStringLiteral("btnNext"), tr("下一页"), m_panel);
+    auto* strip = newButton(QStringLiteral("btnSwitch"), tr("切换窗口"), m_panel);
     auto* enlarge = newButton(QStringLiteral("btnEnlarge"), QString(), m_panel);
     enlarge->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
     for (QPushButton* b : {load, cancel, remove, store, prior, next, strip, enlarge}) {
@@ -352,15 +351,15 @@ void TfrmSevice::readRecord(TService* s) const
 void TfrmSevice::Add()
 {
     if (m_name->text().isEmpty()) {
-        info(this, QStringLiteral("请输入姓名！"));
+        info(this, tr("请输入姓名！"));
         return;
     }
     if (m_sex->currentIndex() < 0) {
-        info(this, QStringLiteral("请选择姓别！"));
+        info(this, tr("请选择姓别！"));
         return;
     }
     if (m_phone->text().isEmpty() && m_phone2->text().isEmpty() && m_phone3->text().isEmpty()) {
-        info(this, QStringLiteral("请输入联系电话！"));
+        info(this, tr("请输入联系电话！"));
         return;
     }
     TService s;
@@ -368,20 +367,20 @@ void TfrmSevice::Add()
     qint64 servId = 0;
     const WriteResult r = m_customers.AddCustomer(s, &servId);
     if (!r.ok) {
-        reportFailure(this, r, QStringLiteral("添加失败！"));
+        reportFailure(this, r, tr("添加失败！"));
         return;
     }
     // The fields now show the new customer (they keep their contents).
     m_shownServId = servId;
     reloadPhotos();
     loadAll();
-    info(this, QStringLiteral("添加成功！"));
+    info(this, tr("添加成功！"));
 }
 
 void TfrmSevice::Modify()
 {
     if (m_shownServId == 0) {
-        info(this, QStringLiteral("请选择要修改的客户！"));
+        info(this, tr("请选择要修改的客户！"));
         return;
     }
     TService s;
@@ -389,31 +388,31 @@ void TfrmSevice::Modify()
     s.SERV_ID = m_shownServId;
     const WriteResult r = m_customers.ModifyCustomer(s);
     if (!r.ok) {
-        reportFailure(this, r, QStringLiteral("修改失败！"));
+        reportFailure(this, r, tr("修改失败！"));
         return;
     }
     loadAll();
-    info(this, QStringLiteral("修改成功！"));
+    info(this, tr("修改成功！"));
 }
 
 void TfrmSevice::Delete()
 {
     if (m_shownServId == 0) {
-        info(this, QStringLiteral("请选择要删除的客户！"));
+        info(this, tr("请选择要删除的客户！"));
         return;
     }
-    const QString question = QStringLiteral("确定删除客户[%1]及其相片吗？").arg(m_name->text());
-    if (!MessageBox::confirmDestructive(this, QStringLiteral("警告"), question))
+    const QString question = tr("确定删除客户[%1]及其相片吗？").arg(m_name->text());
+    if (!MessageBox::confirmDestructive(this, tr("警告"), question))
         return;
     const WriteResult r = m_customers.DeleteCustomer(m_shownServId);
     if (!r.ok) {
-        reportFailure(this, r, QStringLiteral("删除失败！"));
+        reportFailure(this, r, tr("删除失败！"));
         return;
     }
     m_shownServId = 0;
     reloadPhotos();
     loadAll();
-    info(this, QStringLiteral("删除成功！"));
+    info(this, tr("删除成功！"));
 }
 
 void TfrmSevice::Search()
@@ -527,14 +526,14 @@ void TfrmSevice::StorePhoto()
     }
     m_chosenFile.clear();
     reloadPhotos();
-    MessageBox::information(this, QString(), QStringLiteral("加载相片成功!"));
+    MessageBox::information(this, QString(), tr("加载相片成功!"));
 }
 
 void TfrmSevice::DeleteCurrentPhoto()
 {
     if (m_shownServId == 0 || m_cursor.isEmpty())
         return;
-    if (!MessageBox::confirmDestructive(this, QStringLiteral("警告"), QStringLiteral("确定删除相片吗?")))
+    if (!MessageBox::confirmDestructive(this, tr("警告"), tr("确定删除相片吗?")))
         return;
     m_photos.DeletePhoto(m_cursor);
     reloadPhotos();

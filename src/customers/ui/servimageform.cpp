@@ -23,7 +23,7 @@ namespace {
 TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmServImage"));
-    setWindowTitle(QStringLiteral("相片签名"));
+    setWindowTitle(tr("相片签名"));
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -32,11 +32,11 @@ TfrmServImage::TfrmServImage(QWidget* parent) : QWidget(parent)
     m_name->setReadOnly(true);
     m_position = new QLabel(this);
     m_position->setObjectName(QStringLiteral("lblPosition"));
-    auto* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户&v"), this);
-    auto* prior = newButton(QStringLiteral("btnPrior"), QStringLiteral("上一页&x"), this);
-    auto* next = newButton(QStringLiteral("btnNext"), QStringLiteral("下一页&c"), this);
-    auto* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出&z"), this);
-    top->addWidget(new QLabel(QStringLiteral("客户姓名"), this));
+    auto* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户&v"), this);
+    auto* prior = newButton(QStringLiteral("btnPrior"), tr("上一页&x"), this);
+    auto* next = newButton(QStringLiteral("btnNext"), tr("下一页&c"), this);
+    auto* exit = newButton(QStringLiteral("btnClose"), tr("退 出&z"), this);
+    top->addWidget(new QLabel(tr("客户姓名"), this));
     top->addWidget(m_name, 1);
     top->addWidget(m_position);
     for (QPushButton* b : {choose, prior, next, exit})

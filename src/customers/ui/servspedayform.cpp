@@ -19,17 +19,17 @@ namespace qavo {
 TfrmServSpeDay::TfrmServSpeDay(QWidget* parent, bool oneCustomer) : QWidget(parent)
 {
     setObjectName(QStringLiteral("frmServSpeDay"));
-    setWindowTitle(QStringLiteral("客户节日"));
+    setWindowTitle(tr("客户节日"));
 
     auto* outer = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtName"));
     m_name->setReadOnly(true);
-    auto* choose = new QPushButton(QStringLiteral("选择客户&x"), this);
+    auto* choose = new QPushButton(tr("选择客户&x"), this);
     choose->setObjectName(QStringLiteral("btnChoose"));
     choose->setAutoDefault(false);
-    top->addWidget(new QLabel(QStringLiteral("客户姓名:"), this));
+    top->addWidget(new QLabel(tr("客户姓名:"), this));
     top->addWidget(m_name, 1);
     top->addWidget(choose);
     outer->addLayout(top);
@@ -38,7 +38,7 @@ TfrmServSpeDay::TfrmServSpeDay(QWidget* parent, bool oneCustomer) : QWidget(pare
     m_days->setObjectName(QStringLiteral("lstDays"));
     outer->addWidget(m_days, oneCustomer ? 1 : 0);
 
-    m_upcomingCaption = new QLabel(QStringLiteral("%1天内的客户节日").arg(UpcomingDays), this);
+    m_upcomingCaption = new QLabel(tr("%1天内的客户节日").arg(UpcomingDays), this);
     m_upcomingCaption->setObjectName(QStringLiteral("lblUpcoming"));
     outer->addWidget(m_upcomingCaption);
     m_upcoming = new TSumGrid(this);
