@@ -7,6 +7,7 @@ QAVO_BUILD="${QAVO_BUILD:-$QAVO_ROOT/build}"
 QAVO_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libgl-dev qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools opencc python3
   postgresql postgresql-contrib
   fonts-noto-cjk xvfb xauth
   fonts-arphic-uming poppler-utils

@@ -2,9 +2,11 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/filemodes.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/provisioning.h"
 #include "core/ui/connectionstatus.h"
+#include "core/ui/languagefonts.h"
 #include "core/ui/loginform.h"
 #include "core/ui/mainwindow.h"
 #include "core/ui/messagebox.h"
@@ -35,18 +37,6 @@
 using namespace qavo;
 
 namespace {
-
-// The windows were laid out for "宋体"; on Linux it becomes a Song-style CJK font.
-void mapChineseFonts()
-{
-    const QStringList song = {QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN"),
-                              QStringLiteral("WenQuanYi Zen Hei")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSize(10);
-    QApplication::setFont(font);
-}
 
 void registerAllWindows()
 {
@@ -93,6 +83,8 @@ struct Options {
                              QStringLiteral("DIR")};
     QCommandLineOption shotClass{QStringLiteral("class"), QStringLiteral("with --screenshot: a window class or dialog to save (repeatable)"),
                                  QStringLiteral("NAME")};
+    // Read by Language::setUp before the parser runs; declared so the parser accepts it.
+    QCommandLineOption lang{QStringLiteral("lang"), Language::optionHelp(), QStringLiteral("zh_CN|zh_TW|en")};
 
     void addTo(QCommandLineParser& parser)
     {
@@ -100,6 +92,7 @@ struct Options {
         parser.addHelpOption();
         parser.addVersionOption();
         parser.addOption(database);
+        parser.addOption(lang);
         shots.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(shots);
         shotClass.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -137,10 +130,12 @@ void nameApplication()
 int main(int argc, char** argv)
 {
     keepNewFilesPrivate(); // the database, settings, backups and exports are the owner's only
-    Options options;
     if (answersOnTerminal(argc, argv)) {
         QCoreApplication app(argc, argv);
         nameApplication();
+        if (!Language::setUp(argc, argv))
+            return 2;
+        Options options; // its texts in the language just installed
         QCommandLineParser parser;
         options.addTo(parser);
         parser.process(app); // prints the help or the version and ends the program
@@ -148,11 +143,12 @@ int main(int argc, char** argv)
     }
     QavoApplication app(argc, argv);
     nameApplication();
+    if (!Language::setUp(argc, argv))
+        return 2;
+    applyLanguageFonts(Language::current());
     QApplication::setApplicationDisplayName(QStringLiteral("餐厅前台管理系统"));
-    mapChineseFonts();
-    if (!installQtChineseTexts())
-        std::fputs("qavo: Qt's Chinese texts (qt6-translations-l10n) are not installed; its buttons stay English\n", stderr);
 
+    Options options;
     QCommandLineParser parser;
     options.addTo(parser);
     parser.process(app);

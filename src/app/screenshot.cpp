@@ -196,8 +196,21 @@ int takeScreenshots(const ScreenshotRequest& request)
     const auto isDialog = [&shots](const QString& name) {
         return shots.contains(name) && dialogs::isProvided(name);
     };
+    // "*": every registered window and every dialog this build provides, to look at them all.
+    QStringList classes = request.classes;
+    if (classes.removeAll(QStringLiteral("*")) > 0) {
+        QStringList every = registeredWindowClasses();
+        QStringList dialogNames = shots.keys();
+        dialogNames.sort();
+        for (const QString& name : dialogNames)
+            if (isDialog(name) && !every.contains(name))
+                every << name;
+        for (const QString& name : every)
+            if (!classes.contains(name))
+                classes << name;
+    }
     QStringList unknown;
-    for (const QString& name : request.classes)
+    for (const QString& name : classes)
         if (!isWindowClassRegistered(name) && !isDialog(name))
             unknown << name;
     if (!unknown.isEmpty()) {
@@ -214,7 +227,7 @@ int takeScreenshots(const ScreenshotRequest& request)
     login.EditPassword->setText(SeedPassword);
     settle(200);
     bool ok = true;
-    if (request.classes.isEmpty())
+    if (classes.isEmpty())
         ok = save(&login, dir, QStringLiteral("login"), err);
     login.Login();
     if (!login.LoggedIn()) {
@@ -229,7 +242,7 @@ int takeScreenshots(const ScreenshotRequest& request)
     main.ShowPanel(QStringLiteral("paDestine"));
     settle(200);
 
-    if (request.classes.isEmpty()) {
+    if (classes.isEmpty()) {
         ok = save(&main, dir, QStringLiteral("main"), err) && ok;
         main.ShowPanel(QStringLiteral("paSys"));
         settle(200);
@@ -246,7 +259,7 @@ int takeScreenshots(const ScreenshotRequest& request)
             ok = save(&main, dir, QStringLiteral("main-window"), err) && ok;
         }
     }
-    for (const QString& name : request.classes) {
+    for (const QString& name : classes) {
         const bool window = isWindowClassRegistered(name);
         if (window)
             ok = shootWindow(main, name, dir, err) && ok;

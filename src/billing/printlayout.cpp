@@ -3,6 +3,7 @@
 #include "checkout.h"
 
 #include "core/gridtable.h"
+#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,7 +95,7 @@ PrintLayout receiptLayout(const ReceiptInput& r, double pageHeight)
     w.text(13, 39, ReceiptRule);
     const double titleX[] = {15, 26, 60, 75};
     for (int c = 0; c < 4; ++c)
-        w.text(titleX[c], 43, r.titles.value(c));
+        w.text(titleX[c], 43, captionText(r.titles.value(c)));
     w.text(89, 43, QStringLiteral("金额"));
     w.text(13, 47, ReceiptRule);
 
@@ -170,7 +171,7 @@ PrintLayout reportLayout(const ReportInput& r, double pageHeight)
     const QVector<int> cols = summary ? QVector<int>{0, 1, 2, 3} : QVector<int>{1, 2, 3, 4, 5, 6};
     const QVector<double> xs = summary ? QVector<double>{15, 46, 73, 88} : QVector<double>{15, 46, 63, 78, 92, 118};
     for (int i = 0; i < cols.size(); ++i)
-        w.text(xs[i], 23, r.titles.value(cols[i]));
+        w.text(xs[i], 23, captionText(r.titles.value(cols[i])));
     w.text(13, 27, ReportRule);
     const int last = placeRows(w, r.rows, 50, [&](const QStringList& row, int b) {
         for (int i = 0; i < cols.size(); ++i)

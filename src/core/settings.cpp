@@ -151,6 +151,9 @@ QList<SettingDef> makeDefs()
                QStringLiteral("小票宽度: 576 点 (80 mm) 或 384 点 (58 mm)")),
         text(SettingKey::BackupFolder, QString(), QStringLiteral("每日自动备份的文件夹 (空: 默认)")),
         number(SettingKey::BackupKeep, 14, 1, 3650, QStringLiteral("自动备份保留的份数")),
+        // QAVO_LANG ranks below this key (see Language::inForce), so it is no override here.
+        choice(SettingKey::Language, {QStringLiteral("system"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("en")},
+               QStringLiteral("界面语言: system 随系统, zh_CN 简体中文, zh_TW 繁體中文, en English (下次启动时生效)")),
     };
 }
 
@@ -268,10 +271,13 @@ bool normalizeSetting(const QString& key, QString* value, QString* error)
         return true;
     }
     case SettingDef::Choice:
-        if (!def->choices.contains(v.toLower()))
-            return fail(error, bad + QStringLiteral(" (可选: %1)").arg(def->choices.join(QStringLiteral(", "))));
-        *value = v.toLower();
-        return true;
+        // Any case is accepted; the file keeps the choice's own spelling ("zh_TW").
+        for (const QString& c : def->choices)
+            if (c.compare(v, Qt::CaseInsensitive) == 0) {
+                *value = c;
+                return true;
+            }
+        return fail(error, bad + QStringLiteral(" (可选: %1)").arg(def->choices.join(QStringLiteral(", "))));
     }
     return true;
 }

@@ -33,6 +33,7 @@ inline const QString PrintEscPosTarget = QStringLiteral("printing/escposTarget")
 inline const QString PrintEscPosDots = QStringLiteral("printing/escposDots");
 inline const QString BackupFolder = QStringLiteral("backup/folder");
 inline const QString BackupKeep = QStringLiteral("backup/keep");
+inline const QString Language = QStringLiteral("ui/language");
 } // namespace SettingKey
 
 struct SettingDef {

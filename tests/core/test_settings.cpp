@@ -1,6 +1,7 @@
 // Settings: where each value comes from, what the settings window and qavoctl config accept, the log.
 #include "core/connectionbudget.h"
 #include "core/currentoperator.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/settings.h"
 #include "core/sqlerror.h"
@@ -216,6 +217,9 @@ private slots:
         QTest::newRow("choice any case") << SettingKey::PrintDestination << "EscPos" << true << "escpos";
         QTest::newRow("choice unknown") << SettingKey::PrintDestination << "fax" << false << "";
         QTest::newRow("dots 58 mm") << SettingKey::PrintEscPosDots << "384" << true << "384";
+        QTest::newRow("language kept as spelt") << SettingKey::Language << "ZH_tw" << true << "zh_TW";
+        QTest::newRow("language system") << SettingKey::Language << "System" << true << "system";
+        QTest::newRow("language unknown") << SettingKey::Language << "fr" << false << "";
         QTest::newRow("dots other") << SettingKey::PrintEscPosDots << "500" << false << "";
         QTest::newRow("empty means default") << SettingKey::BackupKeep << "" << true << "";
         QTest::newRow("location with tls") << SettingKey::Database << "postgresql://qavo@db.lan/qavodatabase?sslmode=verify-full"
@@ -387,6 +391,48 @@ private slots:
         r = qavoctl({QStringLiteral("config"), QStringLiteral("get")});
         QVERIFY(r.out.contains(SettingKey::Database + QStringLiteral("=/srv/qavo.db")));
         QVERIFY(r.out.contains(SettingKey::BackupKeep + QStringLiteral("=14")));
+    }
+
+    // "语言" is chosen with the keyboard like the other fields and read at the next start; the
+    // hint beside it says so.
+    void languageByKeyboard()
+    {
+        {
+            TfrmSettings form;
+            form.show();
+            auto* combo = form.findChild<QComboBox*>(SettingKey::Language);
+            QVERIFY(combo);
+            QCOMPARE(combo->currentText(), QStringLiteral("系统默认"));
+            auto* hint = form.findChild<QLabel*>(QStringLiteral("lblLanguageHint"));
+            QVERIFY(hint && hint->isVisible());
+            QCOMPARE(hint->text(), QStringLiteral("下次启动时生效"));
+            QCOMPARE(hint->parentWidget(), combo->parentWidget());
+            QVERIFY(hint->geometry().left() > combo->geometry().right());
+            QVERIFY(qAbs(hint->geometry().center().y() - combo->geometry().center().y()) <= combo->height() / 2);
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_End);
+            QCOMPARE(combo->currentText(), QStringLiteral("English"));
+            QTest::keyClick(combo, Qt::Key_Up);
+            QCOMPARE(combo->currentText(), QStringLiteral("繁體中文"));
+            auto* save = form.findChild<QPushButton*>(QStringLiteral("btnSave"));
+            save->setFocus();
+            QTest::keyClick(save, Qt::Key_Space);
+            QCOMPARE(form.result(), int(QDialog::Accepted));
+        }
+        QCOMPARE(QavoSettings().value(SettingKey::Language).toString(), QStringLiteral("zh_TW"));
+        QCOMPARE(MessageBox::lastText(), QStringLiteral("设置已保存。新的语言在重新启动本系统后生效。"));
+        QCOMPARE(Language::inForce(), QStringLiteral("zh_TW")); // over QAVO_LANG and the locale
+
+        TfrmSettings again;
+        again.show();
+        auto* combo = again.findChild<QComboBox*>(SettingKey::Language);
+        QCOMPARE(combo->currentText(), QStringLiteral("繁體中文"));
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        QTest::mouseClick(again.findChild<QPushButton*>(QStringLiteral("btnSave")), Qt::LeftButton);
+        QCOMPARE(QavoSettings().value(SettingKey::Language).toString(), QStringLiteral("system"));
+        QCOMPARE(Language::choose(QString(), QavoSettings().value(SettingKey::Language).toString(), QString(), QStringLiteral("zh_HK")),
+                 QStringLiteral("zh_TW"));
     }
 
     void logRotatesAndHoldsNoPassword()

@@ -1,13 +1,17 @@
 #include "printrenderer.h"
 
 #include "billing/escpostransport.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/settings.h"
+#include "core/ui/languagefonts.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
+#include <QMutex>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -105,18 +109,23 @@ bool drawPages(const PrintLayout& layout, int dpi, QVector<QImage>* pages, QVect
 
 QString printFontFamily()
 {
-    static const QString family = [] {
-        const QStringList families = QFontDatabase::families();
-        // AR PL UMing keeps SimSun's half-em average width (the shift of every text) and maps
-        // each glyph back to one character, so PDFs can be searched; Noto CJK gives radicals for
-        // some characters and loses digits after Latin letters.
-        for (const QString& f : {PrintFontFamily, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                                 QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")})
-            if (families.contains(f))
-                return f;
-        return PrintFontFamily;
-    }();
-    return family;
+    // Kitchen tickets print on the sender's thread while a receipt prints on the main one.
+    static QMutex lock;
+    static QHash<QString, QString> chosen;
+    const QString lang = Language::current();
+    QMutexLocker locker(&lock);
+    auto it = chosen.find(lang);
+    if (it == chosen.end()) {
+        const QStringList installed = QFontDatabase::families();
+        QString family = PrintFontFamily;
+        for (const QString& f : printFamilies(lang))
+            if (installed.contains(f)) {
+                family = f;
+                break;
+            }
+        it = chosen.insert(lang, family);
+    }
+    return *it;
 }
 
 PrintSettings PrintSettings::load()

@@ -12,7 +12,7 @@
 
 namespace qavo {
 
-// The family "宋体" is drawn with: itself when installed, else a Song-style CJK font.
+// The family "宋体" is drawn with in the language in force: the first of printFamilies() installed.
 QString printFontFamily();
 
 // Where printouts go, kept in the user's settings (group "printing").

@@ -3,6 +3,7 @@
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/currentoperator.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/settingsform.h"
@@ -780,7 +781,7 @@ void TfrmMain::fullRestore()
         location.password.clear();
         args << QStringLiteral("--database") << location.toUrl();
     }
-    args << QStringLiteral("--pid") << QString::number(QCoreApplication::applicationPid());
+    args << QStringLiteral("--pid") << QString::number(QCoreApplication::applicationPid()) << Language::passOn();
     restore.setArguments(args);
     restore.setProcessEnvironment(env);
     if (!restore.startDetached())

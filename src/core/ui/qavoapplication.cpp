@@ -4,9 +4,6 @@
 #include "core/sqlerror.h"
 #include "messagebox.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 namespace qavo {
 
@@ -33,23 +30,6 @@ bool QavoApplication::notify(QObject* receiver, QEvent* event)
 void QavoApplication::showDefaultError(const QString& text)
 {
     MessageBox::critical(QApplication::activeWindow(), ErrorTitle, text);
-}
-
-bool installQtChineseTexts()
-{
-    static QTranslator* installed = nullptr;
-    if (installed)
-        return true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    // The staff read Chinese whatever the machine's locale says.
-    if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    installed = translator;
-    return true;
 }
 
 } // namespace qavo

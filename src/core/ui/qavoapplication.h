@@ -20,9 +20,4 @@ public:
     static void showDefaultError(const QString& text);
 };
 
-// Qt's own texts (the buttons of every box, the file dialogs' "Look in", "Save"...) in
-// Simplified Chinese, from the Qt translations the system installed. False when the catalogue
-// is missing; Qt then speaks English.
-bool installQtChineseTexts();
-
 } // namespace qavo

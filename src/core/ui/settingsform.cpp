@@ -89,8 +89,9 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
           {SettingKey::PrintEscPosDots, "小票纸宽", ""}}},
         {"每日备份",
          {{SettingKey::BackupFolder, "备份文件夹", "空: 默认文件夹"}, {SettingKey::BackupKeep, "保留份数", ""}}},
+        {QT_TRANSLATE_NOOP("qavo::TfrmSettings", "界面"), {{SettingKey::Language, QT_TRANSLATE_NOOP("qavo::TfrmSettings", "语言"), ""}}},
     };
-    const int places[][3] = {{0, 0, 2}, {1, 0, 1}, {1, 1, 1}, {2, 1, 1}}; // row, column, columns
+    const int places[][3] = {{0, 0, 2}, {1, 0, 1}, {1, 1, 1}, {2, 1, 1}, {3, 1, 1}}; // row, column, columns
     int place = 0;
     for (const Group& g : groups) {
         auto* box = new QGroupBox(QString::fromUtf8(g.title), this);
@@ -100,6 +101,20 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
             QWidget* w = nullptr;
             if (def->type == SettingDef::Bool) {
                 w = new QCheckBox(QStringLiteral("接收 qavoctl call 等程序送来的来电"), box);
+            } else if (f.key == SettingKey::Language) {
+                // Each language under its own name; the catalogues are read at the start only.
+                auto* combo = new QComboBox(box);
+                combo->addItems({tr("系统默认"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"), QStringLiteral("English")});
+                combo->setObjectName(f.key);
+                auto* hint = new QLabel(tr("下次启动时生效"), box);
+                hint->setObjectName(QStringLiteral("lblLanguageHint"));
+                hint->setStyleSheet(QStringLiteral("color: #505050;"));
+                auto* row = new QHBoxLayout;
+                row->addWidget(combo);
+                row->addWidget(hint, 1);
+                m_fields.insert(f.key, combo);
+                form->addRow(QString::fromUtf8(f.label), row);
+                continue;
             } else if (def->type == SettingDef::Choice) {
                 auto* combo = new QComboBox(box);
                 combo->addItems(choiceTexts().value(f.key));
@@ -142,9 +157,9 @@ TfrmSettings::TfrmSettings(QWidget* parent) : QDialog(parent)
             }
         }
         const int* at = places[place++];
-        grid->addWidget(box, at[0], at[1], at[0] == 1 && at[1] == 0 ? 2 : 1, at[2], Qt::AlignTop);
+        grid->addWidget(box, at[0], at[1], at[0] == 1 && at[1] == 0 ? 3 : 1, at[2], Qt::AlignTop);
     }
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(3, 1);
     auto* files = new QLabel(QStringLiteral("设置文件: %1\n日志文件: %2")
                                  .arg(QDir::toNativeSeparators(userSettingsPath()),
                                       QDir::toNativeSeparators(Log::isStarted() ? Log::path() : Log::defaultPath())),
@@ -260,9 +275,11 @@ bool TfrmSettings::Save()
     }
     if (!changed.isEmpty())
         Log::write(Log::Kind::Settings, QStringLiteral("设置已保存: %1").arg(told.join(QStringLiteral(", "))));
+    const bool languageChanged = std::any_of(changed.cbegin(), changed.cend(), [](const auto& p) { return p.first == SettingKey::Language; });
     MessageBox::information(this, Tip,
                             locationChanged ? QStringLiteral("设置已保存。新的数据库位置在重新启动本系统后生效。")
-                                            : QStringLiteral("设置已保存。来电显示的改动在重新启动本系统后生效。"));
+                            : languageChanged ? tr("设置已保存。新的语言在重新启动本系统后生效。")
+                                              : QStringLiteral("设置已保存。来电显示的改动在重新启动本系统后生效。"));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "sumgrid.h"
 
 #include "core/gbk.h"
+#include "core/language.h"
 #include "core/ui/messagebox.h"
 
 #include <QAbstractTableModel>
@@ -60,7 +61,7 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_grid->ColCount())
-            return m_grid->m_headers[section];
+            return m_grid->Cells(section, 0);
         return QAbstractTableModel::headerData(section, o, role);
     }
 
@@ -286,7 +287,7 @@ void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, co
     const QStringList& fields = table->fields();
     const QVector<int> samples = sampleRows(n);
 
-    QStringList headers{QStringLiteral("序号")};
+    QStringList headers{QStringLiteral(QT_TRANSLATE_NOOP("Caption", "序号"))};
     QVector<int> fieldOfCol{-1};
     QVector<int> keyIndexes;
     QSet<int> textCols;
@@ -307,7 +308,7 @@ void TSumGrid::loadTable(std::shared_ptr<const GridTable> table, int maxRows, co
         for (int r : samples)
             widest = std::max(widest, gbkLength(table->view(r - 1, f).toString()));
         int weight = isText ? std::min(std::max(widest, 4), 20) : std::max(widest, 9);
-        weights << std::max(weight, gbkLength(fields[f]));
+        weights << std::max(weight, gbkLength(captionText(fields[f])));
     }
 
     m_model->reset([&] {
@@ -409,7 +410,7 @@ QString TSumGrid::Cells(int col, int row) const
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount())
         return {};
     if (row == 0)
-        return m_headers[col];
+        return captionText(m_headers[col]);
     if (row > m_rows)
         return m_tail.value(col);
     if (col == 0) {
@@ -456,9 +457,11 @@ QString TSumGrid::GetKeyValue(const QString& fieldName, int row) const
 
 int TSumGrid::ColumnOf(const QString& caption) const
 {
+    // Windows name columns by their source caption; a title shown translated is found as well.
     const QString wanted = caption.trimmed();
     for (int c = 0; c < ColCount(); ++c)
-        if (m_headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
+        if (m_headers[c].trimmed().compare(wanted, Qt::CaseInsensitive) == 0
+            || Cells(c, 0).trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
             return c;
     return -1;
 }

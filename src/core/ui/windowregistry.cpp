@@ -22,6 +22,13 @@ bool isWindowClassRegistered(const QString& className)
     return registry().contains(className);
 }
 
+QStringList registeredWindowClasses()
+{
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* createWindowByClassName(const QString& className, QWidget* parent)
 {
     const auto it = registry().constFind(className);

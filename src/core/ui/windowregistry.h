@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -16,6 +17,8 @@ using WindowFactory = std::function<QWidget*(QWidget* parent)>;
 
 void registerWindowClass(const QString& className, WindowFactory factory);
 bool isWindowClassRegistered(const QString& className);
+// Every registered class, sorted.
+QStringList registeredWindowClasses();
 // Null when the class is not registered.
 QWidget* createWindowByClassName(const QString& className, QWidget* parent);
 

@@ -1,6 +1,7 @@
 #include "ctl.h"
 
 #include "core/filemodes.h"
+#include "core/language.h"
 #include "core/log.h"
 #include "core/sqlerror.h"
 
@@ -25,7 +26,9 @@ void usage(QTextStream& s, const std::vector<ctl::Command>& commands)
          "      qavoctl --help | --version\n"
          "  位置: 文件路径、sqlite:路径 或 postgresql://[用户@][主机][:端口][/库名][?sslmode=…&sslrootcert=…&service=…]\n"
          "        (密码放在 ~/.pgpass 或 PGPASSWORD 中; 缺省取环境变量 QAVO_DATABASE，再取设置 database/location，再缺省为 "
-      << DbLocation::defaultSqlitePath() << ")\n命令:\n";
+      << DbLocation::defaultSqlitePath() << ")\n";
+    s << "  --lang: " << Language::optionHelp() << '\n';
+    s << "命令:\n";
     for (const auto& c : commands)
         s << "  " << QString::fromUtf8(c.name) << ' ' << QString::fromUtf8(c.usage) << "\n      " << QString::fromUtf8(c.summary)
           << '\n';
@@ -58,6 +61,12 @@ int main(int argc, char** argv)
     if (!app)
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("qavo"));
+    // Only the options before the command: a command's own arguments are never a language.
+    int optionsEnd = 1;
+    while (optionsEnd < argc && argv[optionsEnd][0] == '-')
+        optionsEnd += std::strcmp(argv[optionsEnd], "--database") == 0 || std::strcmp(argv[optionsEnd], "--lang") == 0 ? 2 : 1;
+    if (!Language::setUp(std::min(optionsEnd, argc), argv))
+        return 2;
     QTextStream out(stdout);
     QTextStream err(stderr);
     const auto& commands = ctl::commands();
@@ -74,6 +83,9 @@ int main(int argc, char** argv)
             database = args.takeFirst();
         } else if (opt.startsWith(QLatin1String("--database="))) {
             database = opt.mid(11);
+        } else if (opt == QLatin1String("--lang") && !args.isEmpty()) {
+            args.removeFirst(); // installed already by Language::setUp
+        } else if (opt.startsWith(QLatin1String("--lang="))) {
         } else if (opt == QLatin1String("--help")) {
             usage(out, commands);
             return 0;

@@ -1,8 +1,9 @@
 #include "restoreprogram.h"
 
 #include "core/filemodes.h"
+#include "core/language.h"
+#include "core/ui/languagefonts.h"
 #include "core/ui/messagebox.h"
-#include "core/ui/qavoapplication.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@ void describe(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addOption({QStringLiteral("database"), QStringLiteral("要还原的数据库（文件路径、sqlite:路径或 postgresql://…）"), QStringLiteral("location")});
     parser.addOption({QStringLiteral("pid"), QStringLiteral("先等这个进程（餐厅前台管理系统）结束"), QStringLiteral("id")});
+    parser.addOption({QStringLiteral("lang"), Language::optionHelp(), QStringLiteral("zh_CN|zh_TW|en")});
 }
 
 // --help and --version answer on a terminal, without a display.
@@ -40,6 +42,8 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("RestoreDatePro.dat"));
         QCoreApplication::setApplicationVersion(QStringLiteral(QAVO_VERSION));
+        if (!Language::setUp(argc, argv))
+            return 2;
         QCommandLineParser parser;
         describe(parser);
         parser.process(app); // prints and ends the program
@@ -48,8 +52,10 @@ int main(int argc, char** argv)
     keepNewFilesPrivate(); // the restored database and its safety copy are the owner's only
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qavo"));
+    if (!Language::setUp(argc, argv))
+        return 2;
+    applyLanguageFonts(Language::current());
     QApplication::setApplicationDisplayName(QStringLiteral("数据全还原"));
-    installQtChineseTexts();
 
     QCommandLineParser parser;
     describe(parser);

@@ -1,5 +1,6 @@
 #include "restoreprogram.h"
 
+#include "core/language.h"
 #include "core/ui/messagebox.h"
 #include "maintenance/backup.h"
 #include "maintenance/restore.h"
@@ -104,7 +105,7 @@ int RestoreProgram::startQavoAgain(int exitCode)
         return exitCode;
     DbLocation location = m_location;
     location.password.clear(); // comes with the environment it was handed in
-    if (!m_start(m_qavo, {QStringLiteral("--database"), location.toUrl()}))
+    if (!m_start(m_qavo, QStringList{QStringLiteral("--database"), location.toUrl()} + Language::passOn()))
         MessageBox::critical(nullptr, QStringLiteral("错误"), QStringLiteral("指定程序启动失败!"));
     return exitCode;
 }

@@ -1,4 +1,5 @@
 // A failure escaping a window's handler is shown in the default error box and the program goes on.
+#include "core/language.h"
 #include "core/sqlerror.h"
 #include "core/ui/messagebox.h"
 #include "core/ui/qavoapplication.h"
@@ -95,8 +96,8 @@ private slots:
     // Qt's own buttons and dialogs speak Chinese once the program has loaded Qt's catalogue.
     void qtOwnTextsInChinese()
     {
-        QVERIFY2(installQtChineseTexts(), "qtbase_zh_CN.qm missing: install qt6-translations-l10n");
-        QVERIFY(installQtChineseTexts()); // a second call changes nothing
+        QVERIFY2(installTranslations(Lang::Simplified), "qtbase_zh_CN.qm missing: install qt6-translations-l10n");
+        QVERIFY(installTranslations(Lang::Simplified)); // a second call changes nothing
 
         QMessageBox box(QMessageBox::Question, QStringLiteral("提示"), QStringLiteral("确定吗？"),
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Ok | QMessageBox::Cancel);
