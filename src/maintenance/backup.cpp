@@ -16,7 +16,7 @@ QString DefaultBackupFolder()
 
 namespace {
 
-BackupResult failed(const QString& detail, const QString& message = BackupText::Failed)
+BackupResult failed(const QString& detail, const QString& message = BackupText::shown(BackupText::Failed))
 {
     return {false, message, detail};
 }
@@ -26,14 +26,14 @@ bool writeSqlite(const DbLocation& location, const QString& temp, const Progress
     if (!backup::sqliteCopy(location.path, temp, error, progress))
         return false;
     if (progress)
-        progress(QStringLiteral("正在检查备份文件"));
+        progress(QCoreApplication::translate("Backup", "正在检查备份文件"));
     return backup::sqliteVerify(temp, error);
 }
 
 bool writePostgres(const DbLocation& location, const QString& temp, const ProgressFn& progress, QString* error)
 {
     if (progress)
-        progress(QStringLiteral("正在备份数据"));
+        progress(QCoreApplication::translate("Backup", "正在备份数据"));
     // pg_dump keeps the mode of the file it overwrites.
     if (!createPrivateFile(temp, error))
         return false;
@@ -46,7 +46,7 @@ bool writePostgres(const DbLocation& location, const QString& temp, const Progre
         return false;
     }
     if (progress)
-        progress(QStringLiteral("正在检查备份文件"));
+        progress(QCoreApplication::translate("Backup", "正在检查备份文件"));
     return backup::pgVerifyDump(temp, error);
 }
 
@@ -56,15 +56,15 @@ BackupResult BackupDatabase(const DbLocation& location, const QString& file, con
 {
     const QFileInfo target(file);
     if (file.trimmed().isEmpty())
-        return failed(QStringLiteral("没有指定备份文件"));
+        return failed(QCoreApplication::translate("Backup", "没有指定备份文件"));
     // Refused before any work, so nothing is touched.
     if (target.exists() && (target.isDir() || !target.isWritable()))
-        return failed(QStringLiteral("文件不可写"), file + BackupText::OverwriteFailed);
+        return failed(QCoreApplication::translate("Backup", "文件不可写"), file + BackupText::shown(BackupText::OverwriteFailed));
     if (location.dialect == Dialect::Sqlite && target.exists()
         && target.canonicalFilePath() == QFileInfo(location.path).canonicalFilePath())
-        return failed(QStringLiteral("备份文件不能是数据库文件本身"));
+        return failed(QCoreApplication::translate("Backup", "备份文件不能是数据库文件本身"));
     if (!target.absoluteDir().exists())
-        return failed(QStringLiteral("文件夹不存在: %1").arg(QDir::toNativeSeparators(target.absolutePath())));
+        return failed(QCoreApplication::translate("Backup", "文件夹不存在: %1").arg(QDir::toNativeSeparators(target.absolutePath())));
 
     // What killed backups left in this folder goes first: they may be large.
     backup::removeStaleTemporaries(target.absolutePath());
@@ -80,10 +80,10 @@ BackupResult BackupDatabase(const DbLocation& location, const QString& file, con
     const bool existed = target.exists();
     if (!backup::replaceFile(temp, target.absoluteFilePath(), &error)) {
         QFile::remove(temp);
-        return failed(error, existed ? file + BackupText::OverwriteFailed : BackupText::Failed);
+        return failed(error, existed ? file + BackupText::shown(BackupText::OverwriteFailed) : BackupText::shown(BackupText::Failed));
     }
-    return {true, BackupText::Success,
-            QStringLiteral("%1（%2 字节）").arg(QDir::toNativeSeparators(target.absoluteFilePath())).arg(QFileInfo(file).size())};
+    return {true, BackupText::shown(BackupText::Success),
+            QCoreApplication::translate("Backup", "%1（%2 字节）").arg(QDir::toNativeSeparators(target.absoluteFilePath())).arg(QFileInfo(file).size())};
 }
 
 } // namespace qavo

@@ -5,18 +5,22 @@
 // restore checks first.
 #include "backupsupport.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
+// The source texts; what a person reads is shown(text), in the language in use.
 namespace BackupText {
-inline const QString Success = QStringLiteral("数据备份成功！");
-inline const QString Failed = QStringLiteral("数据备份失败！");
-inline const QString OverwriteFailed = QStringLiteral("文件覆盖失败！"); // after the file path
-inline const QString FileFilter = QStringLiteral("dat文件 (*.dat)");
+inline const QString Success = QString::fromUtf8(QT_TRANSLATE_NOOP("Backup", "数据备份成功！"));
+inline const QString Failed = QString::fromUtf8(QT_TRANSLATE_NOOP("Backup", "数据备份失败！"));
+inline const QString OverwriteFailed = QString::fromUtf8(QT_TRANSLATE_NOOP("Backup", "文件覆盖失败！")); // after the file path
+inline const QString FileFilter = QString::fromUtf8(QT_TRANSLATE_NOOP("Backup", "dat文件 (*.dat)"));
+inline QString shown(const QString& text) { return QCoreApplication::translate("Backup", text.toUtf8().constData()); }
 }
 
 struct BackupResult {
     bool ok = false;
-    QString message; // one of BackupText's, for the box
+    QString message; // one of BackupText's as shown, for the box
     QString detail;  // why it failed, or what was written
 };
 

@@ -48,11 +48,11 @@ Kind kindFor(Dialect dialect)
 QString kindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Sqlite: return QStringLiteral("SQLite 数据库备份");
-    case Kind::PgDump: return QStringLiteral("PostgreSQL 数据库备份");
+    case Kind::Sqlite: return QCoreApplication::translate("Backup", "SQLite 数据库备份");
+    case Kind::PgDump: return QCoreApplication::translate("Backup", "PostgreSQL 数据库备份");
     case Kind::Unknown: break;
     }
-    return QStringLiteral("无法识别的文件");
+    return QCoreApplication::translate("Backup", "无法识别的文件");
 }
 
 namespace {
@@ -280,7 +280,7 @@ QStringList missingTables(const QStringList& names)
 
 QString missingText(const QStringList& missing)
 {
-    return QStringLiteral("缺少 %1 张表: %2").arg(missing.size()).arg(missing.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Backup", "缺少 %1 张表: %2").arg(missing.size()).arg(missing.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -309,7 +309,7 @@ bool copyFrom(sqlite3* src, const QString& to, QString* error, const ProgressFn&
         if (progress) {
             const int total = sqlite3_backup_pagecount(b);
             if (total > 0)
-                progress(QStringLiteral("正在备份数据 %1%").arg(100 * (total - sqlite3_backup_remaining(b)) / total));
+                progress(QCoreApplication::translate("Backup", "正在备份数据 %1%").arg(100 * (total - sqlite3_backup_remaining(b)) / total));
         }
         if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
             // Another connection holds the database for a moment.
@@ -333,7 +333,7 @@ bool copyFrom(sqlite3* src, const QString& to, QString* error, const ProgressFn&
 bool sqliteCopy(const QString& from, const QString& to, QString* error, const ProgressFn& progress)
 {
     if (!QFileInfo(from).isFile()) {
-        *error = QStringLiteral("数据库文件不存在: %1").arg(QDir::toNativeSeparators(from));
+        *error = QCoreApplication::translate("Backup", "数据库文件不存在: %1").arg(QDir::toNativeSeparators(from));
         return false;
     }
     Sqlite src(from, SQLITE_OPEN_READWRITE);
@@ -404,7 +404,7 @@ bool sqliteVerify(const QString& path, QString* error, Open open)
     if (!db.column("PRAGMA integrity_check", &check, error))
         return false;
     if (check != QStringList{QStringLiteral("ok")}) {
-        *error = QStringLiteral("完整性检查未通过: %1").arg(check.mid(0, 5).join(QStringLiteral("; ")));
+        *error = QCoreApplication::translate("Backup", "完整性检查未通过: %1").arg(check.mid(0, 5).join(QStringLiteral("; ")));
         return false;
     }
     QStringList tables;
@@ -435,7 +435,7 @@ ToolRun runPgTool(const QString& tool, const QStringList& args, const DbLocation
     ToolRun run;
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) {
-        run.error = QStringLiteral("找不到 %1（PostgreSQL 客户端程序）").arg(tool);
+        run.error = QCoreApplication::translate("Backup", "找不到 %1（PostgreSQL 客户端程序）").arg(tool);
         return run;
     }
     QProcess p;
@@ -460,7 +460,7 @@ ToolRun runPgTool(const QString& tool, const QStringList& args, const DbLocation
     run.error = QString::fromUtf8(p.readAllStandardError()).trimmed();
     run.ok = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     if (!run.ok && run.error.isEmpty())
-        run.error = QStringLiteral("%1 异常结束（%2）").arg(tool).arg(p.exitCode());
+        run.error = QCoreApplication::translate("Backup", "%1 异常结束（%2）").arg(tool).arg(p.exitCode());
     return run;
 }
 

@@ -4,13 +4,13 @@
 
 namespace qavo {
 
-const QString TClearObj::DeleteCustomersQuestion = QStringLiteral("注意：确定删除所有客户资料吗？");
-const QString TClearObj::ClearMenuQuestion = QStringLiteral("确定清空菜牌资料吗？");
-const QString TClearObj::ClearDatabaseQuestion = QStringLiteral("注意: 确定清空数据库吗？");
-const QString TClearObj::ClearedText = QStringLiteral("清除成功！");
-const QString TClearObj::DeleteCustomersFailedText = QStringLiteral("删除客户资料失败！");
-const QString TClearObj::ClearMenuFailedText = QStringLiteral("菜牌清空失败！");
-const QString TClearObj::ClearDatabaseFailedText = QStringLiteral("清空数据出错！");
+const QString TClearObj::DeleteCustomersQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "注意：确定删除所有客户资料吗？"));
+const QString TClearObj::ClearMenuQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "确定清空菜牌资料吗？"));
+const QString TClearObj::ClearDatabaseQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "注意: 确定清空数据库吗？"));
+const QString TClearObj::ClearedText = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "清除成功！"));
+const QString TClearObj::DeleteCustomersFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "删除客户资料失败！"));
+const QString TClearObj::ClearMenuFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "菜牌清空失败！"));
+const QString TClearObj::ClearDatabaseFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("TClearObj", "清空数据出错！"));
 
 namespace {
 
@@ -70,23 +70,23 @@ MaintenanceOutcome TClearObj::DeleteCustomers()
                             QStringLiteral("DELETE FROM SERVICE")})
                     && tx.commit();
     if (!ok)
-        return {false, DeleteCustomersFailedText};
-    return {true, ClearedText};
+        return {false, shown(DeleteCustomersFailedText)};
+    return {true, shown(ClearedText)};
 }
 
 MaintenanceOutcome TClearObj::ClearMenu()
 {
     Transaction tx(m_query.connection());
     if (!tx.started() || !DeleteMenuRows() || !tx.commit())
-        return {false, ClearMenuFailedText};
-    return {true, ClearedText};
+        return {false, shown(ClearMenuFailedText)};
+    return {true, shown(ClearedText)};
 }
 
 MaintenanceOutcome TClearObj::ClearDatabase(qint64 keepOperatorId)
 {
     Transaction tx(m_query.connection());
     if (!tx.started() || !HoldCustomerNumbering())
-        return {false, ClearDatabaseFailedText};
+        return {false, shown(ClearDatabaseFailedText)};
     QStringList statements;
     for (const char* table : BusinessTables)
         statements << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table));
@@ -95,8 +95,8 @@ MaintenanceOutcome TClearObj::ClearDatabase(qint64 keepOperatorId)
                << QStringLiteral("DELETE FROM VIP_MANAGER_TAB WHERE VIP_MANAGER_ID NOT IN (SELECT VIP_MANAGER_ID FROM (")
                       + KeptOperators + QStringLiteral(") K)");
     if (!run(statements, {keepOperatorId}) || !tx.commit())
-        return {false, ClearDatabaseFailedText};
-    return {true, ClearedText};
+        return {false, shown(ClearDatabaseFailedText)};
+    return {true, shown(ClearedText)};
 }
 
 } // namespace qavo

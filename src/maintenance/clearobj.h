@@ -3,6 +3,8 @@
 // transaction; the questions are asked by the caller before it starts.
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
 // What the user is told after a maintenance action; ok only when everything was committed.
@@ -12,8 +14,12 @@ struct MaintenanceOutcome {
 };
 
 class TClearObj {
+    Q_DECLARE_TR_FUNCTIONS(TClearObj)
 public:
     explicit TClearObj(DbConnection* connection = nullptr);
+
+    // The source texts below; a person reads shown(text), in the language in use.
+    static QString shown(const QString& text) { return tr(text.toUtf8().constData()); }
 
     static const QString DeleteCustomersQuestion; // "注意：确定删除所有客户资料吗？"
     static const QString ClearMenuQuestion;       // "确定清空菜牌资料吗？"

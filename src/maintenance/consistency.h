@@ -5,6 +5,7 @@
 // say unambiguously what they should be; nothing else is changed.
 #include "core/tpublic.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
 
@@ -28,6 +29,7 @@ struct RoomRepair {
 };
 
 class TConsistencyObj {
+    Q_DECLARE_TR_FUNCTIONS(TConsistencyObj)
 public:
     explicit TConsistencyObj(DbConnection* connection = nullptr);
 

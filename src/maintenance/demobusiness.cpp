@@ -10,6 +10,7 @@
 #include "customers/serviceinfoobj.h"
 #include "reservations/destineinfoobj.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <functional>
@@ -238,7 +239,7 @@ bool Filler::lookups()
     // The demo's own rooms, menu and staff must be there.
     for (const char* login : {"zhangli", "wangqiang", "lina", "chengang"})
         if (!m_staff.contains(u(login)))
-            return fail(QStringLiteral("没有演示员工 %1").arg(u(login)));
+            return fail(QCoreApplication::translate("DemoBusiness", "没有演示员工 %1").arg(u(login)));
     return true;
 }
 
@@ -295,7 +296,7 @@ bool Filler::addComments()
         row.DEPICTION = u(c.text);
         const WriteResult r = store.AddComment(row);
         if (!r.ok)
-            return fail(QStringLiteral("客户留言") + QLatin1Char(' ') + r.refusal);
+            return fail(QCoreApplication::translate("DemoBusiness", "客户留言 %1").arg(r.refusal));
     }
     return true;
 }
@@ -305,7 +306,7 @@ qint64 Filler::book(int customer, const QString& room, const QDateTime& start, c
     const Customer& c = customers.at(customer);
     const Room r = m_rooms.value(room);
     if (r.id == 0) {
-        fail(QStringLiteral("没有演示房台 %1").arg(room));
+        fail(QCoreApplication::translate("DemoBusiness", "没有演示房台 %1").arg(room));
         return 0;
     }
     TDestine d;
@@ -354,7 +355,7 @@ bool Filler::addLines(qint64 destineId, const std::vector<Line>& lines, const QD
     for (const Line& l : lines) {
         const Item item = m_items.value(u(l.item));
         if (item.id == 0)
-            return fail(QStringLiteral("没有演示酒菜 %1").arg(u(l.item)));
+            return fail(QCoreApplication::translate("DemoBusiness", "没有演示酒菜 %1").arg(u(l.item)));
         TBill b;
         b.RESOURCE_ID = item.id;
         b.RESOURCE_NAME = u(l.item);
@@ -370,7 +371,7 @@ bool Filler::addLines(qint64 destineId, const std::vector<Line>& lines, const QD
         b.STATE = State::Valid;
         b.STA_FLAG = QStringLiteral("0");
         if (orders.AddOrderLine(destineId, b) != OrderWrite::Done)
-            return fail(QStringLiteral("点单失败！"));
+            return fail(QCoreApplication::translate("DemoBusiness", "点单失败！"));
     }
     return true;
 }
@@ -430,7 +431,7 @@ bool Filler::pastDays()
             return false;
         const BillActionResult opened = OpenBillForOrdering(id, host);
         if (!opened.changed)
-            return fail(opened.text.isEmpty() ? QStringLiteral("点单失败！") : opened.text);
+            return fail(opened.text.isEmpty() ? QCoreApplication::translate("DemoBusiness", "点单失败！") : opened.text);
         ids << id;
         bills << opened.billId;
         if (!addLines(id, v.lines, start))
@@ -472,7 +473,7 @@ bool Filler::today()
             continue;
         const BillActionResult opened = OpenBillForOrdering(id, host);
         if (!opened.changed)
-            return fail(opened.text.isEmpty() ? QStringLiteral("点单失败！") : opened.text);
+            return fail(opened.text.isEmpty() ? QCoreApplication::translate("DemoBusiness", "点单失败！") : opened.text);
         const QDateTime seated = qMin(start, m_now);
         if (!addLines(id, b.lines, seated) || !dateBills({id}, seated, {}))
             return false;
@@ -488,7 +489,7 @@ bool Filler::today()
             return false;
     // The rooms of the running part's bookings are held, as the board would hold them.
     if (TDestineInfoObj().MarkDueRooms(m_now) < 0)
-        return fail(QStringLiteral("预占房台失败"));
+        return fail(QCoreApplication::translate("DemoBusiness", "预占房台失败"));
     return true;
 }
 
@@ -517,7 +518,7 @@ DemoResult fillDemoBusiness(const QDateTime& now)
         return r;
     }
     r.outcome = DemoResult::Filled;
-    r.message = QStringLiteral("%1 位客户、%2 条留言、%3 笔已结账的消费（其中 %4 桌合并买单）、今天 %5 桌在消费，共 %6 个预定")
+    r.message = QCoreApplication::translate("DemoBusiness", "%1 位客户、%2 条留言、%3 笔已结账的消费（其中 %4 桌合并买单）、今天 %5 桌在消费，共 %6 个预定")
                     .arg(customers.size())
                     .arg(comments.size())
                     .arg(f.settled)
@@ -540,7 +541,7 @@ DemoResult fillDemoRestaurant(const QDateTime& now)
         return business;
     if (!t.commit())
         return {DemoResult::Failed, t.error()};
-    reference.message += QStringLiteral("；营业数据：") + business.message;
+    reference.message = QCoreApplication::translate("DemoBusiness", "%1；营业数据：%2").arg(reference.message, business.message);
     return reference;
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 RestoreResult failed(const QString& why)
 {
-    return {false, RestoreText::Failed, why + QLatin1Char('\n') + RestoreText::Unchanged, QString()};
+    return {false, RestoreText::shown(RestoreText::Failed), why + QLatin1Char('\n') + RestoreText::shown(RestoreText::Unchanged), QString()};
 }
 
 QString stamp()
@@ -34,7 +34,7 @@ QString stamp()
 bool checkKind(const DbLocation& target, const QString& file, QString* why)
 {
     if (!QFileInfo(file).isFile()) {
-        *why = QStringLiteral("备份文件不存在: %1").arg(QDir::toNativeSeparators(file));
+        *why = QCoreApplication::translate("Restore", "备份文件不存在: %1").arg(QDir::toNativeSeparators(file));
         return false;
     }
     const backup::Kind kind = backup::fileKind(file);
@@ -42,20 +42,20 @@ bool checkKind(const DbLocation& target, const QString& file, QString* why)
     if (kind == wanted)
         return true;
     if (kind == backup::Kind::Unknown)
-        *why = QStringLiteral("所选文件不是数据备份文件: %1").arg(QDir::toNativeSeparators(file));
+        *why = QCoreApplication::translate("Restore", "所选文件不是数据备份文件: %1").arg(QDir::toNativeSeparators(file));
     else
-        *why = QStringLiteral("所选文件是%1，当前数据库需要%2").arg(backup::kindName(kind), backup::kindName(wanted));
+        *why = QCoreApplication::translate("Restore", "所选文件是%1，当前数据库需要%2").arg(backup::kindName(kind), backup::kindName(wanted));
     return false;
 }
 
 QString damaged(const QString& error)
 {
-    return QStringLiteral("备份文件已损坏或不完整: %1").arg(error);
+    return QCoreApplication::translate("Restore", "备份文件已损坏或不完整: %1").arg(error);
 }
 
 RestoreResult brokenSeal()
 {
-    return {false, RestoreText::Failed, RestoreText::Damaged, QString()};
+    return {false, RestoreText::shown(RestoreText::Failed), RestoreText::shown(RestoreText::Damaged), QString()};
 }
 
 // Reads the file through, checking its seal; with copyTo its content lands there.
@@ -63,7 +63,7 @@ bool sealHolds(const QString& file, const QString& copyTo, RestoreResult* refuse
 {
     const backup::SealCheck seal = backup::checkSeal(file, copyTo);
     if (!seal.error.isEmpty()) {
-        *refused = failed(QStringLiteral("无法读取或复制备份文件: %1").arg(seal.error));
+        *refused = failed(QCoreApplication::translate("Restore", "无法读取或复制备份文件: %1").arg(seal.error));
         return false;
     }
     if (seal.seal == backup::Seal::Broken) {
@@ -96,7 +96,7 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
     backup::removeStaleTemporaries(folder);
     const QString temp = backup::siblingTempName(path, QStringLiteral("restore"));
     if (progress)
-        progress(QStringLiteral("正在检查备份文件"));
+        progress(QCoreApplication::translate("Restore", "正在检查备份文件"));
     // The content without its seal; the database is its owner's only.
     RestoreResult refused;
     if (!sealHolds(file, temp, &refused)) {
@@ -105,7 +105,7 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
     }
     if (!makePrivate(temp)) {
         QFile::remove(temp);
-        return failed(QStringLiteral("无法复制备份文件到 %1").arg(QDir::toNativeSeparators(folder)));
+        return failed(QCoreApplication::translate("Restore", "无法复制备份文件到 %1").arg(QDir::toNativeSeparators(folder)));
     }
     QString error;
     if (!backup::sqliteVerify(temp, &error)) {
@@ -119,18 +119,18 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
         held = std::make_unique<backup::SqliteExclusive>(path);
         if (!held->ok()) {
             QFile::remove(temp);
-            return failed(held->inUse() ? QStringLiteral("数据库正在被其他程序使用，请先关闭所有使用它的程序")
-                                        : QStringLiteral("无法打开当前数据库: %1").arg(held->error()));
+            return failed(held->inUse() ? QCoreApplication::translate("Restore", "数据库正在被其他程序使用，请先关闭所有使用它的程序")
+                                        : QCoreApplication::translate("Restore", "无法打开当前数据库: %1").arg(held->error()));
         }
         if (progress)
-            progress(QStringLiteral("正在保存当前数据库的安全副本"));
+            progress(QCoreApplication::translate("Restore", "正在保存当前数据库的安全副本"));
         safety = path + QStringLiteral(".before-restore-") + stamp();
         for (int n = 2; QFileInfo::exists(safety); ++n)
             safety = path + QStringLiteral(".before-restore-") + stamp() + QLatin1Char('-') + QString::number(n);
         if (!held->copyTo(safety, &error)) {
             QFile::remove(temp);
             QFile::remove(safety);
-            return failed(QStringLiteral("无法保存当前数据库的安全副本: %1").arg(error));
+            return failed(QCoreApplication::translate("Restore", "无法保存当前数据库的安全副本: %1").arg(error));
         }
     }
     // The old database's shared-memory index must not describe the new file.
@@ -143,10 +143,10 @@ RestoreResult restoreSqlite(const DbLocation& target, const QString& file, const
         return failed(error);
     }
     held.reset();
-    RestoreResult r{true, RestoreText::Success, QString(), QDir::toNativeSeparators(safety)};
-    r.detail = QStringLiteral("已用 %1 还原数据库 %2。").arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(path));
+    RestoreResult r{true, RestoreText::shown(RestoreText::Success), QString(), QDir::toNativeSeparators(safety)};
+    r.detail = QCoreApplication::translate("Restore", "已用 %1 还原数据库 %2。").arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(path));
     if (!safety.isEmpty())
-        r.detail += QStringLiteral("\n原数据库已另存为 %1。").arg(r.safetyCopy);
+        r.detail += QCoreApplication::translate("Restore", "\n原数据库已另存为 %1。").arg(r.safetyCopy);
     return r;
 }
 
@@ -263,9 +263,9 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
 {
     const QString name = target.databaseName;
     if (!restorableName(name))
-        return failed(QStringLiteral("不能还原到数据库 %1").arg(name));
+        return failed(QCoreApplication::translate("Restore", "不能还原到数据库 %1").arg(name));
     if (progress)
-        progress(QStringLiteral("正在检查备份文件"));
+        progress(QCoreApplication::translate("Restore", "正在检查备份文件"));
     RestoreResult refused;
     if (!sealHolds(file, QString(), &refused))
         return refused;
@@ -277,7 +277,7 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
     if (!server.ok())
         return failed(server.error());
     if (!server.lockRestoreOf(name))
-        return failed(QStringLiteral("另一个数据全还原正在进行"));
+        return failed(QCoreApplication::translate("Restore", "另一个数据全还原正在进行"));
     const QString fresh = derivedName(name, QStringLiteral("_restoring"));
     // A database an earlier interrupted restore locked out is opened again before anything else.
     if (server.refusesConnections(name) && server.exists(fresh)
@@ -289,7 +289,7 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
     auto dropFresh = [&] { server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(fresh))); };
 
     if (progress)
-        progress(QStringLiteral("正在还原数据"));
+        progress(QCoreApplication::translate("Restore", "正在还原数据"));
     DbLocation into = target;
     into.databaseName = fresh;
     const QStringList args = backup::pgConnectionArgs(target)
@@ -304,12 +304,12 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
     const int tables = tablesIn(target, fresh, &error);
     if (tables != int(TDataBaseObj::schemaTableCount())) {
         dropFresh();
-        return failed(tables < 0 ? error : damaged(QStringLiteral("只有 %1 张表").arg(tables)));
+        return failed(tables < 0 ? error : damaged(QCoreApplication::translate("Restore", "只有 %1 张表").arg(tables)));
     }
 
-    RestoreResult r{true, RestoreText::Success, QString(), QString()};
+    RestoreResult r{true, RestoreText::shown(RestoreText::Success), QString(), QString()};
     if (progress)
-        progress(QStringLiteral("正在替换数据库"));
+        progress(QCoreApplication::translate("Restore", "正在替换数据库"));
     if (server.exists(name)) {
         const QString safety = derivedName(name, QStringLiteral("_before_restore_") + stamp());
         // The lock-out is the swap's own transaction: renaming the database locks it, so a
@@ -341,9 +341,9 @@ RestoreResult restorePostgres(const DbLocation& target, const QString& file, con
         dropFresh();
         return failed(error);
     }
-    r.detail = QStringLiteral("已用 %1 还原数据库 %2。").arg(QDir::toNativeSeparators(file), target.describe());
+    r.detail = QCoreApplication::translate("Restore", "已用 %1 还原数据库 %2。").arg(QDir::toNativeSeparators(file), target.describe());
     if (!r.safetyCopy.isEmpty())
-        r.detail += QStringLiteral("\n原数据库已另存为数据库 %1。").arg(r.safetyCopy);
+        r.detail += QCoreApplication::translate("Restore", "\n原数据库已另存为数据库 %1。").arg(r.safetyCopy);
     return r;
 }
 
@@ -387,7 +387,7 @@ Leftovers CleanUpInterruptedWork(const DbLocation& target, const QStringList& fo
     all.removeDuplicates();
     for (const QString& folder : std::as_const(all))
         for (const QString& path : backup::removeStaleTemporaries(folder))
-            l.repaired << QStringLiteral("已删除中断的备份或还原留下的临时文件 %1").arg(QDir::toNativeSeparators(path));
+            l.repaired << QCoreApplication::translate("Restore", "已删除中断的备份或还原留下的临时文件 %1").arg(QDir::toNativeSeparators(path));
     const QString name = target.databaseName;
     if (target.dialect != Dialect::Postgres || !restorableName(name))
         return l;
@@ -405,15 +405,15 @@ Leftovers CleanUpInterruptedWork(const DbLocation& target, const QStringList& fo
     if (!server.exists(fresh))
         return l;
     if (server.refusesConnections(name)) {
-        const QString what = QStringLiteral("数据库 %1 不接受连接（数据全还原被中断）").arg(name);
+        const QString what = QCoreApplication::translate("Restore", "数据库 %1 不接受连接（数据全还原被中断）").arg(name);
         if (repair && server.exec(QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS true").arg(quoted(name))))
-            l.repaired << what + QStringLiteral("，已恢复连接");
+            l.repaired << QCoreApplication::translate("Restore", "%1，已恢复连接").arg(what);
         else
             l.findings << what;
     }
-    const QString what = QStringLiteral("数据全还原被中断，留下了工作副本数据库 %1；数据库 %2 仍是还原前的样子，请重新还原").arg(fresh, name);
+    const QString what = QCoreApplication::translate("Restore", "数据全还原被中断，留下了工作副本数据库 %1；数据库 %2 仍是还原前的样子，请重新还原").arg(fresh, name);
     if (repair && server.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(quoted(fresh))))
-        l.repaired << what + QStringLiteral("，已删除工作副本");
+        l.repaired << QCoreApplication::translate("Restore", "%1，已删除工作副本").arg(what);
     else
         l.findings << what;
     if (repair && !l.findings.isEmpty()) {

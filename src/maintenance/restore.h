@@ -4,19 +4,23 @@
 // safety copy; a failure on the way leaves the database as it was.
 #include "backupsupport.h"
 
+#include <QCoreApplication>
+
 namespace qavo {
 
+// The source texts; what a person reads is shown(text), in the language in use.
 namespace RestoreText {
-inline const QString Success = QStringLiteral("数据全还原成功！");
-inline const QString Failed = QStringLiteral("数据全还原失败！");
-inline const QString Unchanged = QStringLiteral("数据库没有任何改动。");
+inline const QString Success = QString::fromUtf8(QT_TRANSLATE_NOOP("Restore", "数据全还原成功！"));
+inline const QString Failed = QString::fromUtf8(QT_TRANSLATE_NOOP("Restore", "数据全还原失败！"));
+inline const QString Unchanged = QString::fromUtf8(QT_TRANSLATE_NOOP("Restore", "数据库没有任何改动。"));
 // The file's seal does not match its content.
-inline const QString Damaged = QStringLiteral("备份文件已损坏，数据库没有任何改动。");
+inline const QString Damaged = QString::fromUtf8(QT_TRANSLATE_NOOP("Restore", "备份文件已损坏，数据库没有任何改动。"));
+inline QString shown(const QString& text) { return QCoreApplication::translate("Restore", text.toUtf8().constData()); }
 }
 
 struct RestoreResult {
     bool ok = false;
-    QString message;    // RestoreText::Success or Failed
+    QString message;    // RestoreText::Success or Failed, as shown
     QString detail;     // what was done, or why nothing was
     QString safetyCopy; // where the replaced database was kept (file or database name)
 };

@@ -64,7 +64,7 @@ WorkbookWriter::WorkbookWriter(const QString& path, bool streaming) : d(std::mak
         d->book = workbook_new(name.constData());
     }
     if (!d->book)
-        d->error = QStringLiteral("不能创建文件：") + path;
+        d->error = QCoreApplication::translate("Workbook", "不能创建文件：%1").arg(path);
 }
 
 WorkbookWriter::~WorkbookWriter()
@@ -83,7 +83,7 @@ bool WorkbookWriter::addSheet(const QString& name)
         return false;
     d->sheet = workbook_add_worksheet(d->book, name.toUtf8().constData());
     if (!d->sheet && d->error.isEmpty())
-        d->error = QStringLiteral("不能添加工作表：") + name;
+        d->error = QCoreApplication::translate("Workbook", "不能添加工作表：%1").arg(name);
     return d->sheet != nullptr;
 }
 
@@ -111,7 +111,7 @@ bool WorkbookWriter::close(QString* error)
     if (d->error.isEmpty()) {
         // One step, so a failure never leaves the old file gone and the new one missing.
         if (std::rename(QFile::encodeName(d->partPath).constData(), QFile::encodeName(d->path).constData()) != 0)
-            d->error = QStringLiteral("不能写入文件：") + d->path;
+            d->error = QCoreApplication::translate("Workbook", "不能写入文件：%1").arg(d->path);
     }
     if (!d->error.isEmpty()) {
         QFile::remove(d->partPath);
@@ -167,7 +167,7 @@ private:
     unzFile m_file;
 };
 
-QString damagedText(const QString& part, const QString& why) { return QStringLiteral("工作簿已损坏（%1）：%2").arg(part, why); }
+QString damagedText(const QString& part, const QString& why) { return QCoreApplication::translate("Workbook", "工作簿已损坏（%1）：%2").arg(part, why); }
 
 // Feeds an entry to the XML reader piece by piece and hands every token on; false on damage,
 // or with *error set by onToken. The reader holds a text until its end tag: a text far longer
@@ -176,7 +176,7 @@ bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, co
                  QString* error)
 {
     if (!zip.open(name)) {
-        *error = QStringLiteral("工作簿缺少部件：") + name;
+        *error = QCoreApplication::translate("Workbook", "工作簿缺少部件：%1").arg(name);
         return false;
     }
     // UTF-8 and character references take at most 10 bytes a character.
@@ -192,7 +192,7 @@ bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, co
                 break;
             sinceToken += chunk.size();
             if (sinceToken > longestToken) {
-                *error = damagedText(name, QStringLiteral("有一段文字超过%1个字符").arg(limits.maxCellChars));
+                *error = damagedText(name, QCoreApplication::translate("Workbook", "有一段文字超过%1个字符").arg(limits.maxCellChars));
                 return false;
             }
             x.addData(chunk);
@@ -205,7 +205,7 @@ bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, co
             return error->isEmpty();
     }
     if (failed || x.hasError()) {
-        *error = damagedText(name, failed ? QStringLiteral("解压失败") : x.errorString());
+        *error = damagedText(name, failed ? QCoreApplication::translate("Workbook", "解压失败") : x.errorString());
         return false;
     }
     return true;
@@ -244,7 +244,7 @@ bool findParts(Zip& zip, XlsxParts* parts, QString* error)
     bytes.clear();
     const QString rels = QFileInfo(workbook).path() + QStringLiteral("/_rels/") + QFileInfo(workbook).fileName() + QStringLiteral(".rels");
     if (!zip.readAll(rels, &bytes)) {
-        *error = QStringLiteral("工作簿缺少部件：") + rels;
+        *error = QCoreApplication::translate("Workbook", "工作簿缺少部件：%1").arg(rels);
         return false;
     }
     for (QXmlStreamReader x(bytes); !x.atEnd();) {
@@ -260,7 +260,7 @@ bool findParts(Zip& zip, XlsxParts* parts, QString* error)
     }
     bytes.clear();
     if (!zip.readAll(workbook, &bytes)) {
-        *error = QStringLiteral("工作簿缺少部件：") + workbook;
+        *error = QCoreApplication::translate("Workbook", "工作簿缺少部件：%1").arg(workbook);
         return false;
     }
     for (QXmlStreamReader x(bytes); !x.atEnd();) {
@@ -369,11 +369,11 @@ public:
         const QString raw = std::exchange(m_text, QString());
         const qsizetype length = std::exchange(m_length, 0);
         if (tooLong) {
-            *why = QStringLiteral("文字长达%1个字符，超过可导入的%2个字符（“%3”）").arg(length).arg(m_max).arg(quoteStart(raw));
+            *why = QCoreApplication::translate("Workbook", "文字长达%1个字符，超过可导入的%2个字符（“%3”）").arg(length).arg(m_max).arg(quoteStart(raw));
             return false;
         }
         if (!unescapeCellText(raw, text)) {
-            *why = QStringLiteral("文字含有无效的字符转义（“%1”）").arg(quoteStart(raw));
+            *why = QCoreApplication::translate("Workbook", "文字含有无效的字符转义（“%1”）").arg(quoteStart(raw));
             return false;
         }
         return true;
@@ -400,11 +400,11 @@ bool readSharedStrings(Zip& zip, const QString& part, const WorkbookLimits& limi
             if (x.name() == QLatin1String("si")) {
                 QString text, why;
                 if (!item.take(&text, &why)) {
-                    *error = damagedText(part, QStringLiteral("第%1条共享文字").arg(strings->size() + 1) + why);
+                    *error = damagedText(part, QCoreApplication::translate("Workbook", "第%1条共享文字%2").arg(QString::number(strings->size() + 1), why));
                     return false;
                 }
                 if (strings->size() >= limits.maxSharedStrings) {
-                    *error = damagedText(part, QStringLiteral("共享文字超过%1条").arg(limits.maxSharedStrings));
+                    *error = damagedText(part, QCoreApplication::translate("Workbook", "共享文字超过%1条").arg(limits.maxSharedStrings));
                     return false;
                 }
                 strings->add(text);
@@ -446,7 +446,7 @@ QString isoDateText(const QString& iso)
 
 QString cellPlace(const WorkbookRow& r, int column)
 {
-    return QStringLiteral("工作表“%1”第%2行第%3列").arg(r.sheetName).arg(r.row).arg(columnLetters(column));
+    return QCoreApplication::translate("Workbook", "工作表“%1”第%2行第%3列").arg(r.sheetName, QString::number(r.row), columnLetters(column));
 }
 
 struct SheetContext {
@@ -532,7 +532,7 @@ private:
             m_inInline = false;
             QString why;
             if (!m_inlineText.take(&m_value, &why)) {
-                *m_error = cellPlace(m_row, m_column) + QStringLiteral("：") + why;
+                *m_error = QCoreApplication::translate("Workbook", "%1：%2").arg(cellPlace(m_row, m_column), why);
                 return false;
             }
         } else if (m_inInline) {
@@ -557,7 +557,7 @@ private:
             *text = m_value;
         } else if (m_type == QLatin1String("str") || m_type == QLatin1String("e")) {
             if (m_value.size() > m_book.limits.maxCellChars || !unescapeCellText(m_value, text)) {
-                *m_error = cellPlace(m_row, m_column) + QStringLiteral("：文字过长或含有无效的字符转义（“%1”）").arg(quoteStart(m_value));
+                *m_error = QCoreApplication::translate("Workbook", "%1：文字过长或含有无效的字符转义（“%2”）").arg(cellPlace(m_row, m_column), quoteStart(m_value));
                 return false;
             }
         } else if (m_type == QLatin1String("b")) {
@@ -604,7 +604,7 @@ bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const SheetConte
     SheetReader reader(row, book, sink, stopped, error);
     const bool ok = streamEntry(zip, part, book.limits, [&](QXmlStreamReader& x) { return reader.step(x); }, error);
     if (ok && reader.outside()) {
-        *error = damagedText(part, QStringLiteral("单元格超出工作表的最后一行或最后一列"));
+        *error = damagedText(part, QCoreApplication::translate("Workbook", "单元格超出工作表的最后一行或最后一列"));
         return false;
     }
     return ok;
@@ -615,7 +615,7 @@ WorkbookReadResult readXlsx(const QString& path, const WorkbookRowSink& sink, co
     WorkbookReadResult r;
     Zip zip(path);
     if (!zip.isOpen()) {
-        r.error = QStringLiteral("不能打开工作簿：") + path;
+        r.error = QCoreApplication::translate("Workbook", "不能打开工作簿：%1").arg(path);
         return r;
     }
     XlsxParts parts;
@@ -738,13 +738,13 @@ private:
 WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, const WorkbookLimits& limits)
 {
     WorkbookReadResult r;
-    const QString damaged = QStringLiteral("工作簿已损坏：") + path;
+    const QString damaged = QCoreApplication::translate("Workbook", "工作簿已损坏：%1").arg(path);
     QProcess reader;
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.setStandardInputFile(QProcess::nullDevice());
     reader.start(legacyReaderPath(), {QFileInfo(path).absoluteFilePath()});
     if (!reader.waitForStarted(10000)) {
-        r.error = QStringLiteral("不能启动工作簿读取程序：") + reader.program();
+        r.error = QCoreApplication::translate("Workbook", "不能启动工作簿读取程序：%1").arg(reader.program());
         return r;
     }
     const auto stop = [&reader] {
@@ -784,11 +784,9 @@ WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, con
                 for (int c = 0; c < row.cells.size(); ++c) {
                     if (row.cells.at(c).size() > limits.maxCellChars) {
                         stop();
-                        r.error = cellPlace(row, c)
-                                  + QStringLiteral("：文字长达%1个字符，超过可导入的%2个字符（“%3”）")
-                                        .arg(row.cells.at(c).size())
-                                        .arg(limits.maxCellChars)
-                                        .arg(quoteStart(row.cells.at(c)));
+                        r.error = QCoreApplication::translate("Workbook", "%1：文字长达%2个字符，超过可导入的%3个字符（“%4”）")
+                                      .arg(cellPlace(row, c), QString::number(row.cells.at(c).size()),
+                                           QString::number(limits.maxCellChars), quoteStart(row.cells.at(c)));
                         return r;
                     }
                 }
@@ -834,7 +832,7 @@ WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         WorkbookReadResult r;
-        r.error = QStringLiteral("不能打开工作簿：") + path;
+        r.error = QCoreApplication::translate("Workbook", "不能打开工作簿：%1").arg(path);
         return r;
     }
     const QByteArray head = f.read(8);
@@ -844,7 +842,7 @@ WorkbookReadResult readWorkbook(const QString& path, const WorkbookRowSink& sink
     if (head.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
         return readXls(path, sink, limits);
     WorkbookReadResult r;
-    r.error = QStringLiteral("不是Excel工作簿：") + path;
+    r.error = QCoreApplication::translate("Workbook", "不是Excel工作簿：%1").arg(path);
     return r;
 }
 

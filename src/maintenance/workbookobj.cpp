@@ -20,18 +20,18 @@
 
 namespace qavo {
 
-const QString TWorkbookObj::NoWorkbookSupportText = QStringLiteral("您的机器没有安装Excel!");
-const QString TWorkbookObj::BackupCustomersQuestion = QStringLiteral("确定备份客户资料吗？");
-const QString TWorkbookObj::BackupMenuQuestion = QStringLiteral("确定备份菜牌资料吗？");
-const QString TWorkbookObj::RestoreCustomersQuestion = QStringLiteral("注意：还原客户资料前将删除所有客户资料,\r请确认是否进行还原！");
-const QString TWorkbookObj::RestoreMenuQuestion = QStringLiteral("注意：还原菜派资料前将删除所有菜派资料,\r请确认是否进行还原！");
+const QString TWorkbookObj::NoWorkbookSupportText = QString::fromUtf8(QT_TRANSLATE_NOOP("TWorkbookObj", "您的机器没有安装Excel!"));
+const QString TWorkbookObj::BackupCustomersQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TWorkbookObj", "确定备份客户资料吗？"));
+const QString TWorkbookObj::BackupMenuQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TWorkbookObj", "确定备份菜牌资料吗？"));
+const QString TWorkbookObj::RestoreCustomersQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TWorkbookObj", "注意：还原客户资料前将删除所有客户资料,\r请确认是否进行还原！"));
+const QString TWorkbookObj::RestoreMenuQuestion = QString::fromUtf8(QT_TRANSLATE_NOOP("TWorkbookObj", "注意：还原菜派资料前将删除所有菜派资料,\r请确认是否进行还原！"));
 
 namespace {
 
-const QString CustomersBackupFailed = QStringLiteral("备份客户资料失败！");
-const QString MenuBackupFailed = QStringLiteral("菜牌备份失败！");
-const QString CustomersRestoreFailed = QStringLiteral("还原客户资料失败！");
-const QString MenuRestoreFailed = QStringLiteral("菜牌还原失败！");
+const char* const CustomersBackupFailed = QT_TRANSLATE_NOOP("TWorkbookObj", "备份客户资料失败！");
+const char* const MenuBackupFailed = QT_TRANSLATE_NOOP("TWorkbookObj", "菜牌备份失败！");
+const char* const CustomersRestoreFailed = QT_TRANSLATE_NOOP("TWorkbookObj", "还原客户资料失败！");
+const char* const MenuRestoreFailed = QT_TRANSLATE_NOOP("TWorkbookObj", "菜牌还原失败！");
 
 // One table's columns in workbook order; the first is the row's key.
 struct Layout {
@@ -155,11 +155,11 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::Numeric18: {
         const double d = t.toDouble(&ok);
         if (!ok || d != std::floor(d) || std::fabs(d) > 9e15) {
-            *why = QStringLiteral("“%1”不是整数").arg(quoteStart(cell));
+            *why = TWorkbookObj::tr("“%1”不是整数").arg(quoteStart(cell));
             return {};
         }
         if (c.type == ColType::Int && std::fabs(d) > 2147483647.0) {
-            *why = QStringLiteral("“%1”超出整数范围").arg(quoteStart(cell));
+            *why = TWorkbookObj::tr("“%1”超出整数范围").arg(quoteStart(cell));
             return {};
         }
         return qint64(d);
@@ -168,7 +168,7 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::Decimal18_2: {
         const double d = t.toDouble(&ok);
         if (!ok || !std::isfinite(d)) {
-            *why = QStringLiteral("“%1”不是数值").arg(quoteStart(cell));
+            *why = TWorkbookObj::tr("“%1”不是数值").arg(quoteStart(cell));
             return {};
         }
         return c.type == ColType::Decimal18_2 ? std::round(d * 100.0) / 100.0 : d;
@@ -176,7 +176,7 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
     case ColType::DateTime: {
         const QString d = parseDateTime(t);
         if (d.isEmpty()) {
-            *why = QStringLiteral("“%1”不是日期时间").arg(quoteStart(cell));
+            *why = TWorkbookObj::tr("“%1”不是日期时间").arg(quoteStart(cell));
             return {};
         }
         return d;
@@ -188,14 +188,14 @@ QVariant cellValue(const ColumnDef& c, const QString& cell, QString* why)
         if (text.isEmpty())
             return c.nullable ? QVariant(QMetaType(QMetaType::QString)) : QVariant(QString(QLatin1String("")));
         if (gbkLength(text) > c.width) {
-            *why = QStringLiteral("“%1”超过%2个字节").arg(quoteStart(cell)).arg(c.width);
+            *why = TWorkbookObj::tr("“%1”超过%2个字节").arg(quoteStart(cell)).arg(c.width);
             return {};
         }
         return text;
     }
     case ColType::Image: break;
     }
-    *why = QStringLiteral("不能导入");
+    *why = TWorkbookObj::tr("不能导入");
     return {};
 }
 
@@ -245,7 +245,7 @@ struct TableRows {
 
 QString cellPlace(const WorkbookRow& r, int column, const Layout& l)
 {
-    return QStringLiteral("工作表“%1”第%2行第%3列（%4）").arg(r.sheetName).arg(r.row).arg(columnLetters(column), l.columns.at(column));
+    return TWorkbookObj::tr("工作表“%1”第%2行第%3列（%4）").arg(r.sheetName, QString::number(r.row), columnLetters(column), l.columns.at(column));
 }
 
 // Checks one row; the text says what is wrong and where.
@@ -259,15 +259,15 @@ QString checkRow(const WorkbookRow& r, TableRows& into)
         QString why;
         const QVariant v = cellValue(*l.defs[size_t(c)], cells.at(c), &why);
         if (!why.isEmpty())
-            return cellPlace(r, c, l) + QStringLiteral("：") + why;
+            return TWorkbookObj::tr("%1：%2").arg(cellPlace(r, c, l), why);
         if (cells.at(c).contains(Separator))
-            return cellPlace(r, c, l) + QStringLiteral("：含有不能导入的控制字符");
+            return TWorkbookObj::tr("%1：含有不能导入的控制字符").arg(cellPlace(r, c, l));
         if (c == 0) {
             const qint64 key = v.toLongLong();
             if (v.isNull() || key <= 0)
-                return cellPlace(r, c, l) + QStringLiteral("：编号不能为空");
+                return TWorkbookObj::tr("%1：编号不能为空").arg(cellPlace(r, c, l));
             if (into.keys.contains(key))
-                return cellPlace(r, c, l) + QStringLiteral("：编号%1重复").arg(key);
+                return TWorkbookObj::tr("%1：编号%2重复").arg(cellPlace(r, c, l), QString::number(key));
             into.keys.insert(key);
             into.highestKey = qMax(into.highestKey, key);
         }
@@ -300,7 +300,7 @@ WorkbookLimits limitsFor(const std::vector<const Layout*>& layouts)
     return limits;
 }
 
-QString tooManyRows() { return QStringLiteral("工作簿超过%1行，不能导入").arg(MaxImportRows); }
+QString tooManyRows() { return TWorkbookObj::tr("工作簿超过%1行，不能导入").arg(MaxImportRows); }
 
 // The archive, the chooser and the phone lookup show customers of the valid state only: an
 // empty state means valid, a code nobody knows would make the customer invisible.
@@ -309,12 +309,12 @@ QString customerRule(const WorkbookRow& r, QStringList& cells)
     const Layout& l = customerLayout();
     constexpr int Name = 1, StateColumn = 18;
     if (cells.at(Name).trimmed().isEmpty())
-        return cellPlace(r, Name, l) + QStringLiteral("：客户名称不能为空");
+        return TWorkbookObj::tr("%1：客户名称不能为空").arg(cellPlace(r, Name, l));
     const QString state = cells.at(StateColumn).trimmed();
     if (state.isEmpty())
         cells[StateColumn] = State::Valid;
     else if (state != State::Valid && state != State::Invalid)
-        return cellPlace(r, StateColumn, l) + QStringLiteral("：“%1”不是状态代码（%2 有效，%3 无效）").arg(quoteStart(state), State::Valid, State::Invalid);
+        return TWorkbookObj::tr("%1：“%2”不是状态代码（%3 有效，%4 无效）").arg(cellPlace(r, StateColumn, l), quoteStart(state), State::Valid, State::Invalid);
     return {};
 }
 
@@ -328,14 +328,14 @@ MaintenanceOutcome TWorkbookObj::BackupCustomers(const QString& path, const RowP
 {
     m_rows = 0;
     if (!workbookSupport())
-        return {false, NoWorkbookSupportText};
+        return {false, shown(NoWorkbookSupportText)};
     const Layout& l = customerLayout();
     // An archive of 100,000 customers would hold 300 MB of cells until the end.
     WorkbookWriter w(path, true);
     if (!w.addSheet(sheetName(0))) {
         QString why;
         w.close(&why);
-        return {false, why + QLatin1Char('\n') + CustomersBackupFailed};
+        return {false, why + QLatin1Char('\n') + TWorkbookObj::tr(CustomersBackupFailed)};
     }
     // Read a page at a time in archive order, so memory does not grow with the archive.
     constexpr int Page = 5000;
@@ -346,7 +346,7 @@ MaintenanceOutcome TWorkbookObj::BackupCustomers(const QString& path, const RowP
     int sheet = 0, row = 0;
     for (;;) {
         if (!m_query.OpenQuery(pageSql, {lastServ, lastRow}))
-            return {false, CustomersBackupFailed};
+            return {false, TWorkbookObj::tr(CustomersBackupFailed)};
         const SqlResult& r = m_query.result();
         for (const QVariantList& values : r.rows) {
             if (row == RowsPerSheet) {
@@ -367,15 +367,15 @@ MaintenanceOutcome TWorkbookObj::BackupCustomers(const QString& path, const RowP
     m_query.ResetQuery();
     QString why;
     if (!w.close(&why))
-        return {false, why + QLatin1Char('\n') + CustomersBackupFailed};
-    return {true, QStringLiteral("备份客户资料成功！")};
+        return {false, why + QLatin1Char('\n') + TWorkbookObj::tr(CustomersBackupFailed)};
+    return {true, TWorkbookObj::tr("备份客户资料成功！")};
 }
 
 MaintenanceOutcome TWorkbookObj::BackupMenu(const QString& path)
 {
     m_rows = 0;
     if (!workbookSupport())
-        return {false, NoWorkbookSupportText};
+        return {false, shown(NoWorkbookSupportText)};
     WorkbookWriter w(path);
     const auto& layouts = menuLayouts();
     for (size_t i = 0; i < layouts.size(); ++i) {
@@ -383,7 +383,7 @@ MaintenanceOutcome TWorkbookObj::BackupMenu(const QString& path)
         if (!w.addSheet(sheetName(int(i))))
             break;
         if (!m_query.OpenQuery(l.select() + QStringLiteral(" ORDER BY ") + l.columns.first()))
-            return {false, MenuBackupFailed};
+            return {false, TWorkbookObj::tr(MenuBackupFailed)};
         int row = 0;
         for (const QVariantList& values : m_query.result().rows)
             writeRow(w, row++, l, values);
@@ -391,8 +391,8 @@ MaintenanceOutcome TWorkbookObj::BackupMenu(const QString& path)
     }
     QString why;
     if (!w.close(&why))
-        return {false, why + QLatin1Char('\n') + MenuBackupFailed};
-    return {true, QStringLiteral("菜牌备份成功！")};
+        return {false, why + QLatin1Char('\n') + TWorkbookObj::tr(MenuBackupFailed)};
+    return {true, TWorkbookObj::tr("菜牌备份成功！")};
 }
 
 // ---- import ----
@@ -459,11 +459,11 @@ MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const Row
         return problem.isEmpty();
     }, limitsFor({rows.layout}));
     if (read.unsupported)
-        return {false, NoWorkbookSupportText};
+        return {false, shown(NoWorkbookSupportText)};
     if (!read.ok)
-        return {false, read.error + QLatin1Char('\n') + CustomersRestoreFailed};
+        return {false, read.error + QLatin1Char('\n') + TWorkbookObj::tr(CustomersRestoreFailed)};
     if (!problem.isEmpty())
-        return {false, problem + QLatin1Char('\n') + CustomersRestoreFailed};
+        return {false, problem + QLatin1Char('\n') + TWorkbookObj::tr(CustomersRestoreFailed)};
 
     Transaction tx(m_query.connection());
     TClearObj numbering(m_query.connection());
@@ -475,9 +475,9 @@ MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const Row
                     && m_query.ExecSql(QStringLiteral("DELETE FROM SERVICE")) && insertRows(m_query, rows, progress, &done)
                     && numbering.HoldCustomerNumbering() && tx.commit();
     if (!ok)
-        return {false, CustomersRestoreFailed};
+        return {false, TWorkbookObj::tr(CustomersRestoreFailed)};
     m_rows = done;
-    return {true, QStringLiteral("还原客户资料成功！")};
+    return {true, TWorkbookObj::tr("还原客户资料成功！")};
 }
 
 MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgress& progress)
@@ -497,9 +497,9 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
             const qint64 parent = cells.at(column).trimmed().toDouble();
             if (parents.keys.contains(parent))
                 return QString();
-            return cellPlace(r, column, layouts[i]) + QStringLiteral("：工作表“Sheet%1”中没有编号为“%2”的%3")
-                                                          .arg(i)
-                                                          .arg(quoteStart(cells.at(column)), i == 1 ? QStringLiteral("一级类别") : QStringLiteral("二级类别"));
+            return TWorkbookObj::tr("%1：工作表“Sheet%2”中没有编号为“%3”的%4")
+                .arg(cellPlace(r, column, layouts[i]), QString::number(i), quoteStart(cells.at(column)),
+                     i == 1 ? TWorkbookObj::tr("一级类别") : TWorkbookObj::tr("二级类别"));
         };
     }
     QSet<QString> quickKeys;
@@ -519,20 +519,20 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
         if (problem.isEmpty() && t.layout->table == QLatin1String("RESOURCE")) {
             const QString key = r.cells.value(QuickKey).trimmed().toLower();
             if (!key.isEmpty() && quickKeys.contains(key))
-                problem = cellPlace(r, QuickKey, *t.layout) + QStringLiteral("：快捷键“%1”重复").arg(r.cells.value(QuickKey));
+                problem = TWorkbookObj::tr("%1：快捷键“%2”重复").arg(cellPlace(r, QuickKey, *t.layout), r.cells.value(QuickKey));
             quickKeys.insert(key);
         }
         return problem.isEmpty();
     }, limitsFor({&layouts[0], &layouts[1], &layouts[2]}));
     if (read.unsupported)
-        return {false, NoWorkbookSupportText};
+        return {false, shown(NoWorkbookSupportText)};
     if (!read.ok)
-        return {false, read.error + QLatin1Char('\n') + MenuRestoreFailed};
+        return {false, read.error + QLatin1Char('\n') + TWorkbookObj::tr(MenuRestoreFailed)};
     if (!problem.isEmpty())
-        return {false, problem + QLatin1Char('\n') + MenuRestoreFailed};
+        return {false, problem + QLatin1Char('\n') + TWorkbookObj::tr(MenuRestoreFailed)};
     if (read.sheetNames.size() < int(layouts.size()))
-        return {false, QStringLiteral("工作簿应有三个工作表（一级类别、二级类别、菜牌），只找到%1个").arg(read.sheetNames.size()) + QLatin1Char('\n')
-                           + MenuRestoreFailed};
+        return {false, TWorkbookObj::tr("工作簿应有三个工作表（一级类别、二级类别、菜牌），只找到%1个").arg(read.sheetNames.size()) + QLatin1Char('\n')
+                           + TWorkbookObj::tr(MenuRestoreFailed)};
 
     Transaction tx(m_query.connection());
     bool ok = tx.started() && TClearObj(m_query.connection()).DeleteMenuRows();
@@ -540,9 +540,9 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
     for (const TableRows& t : tables)
         ok = ok && insertRows(m_query, t, progress, &done) && moveKeyCounter(m_query, *t.layout, t.highestKey);
     if (!ok || !tx.commit())
-        return {false, MenuRestoreFailed};
+        return {false, TWorkbookObj::tr(MenuRestoreFailed)};
     m_rows = done;
-    return {true, QStringLiteral("菜牌还原成功！")};
+    return {true, TWorkbookObj::tr("菜牌还原成功！")};
 }
 
 } // namespace qavo

@@ -16,6 +16,7 @@ namespace qavo {
 using RowProgress = std::function<void(qint64 rows)>;
 
 class TWorkbookObj {
+    Q_DECLARE_TR_FUNCTIONS(TWorkbookObj)
 public:
     explicit TWorkbookObj(DbConnection* connection = nullptr);
 
@@ -26,6 +27,8 @@ public:
     static const QString BackupMenuQuestion;      // "确定备份菜牌资料吗？"
     static const QString RestoreCustomersQuestion;
     static const QString RestoreMenuQuestion;
+    // The source texts above; a person reads shown(text), in the language in use.
+    static QString shown(const QString& text) { return tr(text.toUtf8().constData()); }
 
     // Exports to a new .xlsx file at path (replaced only once complete).
     MaintenanceOutcome BackupCustomers(const QString& path, const RowProgress& progress = {});

@@ -2,6 +2,7 @@
 
 #include "workbookcells.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -272,7 +273,7 @@ WorkbookReadResult readLegacyHere(const QString& path, const WorkbookRowSink& si
     if (freexl_open(QFile::encodeName(path).constData(), &h) != FREEXL_OK) {
         if (h)
             freexl_close(h);
-        r.error = QStringLiteral("不能打开工作簿：") + path;
+        r.error = QCoreApplication::translate("Workbook", "不能打开工作簿：%1").arg(path);
         return r;
     }
     const std::unique_ptr<const void, int (*)(const void*)> closer(h, freexl_close);
@@ -284,7 +285,7 @@ WorkbookReadResult readLegacyHere(const QString& path, const WorkbookRowSink& si
     }
     unsigned int count = 0;
     if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        r.error = QStringLiteral("工作簿已损坏：") + path;
+        r.error = QCoreApplication::translate("Workbook", "工作簿已损坏：%1").arg(path);
         return r;
     }
     for (unsigned short i = 0; i < count; ++i) {
@@ -298,7 +299,7 @@ WorkbookReadResult readLegacyHere(const QString& path, const WorkbookRowSink& si
         unsigned int rows = 0;
         unsigned short cols = 0;
         if (freexl_select_active_worksheet(h, i) != FREEXL_OK || freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK) {
-            r.error = QStringLiteral("工作簿已损坏：") + path;
+            r.error = QCoreApplication::translate("Workbook", "工作簿已损坏：%1").arg(path);
             return r;
         }
         const QHash<quint32, double> sheetDates = dates.sheets.value(r.sheetNames.at(i));
@@ -421,7 +422,7 @@ int writeLegacyWorkbook(const QString& path, FILE* out)
         std::fputc('Z', out);
     } else {
         std::fputc('E', out);
-        putText(out, r.unsupported ? QStringLiteral("不能读取工作簿：") + path : r.error);
+        putText(out, r.unsupported ? QCoreApplication::translate("Workbook", "不能读取工作簿：%1").arg(path) : r.error);
     }
     return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "gridexport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +81,7 @@ bool GridWorkbookWriter::begin(const QString& path, const GridExport& head, QStr
         d->sheet = workbook_add_worksheet(d->book, sheetName(d->book, head.title).constData());
     if (!d->book || !d->sheet) {
         if (error)
-            *error = QStringLiteral("无法创建文件 %1").arg(path);
+            *error = QCoreApplication::translate("GridExport", "无法创建文件 %1").arg(path);
         return false;
     }
     d->bold = workbook_add_format(d->book);
@@ -123,7 +124,7 @@ bool GridWorkbookWriter::finish(QString* error)
 {
     if (!d->book) {
         if (error)
-            *error = QStringLiteral("无法创建文件 %1").arg(d->path);
+            *error = QCoreApplication::translate("GridExport", "无法创建文件 %1").arg(d->path);
         return false;
     }
     const lxw_error closed = workbook_close(d->book); // frees the workbook whatever the outcome

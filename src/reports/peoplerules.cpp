@@ -7,6 +7,7 @@
 #include "reports/statinfoobj.h"
 #include "core/gridtable.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -79,7 +80,7 @@ Result<PaymentSums> paymentsFor(PeopleListing listing, const QDate& from, const 
 QStringList peopleCaptions(PeopleWindow window, const QString& key)
 {
     if (window == PeopleWindow::PayMethod && key.trimmed() == AllMethodsKey)
-        return {Name, QStringLiteral("使用单位"), Amount, Quantity};
+        return {Name, QString::fromUtf8(QT_TRANSLATE_NOOP("Caption", "使用单位")), Amount, Quantity};
     // The visible columns of the bill-line listings.
     return {Item, ItemName, Price, Quantity, Method, Discount, Handwritten};
 }
@@ -158,13 +159,13 @@ StatChartData methodShareChart(const PeopleOutcome& outcome, bool allMethods, co
 {
     if (!allMethods) {
         StatChartData c = topItemsChart(outcome.itemGoods, std::numeric_limits<int>::max());
-        c.title = methodName + QStringLiteral("：各酒菜销售额占比");
+        c.title = QCoreApplication::translate("PeopleRules", "%1：各酒菜销售额占比").arg(methodName);
         return c;
     }
     StatChartData c;
-    c.seriesNames = {Amount};
+    c.seriesNames = {QCoreApplication::translate("Caption", Amount.toUtf8().constData())};
     c.values = {{}};
-    c.title = QStringLiteral("各付款方式金额占比");
+    c.title = QCoreApplication::translate("PeopleRules", "各付款方式金额占比");
     const GridListing& listing = outcome.listing;
     const int label = fieldOf(listing, Name);
     const int value = fieldOf(listing, Amount);
@@ -176,7 +177,7 @@ StatChartData methodShareChart(const PeopleOutcome& outcome, bool allMethods, co
     for (int row = 0; row < listing.rowCount(); ++row) {
         QString name = cellText(listing, row, label).trimmed();
         if (name.isEmpty())
-            name = QStringLiteral("(未知)");
+            name = QCoreApplication::translate("PeopleRules", "(未知)");
         if (!sums.contains(name))
             order << name;
         sums[name] += cellNumber(listing, row, value);

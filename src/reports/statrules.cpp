@@ -8,6 +8,7 @@
 #include "core/gridtable.h"
 #include "statinfoobj.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -24,8 +25,11 @@ namespace {
 using BillColumn::Discount;
 using BillColumn::Handwritten;
 using BillColumn::Quantity;
-const QString CostAmount = QStringLiteral("成本金额");
-const QString SalesAmount = QStringLiteral("销售金额");
+// Columns of the cost listing; their captions are translated where shown.
+const char* const CostAmountCaption = QT_TRANSLATE_NOOP("Caption", "成本金额");
+const char* const SalesAmountCaption = QT_TRANSLATE_NOOP("Caption", "销售金额");
+const QString CostAmount = QString::fromUtf8(CostAmountCaption);
+const QString SalesAmount = QString::fromUtf8(SalesAmountCaption);
 
 bool applies(Figure f, bool rows)
 {
@@ -371,7 +375,7 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
 StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair<QDate, double>>& perDay)
 {
     StatChartData c;
-    c.seriesNames = {QStringLiteral("营业额")};
+    c.seriesNames = {QCoreApplication::translate("StatRules", "营业额")};
     c.values = {{}};
     if (!from.isValid() || !to.isValid() || from > to)
         return c;
@@ -379,7 +383,7 @@ StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair
     for (const auto& [day, due] : perDay)
         byDay[day] += due;
     if (from.daysTo(to) < 62) {
-        c.title = QStringLiteral("每日营业额");
+        c.title = QCoreApplication::translate("StatRules", "每日营业额");
         c.axis = ChartAxis::Days;
         for (QDate d = from; d <= to; d = d.addDays(1)) {
             c.labels << d.toString(QStringLiteral("M/d"));
@@ -387,7 +391,7 @@ StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair
         }
         return c;
     }
-    c.title = QStringLiteral("每月营业额");
+    c.title = QCoreApplication::translate("StatRules", "每月营业额");
     c.axis = ChartAxis::Months;
     QMap<QString, double> byMonth;
     for (QDate m(from.year(), from.month(), 1); m <= to; m = m.addMonths(1))
@@ -404,8 +408,8 @@ StatChartData revenueChart(const QDate& from, const QDate& to, const QList<QPair
 StatChartData topItemsChart(const QList<QPair<QString, double>>& goodsByItem, int count)
 {
     StatChartData c;
-    c.title = QStringLiteral("销售额前%1的酒菜").arg(count);
-    c.seriesNames = {QStringLiteral("销售额")};
+    c.title = QCoreApplication::translate("StatRules", "销售额前%1的酒菜").arg(count);
+    c.seriesNames = {QCoreApplication::translate("StatRules", "销售额")};
     c.values = {{}};
     // One name may come more than once (an item renamed back): the amounts add up.
     QHash<QString, double> goods;
@@ -419,7 +423,7 @@ StatChartData topItemsChart(const QList<QPair<QString, double>>& goodsByItem, in
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
     for (int i = 0; i < ranked.size() && i < count; ++i) {
-        c.labels << (ranked[i].first.isEmpty() ? QStringLiteral("(无名称)") : ranked[i].first);
+        c.labels << (ranked[i].first.isEmpty() ? QCoreApplication::translate("StatRules", "(无名称)") : ranked[i].first);
         c.values[0] << ranked[i].second;
     }
     return c;
@@ -428,8 +432,8 @@ StatChartData topItemsChart(const QList<QPair<QString, double>>& goodsByItem, in
 StatChartData costChart(const GridListing& cost)
 {
     StatChartData c;
-    c.title = QStringLiteral("各类成本与销售");
-    c.seriesNames = {CostAmount, SalesAmount};
+    c.title = QCoreApplication::translate("StatRules", "各类成本与销售");
+    c.seriesNames = {QCoreApplication::translate("Caption", CostAmountCaption), QCoreApplication::translate("Caption", SalesAmountCaption)};
     c.values = {{}, {}};
     const int group = fieldOf(cost, QStringLiteral("消费类别"));
     const int costField = fieldOf(cost, CostAmount);
@@ -449,7 +453,7 @@ StatChartData costChart(const GridListing& cost)
             byGroup[g].second += v;
     }
     for (const QString& g : order) {
-        c.labels << (g.isEmpty() ? QStringLiteral("(无类别)") : g);
+        c.labels << (g.isEmpty() ? QCoreApplication::translate("StatRules", "(无类别)") : g);
         c.values[0] << toCents(byGroup[g].first);
         c.values[1] << toCents(byGroup[g].second);
     }

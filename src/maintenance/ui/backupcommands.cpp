@@ -19,7 +19,7 @@ BackupFileChooser& fileChooser()
     static BackupFileChooser chooser = [](QWidget* parent) {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(BackupText::FileFilter);
+        dialog.setNameFilter(BackupText::shown(BackupText::FileFilter));
         dialog.setDefaultSuffix(QStringLiteral("dat"));
         return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first() : QString();
     };
@@ -33,7 +33,7 @@ bool fullBackup(QWidget* parent)
         return true;
     const DbConnection* connection = TDataConnPool::instance().main();
     if (!connection) {
-        MessageBox::warning(parent, QStringLiteral("提示"), BackupText::Failed);
+        MessageBox::warning(parent, QCoreApplication::translate("BackupCommands", "提示"), BackupText::shown(BackupText::Failed));
         return false;
     }
     BackupResult r;
@@ -42,9 +42,9 @@ bool fullBackup(QWidget* parent)
         r = BackupDatabase(connection->location(), file, [](const QString& text) { Tfrmwait::instance().ShowWait(text); });
     }
     if (r.ok)
-        MessageBox::information(parent, QStringLiteral("提示"), r.message);
+        MessageBox::information(parent, QCoreApplication::translate("BackupCommands", "提示"), r.message);
     else
-        MessageBox::warning(parent, QStringLiteral("提示"), r.message + QLatin1Char('\n') + r.detail);
+        MessageBox::warning(parent, QCoreApplication::translate("BackupCommands", "提示"), r.message + QLatin1Char('\n') + r.detail);
     return r.ok;
 }
 

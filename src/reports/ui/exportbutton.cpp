@@ -34,7 +34,7 @@ QString askForFile(QWidget* parent, const QString& suggested)
         return chooser()(parent, suggested);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Excel 工作簿 (*.xlsx)"));
+    dialog.setNameFilter(QCoreApplication::translate("ExportButton", "Excel 工作簿 (*.xlsx)"));
     dialog.setDefaultSuffix(QStringLiteral("xlsx"));
     dialog.selectFile(QDir::home().filePath(suggested));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -82,7 +82,7 @@ QStringList gridExportRow(const TSumGrid* grid, int row)
 
 QString exportProgressText(int written, int total)
 {
-    return QStringLiteral("正在导出，请稍候......（已写 %1 / %2 行）").arg(written).arg(total);
+    return QCoreApplication::translate("ExportButton", "正在导出，请稍候......（已写 %1 / %2 行）").arg(written).arg(total);
 }
 
 bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, const QVector<ExportField>& fields)
@@ -115,7 +115,7 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
                 shown.start();
                 if (!alive) {
                     written = false;
-                    error = QStringLiteral("窗口已关闭");
+                    error = QCoreApplication::translate("ExportButton", "窗口已关闭");
                 }
             }
         }
@@ -126,16 +126,16 @@ bool exportGrid(QWidget* parent, const TSumGrid* grid, const QString& title, con
     }
     releaseFreedMemory();
     if (!written) {
-        MessageBox::warning(owner, QStringLiteral("错误"), ExportFailedText + QLatin1Char('\n') + error);
+        MessageBox::warning(owner, QCoreApplication::translate("ExportButton", "错误"), QCoreApplication::translate("ExportButton", ExportFailedText.toUtf8().constData()) + QLatin1Char('\n') + error);
         return false;
     }
-    MessageBox::information(owner, QStringLiteral("提示"), ExportDoneText);
+    MessageBox::information(owner, QCoreApplication::translate("ExportButton", "提示"), QCoreApplication::translate("ExportButton", ExportDoneText.toUtf8().constData()));
     return true;
 }
 
 QPushButton* newExportButton(QWidget* parent, const TSumGrid* grid, const QString& title, ExportFields fields)
 {
-    QPushButton* button = newButton(QStringLiteral("btnExport"), QStringLiteral("导出"), parent);
+    QPushButton* button = newButton(QStringLiteral("btnExport"), QCoreApplication::translate("ExportButton", "导出"), parent);
     QObject::connect(button, &QPushButton::clicked, parent, [parent, grid, title, fields] {
         exportGrid(parent, grid, title, fields ? fields() : QVector<ExportField>{});
     });

@@ -3,6 +3,7 @@
 // file the operator names.
 #include "reports/gridexport.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -38,7 +39,8 @@ using ExportFileChooser = std::function<QString(QWidget* parent, const QString& 
 // Returns the chooser that was set before; an empty function restores the dialog.
 ExportFileChooser setExportFileChooser(ExportFileChooser chooser);
 
-inline const QString ExportDoneText = QStringLiteral("导出成功！");
-inline const QString ExportFailedText = QStringLiteral("导出失败！");
+// Source texts; the boxes show their translation.
+inline const QString ExportDoneText = QString::fromUtf8(QT_TRANSLATE_NOOP("ExportButton", "导出成功！"));
+inline const QString ExportFailedText = QString::fromUtf8(QT_TRANSLATE_NOOP("ExportButton", "导出失败！"));
 
 } // namespace qavo

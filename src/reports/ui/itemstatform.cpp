@@ -36,7 +36,7 @@ bool isItemNode(const QTreeWidgetItem* node)
 TfrmSta::TfrmSta(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("TfrmSta"));
-    setWindowTitle(QStringLiteral("房台酒菜查询"));
+    setWindowTitle(tr("房台酒菜查询"));
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("tvResource"));
@@ -57,9 +57,9 @@ TfrmSta::TfrmSta(QWidget* parent) : QWidget(parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("edtServName"));
     m_name->setReadOnly(true);
-    QPushButton* choose = newButton(QStringLiteral("btnChoose"), QStringLiteral("选择客户"), this);
-    QPushButton* run = newButton(QStringLiteral("btnStat"), QStringLiteral("统 计"), this);
-    QPushButton* exit = newButton(QStringLiteral("btnClose"), QStringLiteral("退 出"), this);
+    QPushButton* choose = newButton(QStringLiteral("btnChoose"), tr("选择客户"), this);
+    QPushButton* run = newButton(QStringLiteral("btnStat"), tr("统 计"), this);
+    QPushButton* exit = newButton(QStringLiteral("btnClose"), tr("退 出"), this);
     // An item counts only while the tree keeps the focus: these buttons must not take it.
     for (QPushButton* b : {choose, run, exit})
         b->setFocusPolicy(Qt::NoFocus);
@@ -69,26 +69,26 @@ TfrmSta::TfrmSta(QWidget* parent) : QWidget(parent)
     m_grid->setStretchCol(true);
     m_chart = new TStatChart(this);
     m_chart->setShareSwitch(true);
-    QPushButton* exportButton = newExportButton(this, m_grid, QStringLiteral("房台酒菜查询"), [this] {
+    QPushButton* exportButton = newExportButton(this, m_grid, tr("房台酒菜查询"), [this] {
         return QVector<ExportField>{
-            {QStringLiteral("选择查询日期："), m_from->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 到 ")
-                                                  + m_to->date().toString(QStringLiteral("yyyy-MM-dd"))},
-            {QStringLiteral("选择房台大类："), m_roomTypes->currentText()},
-            {QStringLiteral("房台编号："), m_rooms->currentText()},
-            {QStringLiteral("客户姓名："), m_name->text()}};
+            {tr("选择查询日期："), tr("%1 到 %2").arg(m_from->date().toString(QStringLiteral("yyyy-MM-dd")),
+                                                        m_to->date().toString(QStringLiteral("yyyy-MM-dd")))},
+            {tr("选择房台大类："), m_roomTypes->currentText()},
+            {tr("房台编号："), m_rooms->currentText()},
+            {tr("客户姓名："), m_name->text()}};
     });
     exportButton->setFocusPolicy(Qt::NoFocus);
 
     auto* filters = new QGridLayout;
-    filters->addWidget(new QLabel(QStringLiteral("选择查询日期："), this), 0, 0);
+    filters->addWidget(new QLabel(tr("选择查询日期："), this), 0, 0);
     filters->addWidget(m_from, 0, 1);
-    filters->addWidget(new QLabel(QStringLiteral("到"), this), 0, 2);
+    filters->addWidget(new QLabel(tr("到"), this), 0, 2);
     filters->addWidget(m_to, 0, 3);
-    filters->addWidget(new QLabel(QStringLiteral("选择房台大类："), this), 1, 0);
+    filters->addWidget(new QLabel(tr("选择房台大类："), this), 1, 0);
     filters->addWidget(m_roomTypes, 1, 1);
-    filters->addWidget(new QLabel(QStringLiteral("房台编号："), this), 1, 2);
+    filters->addWidget(new QLabel(tr("房台编号："), this), 1, 2);
     filters->addWidget(m_rooms, 1, 3);
-    filters->addWidget(new QLabel(QStringLiteral("客户姓名："), this), 2, 0);
+    filters->addWidget(new QLabel(tr("客户姓名："), this), 2, 0);
     filters->addWidget(m_name, 2, 1);
     filters->addWidget(choose, 2, 2);
     auto* buttons = new QHBoxLayout;

@@ -21,8 +21,9 @@ namespace qavo {
 
 namespace {
 
-const QStringList FieldCaptions{QStringLiteral("持卡折扣费："), QStringLiteral("房间费："), QStringLiteral("服务费："),
-                                QStringLiteral("全单折扣费："), QStringLiteral("总计：")};
+const char* const FieldCaptions[] = {QT_TRANSLATE_NOOP("qavo::TPeopleStatForm", "持卡折扣费："), QT_TRANSLATE_NOOP("qavo::TPeopleStatForm", "房间费："),
+                                     QT_TRANSLATE_NOOP("qavo::TPeopleStatForm", "服务费："), QT_TRANSLATE_NOOP("qavo::TPeopleStatForm", "全单折扣费："),
+                                     QT_TRANSLATE_NOOP("qavo::TPeopleStatForm", "总计：")};
 const QStringList FieldNames{QStringLiteral("edtCardFee"), QStringLiteral("edtRoomFee"), QStringLiteral("edtServiceFee"),
                              QStringLiteral("edtSpecialFee"), QStringLiteral("edtTotal")};
 
@@ -49,10 +50,10 @@ TPeopleStatForm::TPeopleStatForm(PeopleWindow window, const QString& title, cons
     m_selector = new TComboKeyBox(this);
     m_selector->setObjectName(QStringLiteral("cbChoice"));
     m_selector->setMinimumWidth(140);
-    QPushButton* run = newButton(QStringLiteral("btnRun"), QStringLiteral("统 计"), this);
-    top->addWidget(new QLabel(QStringLiteral("统计日期："), this));
+    QPushButton* run = newButton(QStringLiteral("btnRun"), tr("统 计"), this);
+    top->addWidget(new QLabel(tr("统计日期："), this));
     top->addWidget(m_from);
-    top->addWidget(new QLabel(QStringLiteral("到"), this));
+    top->addWidget(new QLabel(tr("到"), this));
     top->addWidget(m_to);
     top->addSpacing(16);
     top->addWidget(new QLabel(selectorCaption, this));
@@ -60,7 +61,7 @@ TPeopleStatForm::TPeopleStatForm(PeopleWindow window, const QString& title, cons
     top->addSpacing(16);
     top->addWidget(run);
     if (printable) {
-        m_print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打 印"), this);
+        m_print = newButton(QStringLiteral("btnPrint"), tr("打 印"), this);
         top->addWidget(m_print);
         connect(m_print, &QPushButton::clicked, this, &TPeopleStatForm::Print);
     }
@@ -74,7 +75,7 @@ TPeopleStatForm::TPeopleStatForm(PeopleWindow window, const QString& title, cons
         edit->setReadOnly(true);
         edit->setMaximumWidth(110);
         edit->setText(QStringLiteral("0"));
-        amounts->addWidget(new QLabel(FieldCaptions[i], this));
+        amounts->addWidget(new QLabel(tr(FieldCaptions[i]), this));
         amounts->addWidget(edit);
         m_fields << edit;
     }
@@ -191,15 +192,15 @@ void TPeopleStatForm::Print()
 QVector<ExportField> TPeopleStatForm::exportFields() const
 {
     QVector<ExportField> fields{
-        {QStringLiteral("统计日期："), dayText(m_from->date()) + QStringLiteral(" 到 ") + dayText(m_to->date())},
+        {tr("统计日期："), tr("%1 到 %2").arg(dayText(m_from->date()), dayText(m_to->date()))},
         {m_selectorCaption, m_selector->currentIndex() >= 0 ? m_selector->currentText() : QString()}};
     for (int i = 0; i < FieldCount; ++i)
-        fields.append({FieldCaptions[i], m_fields[i]->text()});
+        fields.append({tr(FieldCaptions[i]), m_fields[i]->text()});
     return fields;
 }
 
 TfrmEmpSta::TfrmEmpSta(QWidget* parent)
-    : TPeopleStatForm(PeopleWindow::Staff, QStringLiteral("员工报表"), QStringLiteral("选择营业员工："), false, false, parent)
+    : TPeopleStatForm(PeopleWindow::Staff, tr("员工报表"), tr("选择营业员工："), false, false, parent)
 {
     setObjectName(QStringLiteral("TfrmEmpSta"));
     fillManagers(m_selector);
@@ -207,7 +208,7 @@ TfrmEmpSta::TfrmEmpSta(QWidget* parent)
 }
 
 TfrmSySta::TfrmSySta(QWidget* parent)
-    : TPeopleStatForm(PeopleWindow::Cashier, QStringLiteral("收银明细查询"), QStringLiteral("选择收银员："), true, false, parent)
+    : TPeopleStatForm(PeopleWindow::Cashier, tr("收银明细查询"), tr("选择收银员："), true, false, parent)
 {
     setObjectName(QStringLiteral("TfrmSySta"));
     fillManagers(m_selector);
@@ -215,15 +216,15 @@ TfrmSySta::TfrmSySta(QWidget* parent)
 }
 
 TfrmCardSta::TfrmCardSta(QWidget* parent)
-    : TPeopleStatForm(PeopleWindow::PayMethod, QStringLiteral("付款明细记录"), QStringLiteral("付款方式："), true, true, parent)
+    : TPeopleStatForm(PeopleWindow::PayMethod, tr("付款明细记录"), tr("付款方式："), true, true, parent)
 {
     setObjectName(QStringLiteral("TfrmCardSta"));
     fillPayMethodsAll(m_selector);
-    m_selector->AddItem(QStringLiteral("全部"), AllMethodsKey);
+    m_selector->AddItem(tr("全部"), AllMethodsKey);
     m_selector->setItemIndex(m_selector->count() - 1);
     showCaptions();
     if (Chart())
-        Chart()->clearChart(QStringLiteral("各付款方式金额占比"));
+        Chart()->clearChart(tr("各付款方式金额占比"));
 }
 
 } // namespace qavo

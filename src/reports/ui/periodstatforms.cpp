@@ -41,13 +41,13 @@ TPeriodStatForm::TPeriodStatForm(const QString& objectName, const QString& title
     setObjectName(objectName);
     setWindowTitle(title);
     m_periodRow = new QHBoxLayout;
-    m_stat = newButton(QStringLiteral("btnStat"), QStringLiteral("统 计"), this);
+    m_stat = newButton(QStringLiteral("btnStat"), tr("统 计"), this);
     m_grid = new TSumGrid(this);
     m_grid->setObjectName(QStringLiteral("sgStat"));
     m_grid->setStretchCol(true);
     m_chart = new TStatChart(this);
-    const QStringList captions = {QStringLiteral("持卡折扣费："), QStringLiteral("房间费："), QStringLiteral("服务费："),
-                                  QStringLiteral("全单折扣费："), lastField};
+    const QStringList captions = {tr("持卡折扣费："), tr("房间费："), tr("服务费："),
+                                  tr("全单折扣费："), lastField};
     const QStringList names = {QStringLiteral("edtCard"), QStringLiteral("edtRoom"), QStringLiteral("edtService"),
                                QStringLiteral("edtSpecial"), QStringLiteral("edtTotal")};
     for (int i = 0; i < FieldCount; ++i) {
@@ -108,19 +108,19 @@ QVector<ExportField> TPeriodStatForm::exportFields() const
 
 // --- day ---------------------------------------------------------------------------------
 
-TfrmDaySta::TfrmDaySta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmDaySta"), QStringLiteral("每日营业明细"),
-                                                          QStringLiteral("总计："), parent)
+TfrmDaySta::TfrmDaySta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmDaySta"), tr("每日营业明细"),
+                                                          tr("总计："), parent)
 {
     const QDate today = QDate::currentDate();
     m_from = newDatePicker(this, today);
     m_from->setObjectName(QStringLiteral("dtpFrom"));
     m_to = newDatePicker(this, today);
     m_to->setObjectName(QStringLiteral("dtpTo"));
-    m_print = newButton(QStringLiteral("btnPrint"), QStringLiteral("打 印"), this);
+    m_print = newButton(QStringLiteral("btnPrint"), tr("打 印"), this);
     m_print->setVisible(false); // this window prints nothing
-    periodRow()->addWidget(new QLabel(QStringLiteral("统计日期："), this));
+    periodRow()->addWidget(new QLabel(tr("统计日期："), this));
     periodRow()->addWidget(m_from);
-    periodRow()->addWidget(new QLabel(QStringLiteral("到"), this));
+    periodRow()->addWidget(new QLabel(tr("到"), this));
     periodRow()->addWidget(m_to);
     periodRow()->addWidget(m_print);
     finishLayout();
@@ -143,18 +143,18 @@ void TfrmDaySta::RunFor(StatTrigger trigger)
 
 QVector<ExportField> TfrmDaySta::periodFields() const
 {
-    return {{QStringLiteral("统计日期："), dayText(m_from->date()) + QStringLiteral(" 到 ") + dayText(m_to->date())}};
+    return {{tr("统计日期："), tr("%1 到 %2").arg(dayText(m_from->date()), dayText(m_to->date()))}};
 }
 
 // --- month -------------------------------------------------------------------------------
 
-TfrmMonthSta::TfrmMonthSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmMonthSta"), QStringLiteral("每月营业明细"),
-                                                              QStringLiteral("总计："), parent)
+TfrmMonthSta::TfrmMonthSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmMonthSta"), tr("每月营业明细"),
+                                                              tr("总计："), parent)
 {
     m_months = new TComboKeyBox(this);
     m_months->setObjectName(QStringLiteral("cbMonth"));
     m_months->setMinimumWidth(100);
-    periodRow()->addWidget(new QLabel(QStringLiteral("统计月份："), this));
+    periodRow()->addWidget(new QLabel(tr("统计月份："), this));
     periodRow()->addWidget(m_months);
     finishLayout();
     for (const QString& m : TBillInfoObj().ListMonths().value())
@@ -185,13 +185,13 @@ void TfrmMonthSta::RunFor(StatTrigger trigger)
 
 QVector<ExportField> TfrmMonthSta::periodFields() const
 {
-    return {{QStringLiteral("统计月份："), m_months->currentText()}};
+    return {{tr("统计月份："), m_months->currentText()}};
 }
 
 // --- cost --------------------------------------------------------------------------------
 
-TfrmCbSta::TfrmCbSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmCbSta"), QStringLiteral("部门成本分析"),
-                                                        QStringLiteral("利润总计："), parent)
+TfrmCbSta::TfrmCbSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmCbSta"), tr("部门成本分析"),
+                                                        tr("利润总计："), parent)
 {
     const QDate today = QDate::currentDate();
     m_from = newDatePicker(this, today);
@@ -201,11 +201,11 @@ TfrmCbSta::TfrmCbSta(QWidget* parent) : TPeriodStatForm(QStringLiteral("TfrmCbSt
     m_categories = new TComboKeyBox(this);
     m_categories->setObjectName(QStringLiteral("cbGroup"));
     m_categories->setMinimumWidth(120);
-    periodRow()->addWidget(new QLabel(QStringLiteral("统计日期："), this));
+    periodRow()->addWidget(new QLabel(tr("统计日期："), this));
     periodRow()->addWidget(m_from);
-    periodRow()->addWidget(new QLabel(QStringLiteral("到"), this));
+    periodRow()->addWidget(new QLabel(tr("到"), this));
     periodRow()->addWidget(m_to);
-    periodRow()->addWidget(new QLabel(QStringLiteral("选择酒菜大类："), this));
+    periodRow()->addWidget(new QLabel(tr("选择酒菜大类："), this));
     periodRow()->addWidget(m_categories);
     finishLayout();
     fillResourceGroups(m_categories);
@@ -233,8 +233,8 @@ void TfrmCbSta::RunFor(StatTrigger trigger)
 
 QVector<ExportField> TfrmCbSta::periodFields() const
 {
-    return {{QStringLiteral("统计日期："), dayText(m_from->date()) + QStringLiteral(" 到 ") + dayText(m_to->date())},
-            {QStringLiteral("选择酒菜大类："), m_categories->currentText()}};
+    return {{tr("统计日期："), tr("%1 到 %2").arg(dayText(m_from->date()), dayText(m_to->date()))},
+            {tr("选择酒菜大类："), m_categories->currentText()}};
 }
 
 } // namespace qavo

@@ -36,7 +36,7 @@ TStatChart::TStatChart(QWidget* parent) : QWidget(parent)
     m_view->setObjectName(QStringLiteral("chartView"));
     m_view->setRenderHint(QPainter::Antialiasing);
     m_view->setMinimumWidth(260);
-    m_shareBox = new QCheckBox(QStringLiteral("按占比显示"), this);
+    m_shareBox = new QCheckBox(tr("按占比显示"), this);
     m_shareBox->setObjectName(QStringLiteral("chkShares"));
     m_shareBox->setFocusPolicy(Qt::NoFocus); // the windows' rules depend on where the focus is
     m_shareBox->setVisible(false);
@@ -223,7 +223,7 @@ void TStatChart::drawShares(QChart* chart)
             rest += parts[i].first;
     }
     if (rest > 0)
-        pie->append(QStringLiteral("其他"), rest);
+        pie->append(tr("其他"), rest);
     for (QPieSlice* slice : pie->slices())
         slice->setLabel(QStringLiteral("%1 %2%").arg(slice->label()).arg(slice->percentage() * 100, 0, 'f', 1));
     chart->addSeries(pie);
