@@ -42,8 +42,11 @@ OpenBill lockOpenBill(qint64 destineId)
 template <class Body>
 OrderWrite lineChange(Body&& body)
 {
-    return inTransaction(OrderWrite::Failed, [](OrderWrite w) { return w == OrderWrite::Done; }, std::forward<Body>(body),
-                         Notice::Quiet);
+    const OrderWrite w = inTransaction(OrderWrite::Failed, [](OrderWrite w) { return w == OrderWrite::Done; },
+                                       std::forward<Body>(body), Notice::Quiet);
+    if (w == OrderWrite::Done)
+        announceChange(BillLinesChannel);
+    return w;
 }
 
 QString cut(const QString& text, const char* column)
@@ -52,6 +55,47 @@ QString cut(const QString& text, const char* column)
 }
 
 } // namespace
+
+const QString BillLinesChannel = QStringLiteral("qavo_bill_lines");
+
+OrderLineCheck checkOrderLine(bool itemChosen, bool methodChosen, const QString& quantityText, double handAmount, double* quantity)
+{
+    if (!itemChosen)
+        return OrderLineCheck::NoItem;
+    if (!methodChosen)
+        return OrderLineCheck::NoMethod;
+    bool numeric = false;
+    const double q = quantityText.trimmed().toDouble(&numeric);
+    if (!numeric)
+        return OrderLineCheck::NoQuantity;
+    // No table orders ten thousand of anything: a larger figure is a slip of the keyboard.
+    if (!(qAbs(q) <= MaxOrderQuantity))
+        return OrderLineCheck::QuantityTooLarge;
+    if (!(qAbs(handAmount) <= MaxHandAmount))
+        return OrderLineCheck::HandAmountTooLarge;
+    if (quantity)
+        *quantity = q;
+    return OrderLineCheck::Ok;
+}
+
+QString orderLineCheckText(OrderLineCheck check)
+{
+    switch (check) {
+    case OrderLineCheck::Ok:
+        return {};
+    case OrderLineCheck::NoItem:
+        return OrderText::NoItem;
+    case OrderLineCheck::NoMethod:
+        return OrderText::NoMethod;
+    case OrderLineCheck::NoQuantity:
+        return OrderText::NoQuantity;
+    case OrderLineCheck::QuantityTooLarge:
+        return OrderText::QuantityTooLarge;
+    case OrderLineCheck::HandAmountTooLarge:
+        return OrderText::HandAmountTooLarge;
+    }
+    return {};
+}
 
 OrderItem TOrderInfoObj::Item(qint64 resourceId)
 {
@@ -87,7 +131,7 @@ GridListing TOrderInfoObj::QuickKeyItems(const QString& typed)
                              {pattern + QLatin1Char('%')}, {QStringLiteral("RESOURCE_ID")});
 }
 
-OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line)
+OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line, qint64* newRowId)
 {
     return lineChange([&] {
         const OpenBill open = lockOpenBill(destineId);
@@ -103,6 +147,12 @@ OrderWrite TOrderInfoObj::AddOrderLine(qint64 destineId, TBill line)
         // The kitchen's ticket goes in with the line: both are saved or neither.
         if (!bills.AddBillLine(line) || !TKitchenOutboxObj().QueueLine(line))
             return OrderWrite::Failed;
+        if (newRowId) {
+            // The reservation is locked: the bill's last line is the one just added.
+            if (!m_query.OpenQuery(QStringLiteral("SELECT MAX(ROW_ID) FROM BILL WHERE BILL_ID = ?"), {line.BILL_ID}))
+                return OrderWrite::Failed;
+            *newRowId = m_query.result().scalar().toLongLong();
+        }
         return OrderWrite::Done;
     });
 }

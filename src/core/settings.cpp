@@ -151,6 +151,10 @@ QList<SettingDef> makeDefs()
                QStringLiteral("小票宽度: 576 点 (80 mm) 或 384 点 (58 mm)")),
         text(SettingKey::BackupFolder, QString(), QStringLiteral("每日自动备份的文件夹 (空: 默认)")),
         number(SettingKey::BackupKeep, 14, 1, 3650, QStringLiteral("自动备份保留的份数")),
+        text(SettingKey::ServeListen, QStringLiteral("127.0.0.1:8780"),
+             QStringLiteral("手机点单服务的监听地址:端口 (0.0.0.0:8780: 餐厅网络上的所有手机)")),
+        text(SettingKey::ServeTlsCert, QString(), QStringLiteral("手机点单服务的 TLS 证书文件 (PEM; 空: 不加密)")),
+        text(SettingKey::ServeTlsKey, QString(), QStringLiteral("手机点单服务的 TLS 私钥文件 (PEM)")),
     };
 }
 

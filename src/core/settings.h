@@ -33,6 +33,9 @@ inline const QString PrintEscPosTarget = QStringLiteral("printing/escposTarget")
 inline const QString PrintEscPosDots = QStringLiteral("printing/escposDots");
 inline const QString BackupFolder = QStringLiteral("backup/folder");
 inline const QString BackupKeep = QStringLiteral("backup/keep");
+inline const QString ServeListen = QStringLiteral("serve/listen");
+inline const QString ServeTlsCert = QStringLiteral("serve/tlsCert");
+inline const QString ServeTlsKey = QStringLiteral("serve/tlsKey");
 } // namespace SettingKey
 
 struct SettingDef {

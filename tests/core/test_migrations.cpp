@@ -207,17 +207,18 @@ private slots:
             QVERIFY(!m.description.isEmpty());
             QCOMPARE(m.sqlite.isEmpty(), m.postgres.isEmpty());
         }
-        QCOMPARE(programSchemaVersion(), 4);
-        QCOMPARE(stepsBetween(0, 4).size(), size_t(4));
-        QCOMPARE(stepsBetween(1, 4).size(), size_t(3));
-        QCOMPARE(stepsBetween(1, 4).front()->version, 2);
-        QCOMPARE(stepsBetween(2, 4).front()->version, 3);
-        QCOMPARE(stepsBetween(3, 4).front()->version, 4);
-        QVERIFY(stepsBetween(4, 4).empty());
-        QCOMPARE(UpgradeText::newerDatabase(5, 4), QStringLiteral("数据库版本(5)比程序新(4)，请升级程序。"));
+        QCOMPARE(programSchemaVersion(), 5);
+        QCOMPARE(stepsBetween(0, 5).size(), size_t(5));
+        QCOMPARE(stepsBetween(1, 5).size(), size_t(4));
+        QCOMPARE(stepsBetween(1, 5).front()->version, 2);
+        QCOMPARE(stepsBetween(2, 5).front()->version, 3);
+        QCOMPARE(stepsBetween(3, 5).front()->version, 4);
+        QCOMPARE(stepsBetween(4, 5).front()->version, 5);
+        QVERIFY(stepsBetween(5, 5).empty());
+        QCOMPARE(UpgradeText::newerDatabase(6, 5), QStringLiteral("数据库版本(6)比程序新(5)，请升级程序。"));
         // Only a step adding tables the first schema lacks runs on a new database as well.
-        QCOMPARE(newDatabaseStatements(Dialect::Sqlite), migrations()[3].sqlite);
-        QCOMPARE(newDatabaseStatements(Dialect::Postgres), migrations()[3].postgres);
+        QCOMPARE(newDatabaseStatements(Dialect::Sqlite), migrations()[3].sqlite + migrations()[4].sqlite);
+        QCOMPARE(newDatabaseStatements(Dialect::Postgres), migrations()[3].postgres + migrations()[4].postgres);
     }
 
     // Upgrading gives the schema of a new database, keeps every row, and writes the backup first.
@@ -404,7 +405,7 @@ private slots:
         QVERIFY2(upgrade.out.contains(stepsText()), qPrintable(upgrade.out));
         QVERIFY(upgradeBackups(loc).isEmpty());
         const Run info = qavoctl(loc, {QStringLiteral("info")});
-        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 4\n")), qPrintable(info.out + info.err));
+        QVERIFY2(info.out.contains(QStringLiteral("表结构版本: 5\n")), qPrintable(info.out + info.err));
         const Run twice = qavoctl(loc, {QStringLiteral("upgrade")});
         QVERIFY2(twice.code == 0 && twice.out.contains(QStringLiteral("无需升级")), qPrintable(twice.out + twice.err));
         QVERIFY(upgradeBackups(loc).isEmpty());

@@ -7,6 +7,7 @@
 #include "billing/billactions.h"
 #include "billing/billinfo.h"
 #include "billing/captions.h"
+#include "core/changenotice.h"
 #include "core/codes.h"
 #include "core/ui/dialogregistry.h"
 #include "core/ui/fieldwidth.h"
@@ -60,21 +61,18 @@ QLabel* caption(const QString& text, QWidget* parent)
     return l;
 }
 
-constexpr double MaxQuantity = 9999;
-constexpr double MaxAmount = 9999999.99;
-
 } // namespace
 
-const QString TfrmConsume::NoItemText = QStringLiteral("请选择消费项目!");
+const QString TfrmConsume::NoItemText = OrderText::NoItem;
 const QString TfrmConsume::NoMenuText = QStringLiteral("请到库存管理进行资源录入!");
-const QString TfrmConsume::NoMethodText = QStringLiteral("请到营业设置设置点单类别！");
-const QString TfrmConsume::NoQuantityText = QStringLiteral("请输入数量！");
+const QString TfrmConsume::NoMethodText = OrderText::NoMethod;
+const QString TfrmConsume::NoQuantityText = OrderText::NoQuantity;
 const QString TfrmConsume::SavedText = QStringLiteral("保存成功！");
-const QString TfrmConsume::SaveFailedText = QStringLiteral("保存失败！");
-const QString TfrmConsume::BillClosedText = QStringLiteral("帐单已撤消或不存在，不能点单！");
+const QString TfrmConsume::SaveFailedText = OrderText::SaveFailed;
+const QString TfrmConsume::BillClosedText = OrderText::BillClosed;
 const QString TfrmConsume::NoLineMarkedText = QStringLiteral("请选择要删除的消费项目！");
 const QString TfrmConsume::DeletedText = QStringLiteral("删除成功！");
-const QString TfrmConsume::DeleteFailedText = QStringLiteral("删除失败！");
+const QString TfrmConsume::DeleteFailedText = OrderText::DeleteFailed;
 
 TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
 {
@@ -90,6 +88,12 @@ TfrmConsume::TfrmConsume(QWidget* parent) : QDialog(parent)
     fillManagers(m_writer);
     fillManagers(m_waiter);
     m_quickKey->setFocus();
+    // Lines ordered for this table at another workstation or from a phone show up here too.
+    auto* lines = new ChangeListener(BillLinesChannel, nullptr, this);
+    connect(lines, &ChangeListener::changed, this, [this] {
+        if (m_destineId != 0)
+            reloadBill();
+    });
 }
 
 void TfrmConsume::buildControls()
@@ -337,28 +341,16 @@ void TfrmConsume::Save()
         MessageBox::information(this, Tip, NoItemText);
         return;
     }
-    if (m_method->ItemIndex() < 0) {
-        MessageBox::information(this, Tip, NoMethodText);
-        return;
-    }
-    // The raw text: the numeric edit would read an empty field as "0".
-    bool numeric = false;
-    const double quantity = m_quantity->text().trimmed().toDouble(&numeric);
-    if (!numeric) {
-        MessageBox::information(this, Tip, NoQuantityText);
-        m_quantity->setFocus();
-        return;
-    }
-    // No table orders ten thousand of anything: a larger figure is a slip of the keyboard.
-    if (!(qAbs(quantity) <= MaxQuantity)) {
-        MessageBox::information(this, Tip, QStringLiteral("数量不能超过9999！"));
-        m_quantity->setFocus();
-        return;
-    }
     const double handAmount = m_handAmount->text().isEmpty() ? 0 : m_handAmount->FloatValue();
-    if (!(qAbs(handAmount) <= MaxAmount)) {
-        MessageBox::information(this, Tip, QStringLiteral("手写金额不能超过9999999.99！"));
-        m_handAmount->setFocus();
+    // The raw quantity text: the numeric edit would read an empty field as "0".
+    double quantity = 0;
+    const OrderLineCheck check = checkOrderLine(true, m_method->ItemIndex() >= 0, m_quantity->text(), handAmount, &quantity);
+    if (check != OrderLineCheck::Ok) {
+        MessageBox::information(this, Tip, orderLineCheckText(check));
+        if (check == OrderLineCheck::NoQuantity || check == OrderLineCheck::QuantityTooLarge)
+            m_quantity->setFocus();
+        else if (check == OrderLineCheck::HandAmountTooLarge)
+            m_handAmount->setFocus();
         return;
     }
     const OrderItem item = m_items.Item(m_itemId);
