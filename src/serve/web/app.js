@@ -37,6 +37,13 @@ async function runPoll() {
   } catch (e) {
     if (task !== pollTask) return;
     if (e.status === 401) return sessionEnded(e.message);
+    // The reservation went at the desk (cancelled): back to the tables with the reason.
+    if (e.status === 404 && state.view !== 'tables') {
+      state.table = null;
+      go('tables');
+      toast(e.message, 'error');
+      return;
+    }
     // A lost network would otherwise repeat its message every tick.
     if (e.message !== lastPollError) toast(e.message, 'error');
     lastPollError = e.message;
@@ -191,7 +198,7 @@ async function loadBill() {
   const bill = await api.bill(state.table.destineId);
   if (state.table.destineId !== table.destineId) return;
   state.bill = bill;
-  if (bill && bill.state) state.table.state = bill.state === 'JF0' ? 'JF0' : 'JF1';
+  if (bill && bill.state) state.table.state = bill.state;
   renderCurrentBill();
 }
 

@@ -15,20 +15,23 @@ export function goodsTotal(bill) {
 let shown = '';
 
 export function renderBill(table, bill, onDelete) {
+  // JF0 booked: 开台 first; JF1 open: order; JF4 settled at the desk meanwhile: look only.
+  const booked = table.state === 'JF0';
   const open = table.state === 'JF1';
   $('bill-title').textContent = table.room || '';
   const billId = bill && bill.billId ? texts.billNo(bill.billId) : '';
   $('bill-sub').textContent = [table.customer, billId].filter(Boolean).join(' · ');
   $('bill-hint').hidden = open;
-  $('bill-open').hidden = open;
+  $('bill-hint').textContent = booked ? texts.openHint : texts.settled;
+  $('bill-open').hidden = !booked;
   $('bill-add').hidden = !open;
-  const lines = open && bill && Array.isArray(bill.lines) ? bill.lines : [];
-  $('bill-empty').hidden = !open || lines.length > 0;
+  const lines = !booked && bill && Array.isArray(bill.lines) ? bill.lines : [];
+  $('bill-empty').hidden = booked || lines.length > 0;
   $('bill-empty').textContent = bill ? texts.noLines : texts.loading;
   $('bill-count').textContent = lines.length ? texts.lineCount(lines.length) : '';
-  $('bill-total').textContent = texts.money(num(open ? goodsTotal(bill) : 0));
+  $('bill-total').textContent = texts.money(num(booked ? 0 : goodsTotal(bill)));
 
-  const key = JSON.stringify([table.destineId, lines]);
+  const key = JSON.stringify([table.destineId, table.state, lines]);
   if (key === shown) return;
   shown = key;
   $('bill-lines').replaceChildren(
@@ -46,7 +49,7 @@ export function renderBill(table, bill, onDelete) {
         { 'data-line': String(line.lineId) },
         el('div', { class: 'what' }, el('div', { class: 'name', text: name }), el('div', { class: 'detail', text: detail })),
         el('span', { class: 'amount', text: texts.money(num(Number(line.price || 0) * Number(line.quantity || 0))) }),
-        el('button', {
+        open && el('button', {
           type: 'button',
           class: 'del',
           text: texts.deleteLine,

@@ -22,6 +22,7 @@ export const texts = {
   opening: '正在开台…',
   openHint: '本台尚未开台，开台后才能点菜',
   opened: '已开台',
+  settled: '本台已结帐，不能再点菜',
   billNo: (id) => `帐单号 ${id}`,
   noLines: '还没有点菜',
   goodsTotal: '消费合计',
