@@ -15,6 +15,7 @@ QAVO_PACKAGES=(
   libxlsxwriter-dev libminizip-dev libfreexl-dev
   libsqlite3-dev libpq-dev
   qt6-serialport-dev
+  libmicrohttpd-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
   chromium

@@ -40,4 +40,11 @@ inline const QString UseState = QStringLiteral("使用状态");
 inline const QString PayState = QStringLiteral("消费状态");
 } // namespace DestineColumn
 
+// The room board's tile colours of a held and an occupied room (a free one takes the palette's);
+// the phones colour their tables with the same.
+namespace BoardColour {
+inline const QString Held = QStringLiteral("#A6CAF0");     // 预占
+inline const QString Occupied = QStringLiteral("#FF0000"); // 占用
+} // namespace BoardColour
+
 } // namespace qavo

@@ -2,6 +2,8 @@
 // The tableside-ordering API as a plain function of a request: routing, sessions, permissions and
 // input checks, then the ordering window's data objects and bill actions. The HTTP server only
 // converts; tests and the fuzzer call this directly.
+#include "reservations/captions.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -43,11 +45,12 @@ inline const QString DatabaseFailed = QStringLiteral("数据库操作失败，�
 inline const QString NoWaiter = QStringLiteral("请选择服务员！");
 } // namespace ServeText
 
-// The board's tile colour of each use state, as the room board paints its tiles.
+// The board's tile colour of each use state, as the room board paints its tiles (free tiles take
+// the desktop's palette there: white on the phones).
 namespace TileColour {
 inline const QString Free = QStringLiteral("#FFFFFF");
-inline const QString Held = QStringLiteral("#A6CAF0");
-inline const QString Occupied = QStringLiteral("#FF0000");
+inline const QString& Held = BoardColour::Held;
+inline const QString& Occupied = BoardColour::Occupied;
 } // namespace TileColour
 
 class ServeApi {

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <exception>
+#include <vector>
 
 namespace qavo {
 
@@ -196,7 +197,6 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
     m_api = ServeApi(ServeApi::Options{tls});
 
     sockaddr_storage addr{};
-    socklen_t addrLength = 0;
     const bool v6 = config.address.protocol() == QAbstractSocket::IPv6Protocol;
     if (v6) {
         auto* a6 = reinterpret_cast<sockaddr_in6*>(&addr);
@@ -204,15 +204,12 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
         a6->sin6_port = htons(config.port);
         const Q_IPV6ADDR bytes = config.address.toIPv6Address();
         std::memcpy(&a6->sin6_addr, bytes.c, 16);
-        addrLength = sizeof(sockaddr_in6);
     } else {
         auto* a4 = reinterpret_cast<sockaddr_in*>(&addr);
         a4->sin_family = AF_INET;
         a4->sin_port = htons(config.port);
         a4->sin_addr.s_addr = htonl(config.address.toIPv4Address());
-        addrLength = sizeof(sockaddr_in);
     }
-    (void)addrLength;
 
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_ERROR_LOG;
     if (v6)
@@ -220,20 +217,23 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
     if (tls)
         flags |= MHD_USE_TLS;
     const unsigned threads = unsigned(qBound(1, config.threads, 64));
-    MHD_OptionItem tlsOptions[] = {
-        {MHD_OPTION_HTTPS_MEM_CERT, 0, tls ? m_cert.data() : nullptr},
-        {MHD_OPTION_HTTPS_MEM_KEY, 0, tls ? m_key.data() : nullptr},
-        {MHD_OPTION_END, 0, nullptr},
-    };
+    // A pool of one is no pool to libmicrohttpd: then its one polling thread serves.
+    std::vector<MHD_OptionItem> extra;
+    if (threads > 1)
+        extra.push_back({MHD_OPTION_THREAD_POOL_SIZE, intptr_t(threads), nullptr});
+    if (tls) {
+        extra.push_back({MHD_OPTION_HTTPS_MEM_CERT, 0, m_cert.data()});
+        extra.push_back({MHD_OPTION_HTTPS_MEM_KEY, 0, m_key.data()});
+    }
+    extra.push_back({MHD_OPTION_END, 0, nullptr});
     m_daemon = MHD_start_daemon(flags, config.port, nullptr, nullptr, &ServeGlue::access, this,
                                 MHD_OPTION_SOCK_ADDR, reinterpret_cast<sockaddr*>(&addr),
-                                MHD_OPTION_THREAD_POOL_SIZE, threads,
                                 MHD_OPTION_CONNECTION_LIMIT, ConnectionLimit,
                                 MHD_OPTION_PER_IP_CONNECTION_LIMIT, PerAddressLimit,
                                 MHD_OPTION_CONNECTION_TIMEOUT, TimeoutSeconds,
                                 MHD_OPTION_CONNECTION_MEMORY_LIMIT, size_t(256 * 1024),
                                 MHD_OPTION_NOTIFY_COMPLETED, &completed, nullptr,
-                                MHD_OPTION_ARRAY, tls ? tlsOptions : tlsOptions + 2,
+                                MHD_OPTION_ARRAY, extra.data(),
                                 MHD_OPTION_END);
     if (!m_daemon) {
         *error = QStringLiteral("无法在 %1 上启动服务（端口已被占用或地址不属于本机？）")

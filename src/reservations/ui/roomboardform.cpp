@@ -23,8 +23,8 @@ namespace qavo {
 namespace {
 
 const QString AllTypes = QStringLiteral("全部");
-const QColor SkyBlue(166, 202, 240);
-const QColor Red(255, 0, 0);
+const QColor SkyBlue(BoardColour::Held);
+const QColor Red(BoardColour::Occupied);
 
 QLabel* caption(const QString& text, QWidget* parent)
 {
