@@ -145,6 +145,11 @@ async function shot(page, name) {
 
 const visible = (page, selector, timeout = 5000) => page.waitForSelector(selector, { visible: true, timeout });
 
+// The message that follows an action: the one before it is put away first.
+async function clearToast(page) {
+  await page.$eval('#toast', (n) => { n.hidden = true; });
+}
+
 async function toastText(page) {
   await visible(page, '#toast');
   return page.$eval('#toast', (n) => ({ text: n.textContent, kind: n.className }));
@@ -182,6 +187,7 @@ async function scenario(backend, location, browser) {
     await shot(page, `${backend}-1-login`);
     await page.type('#login-name', 'lina');
     await page.type('#login-password', 'wrong');
+    await clearToast(page);
     await page.tap('#login-submit');
     const refused = await toastText(page);
     check(refused.kind === 'error' && refused.text.length > 0, `[${backend}] a wrong password shows the refusal: ${refused.text}`);
@@ -227,6 +233,7 @@ async function scenario(backend, location, browser) {
       await page.tap(`#items button[data-item="${dish.id}"]`);
       if (n === 1) await page.tap('#qty-more');
       if (n === 0) await layoutChecks(page, `[${backend}] picker`);
+      await clearToast(page);
       await page.tap('#add-line');
       const added = await toastText(page);
       check(added.kind !== 'error' && added.text.includes(dish.name), `[${backend}] added ${dish.name}: ${added.text}`);
@@ -240,6 +247,7 @@ async function scenario(backend, location, browser) {
       await page.tap(`#items button[data-item="${dishes[0].id}"]`);
     });
     await page.$eval('#qty', (q) => { q.value = '10000'; });
+    await clearToast(page);
     await page.tap('#add-line');
     const direct = await desk.call('POST', `/api/tables/${booked.id}/lines`, { itemId: dishes[0].id, quantity: 10000, method: menu.methods[0].id, waiterId: 0, handName: '', handAmount: 0 });
     const tooMany = await toastText(page);
