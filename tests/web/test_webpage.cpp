@@ -63,8 +63,11 @@ private slots:
             if (name.endsWith(QLatin1String(".js")))
                 wanted += captures(resource(name), QStringLiteral("(?:from\\s+|import\\s*\\(\\s*)'\\./([^']+)'"));
         QVERIFY(wanted.size() > 3);
-        for (const QString& name : wanted)
+        for (const QString& name : wanted) {
+            if (name.contains(QLatin1Char(':'))) // data: and other inline addresses
+                continue;
             QVERIFY2(QFile::exists(webPageRoot() + name), qPrintable(name + QStringLiteral(" is loaded but not compiled in")));
+        }
     }
 
     void everyTextComesFromTheTexts()
@@ -83,7 +86,7 @@ private slots:
             const QRegularExpressionMatch m = chinese.match(code);
             QVERIFY2(!m.hasMatch(), qPrintable(QStringLiteral("%1 holds a text of its own: %2").arg(name, code.mid(qMax(0, m.capturedStart() - 20), 40))));
             if (name.endsWith(QLatin1String(".js")))
-                used += captures(code, QStringLiteral("texts\\.(\\w+)"));
+                used += captures(code, QStringLiteral("(?<![\\w/.])texts\\.(\\w+)"));
         }
         for (const QString& key : used)
             QVERIFY2(keys.contains(key), qPrintable(key + QStringLiteral(" is used but not in texts.js")));
