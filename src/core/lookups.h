@@ -30,6 +30,9 @@ class TFunction {
 public:
     explicit TFunction(DbConnection* connection = nullptr);
 
+    // Whether the last look-up went through: a failed one gives an empty list like an empty table.
+    bool lastOk() const { return m_ok; }
+
     static KeyItems FillSex(); // "男" / "0", "女" / "1"
     KeyItems FillCard();
     // Free valid rooms by room type and name; empty when no room is free.

@@ -12,9 +12,11 @@
 #include "billing/consumeinfo.h"
 #include "core/codes.h"
 #include "core/dayparts.h"
+#include "core/log.h"
 #include "core/loginobj.h"
 #include "core/lookups.h"
 #include "core/pfunctioninfoobj.h"
+#include "core/writes.h"
 #include "reservations/captions.h"
 #include "reservations/destineinfoobj.h"
 
@@ -147,8 +149,9 @@ private:
     // The session of the cookie, or the refusal.
     std::optional<HttpResponse> authenticate(Session* s, bool writes);
     std::optional<QJsonObject> bodyObject() const;
-    QJsonArray lines(qint64 destineId, bool* ok, qint64 onlyRow = 0);
-    QString staffName(qint64 staffId, bool* ok);
+    QJsonArray lines(qint64 destineId, bool* ok);
+    // Nothing when the look-up failed; empty for no such staff member.
+    std::optional<QString> staffName(qint64 staffId);
 
     const HttpRequest& rq;
     const ServeApi::Options& opts;
@@ -195,6 +198,7 @@ std::optional<HttpResponse> Call::authenticate(Session* s, bool writes)
     case TPFunctionInfoObj::Access::Granted:
         return std::nullopt;
     case TPFunctionInfoObj::Access::Denied:
+        Log::write(Log::Kind::Permission, QStringLiteral("无权限: %1 (手机)").arg(functionName(Function::Ordering)), QString::number(s->staffId));
         return ServeApi::error(403, TPFunctionInfoObj::NoPermissionText);
     case TPFunctionInfoObj::Access::Failed:
         break;
@@ -272,9 +276,10 @@ HttpResponse Call::run()
         if (!found.value())
             return ServeApi::error(401, ServeText::NotLoggedIn);
         if (route == Route::Session) {
-            bool ok = true;
-            const QString name = staffName(found.value()->staffId, &ok);
-            return json(200, QJsonObject{{QStringLiteral("name"), name},
+            const std::optional<QString> name = staffName(found.value()->staffId);
+            if (!name)
+                return failed();
+            return json(200, QJsonObject{{QStringLiteral("name"), *name},
                                          {QStringLiteral("staffId"), found.value()->staffId},
                                          {QStringLiteral("csrf"), found.value()->csrf}});
         }
@@ -316,16 +321,20 @@ HttpResponse Call::login()
     const Result<bool> locked = sessions.IsLocked(loginName, at);
     if (!locked)
         return failed();
-    if (*locked)
+    if (*locked) {
+        Log::write(Log::Kind::Login, QStringLiteral("手机登录被暂停: 失败次数过多 (%1)").arg(rq.peer), loginName.trimmed());
         return ServeApi::error(429, ServeText::Throttled);
+    }
     const LoginResult r = TLoginObj().CheckLogin(loginName, password);
     if (r.outcome == LoginResult::QueryFailed)
         return ServeApi::error(500, r.message());
     if (!r.ok()) {
+        Log::write(Log::Kind::Login, QStringLiteral("手机登录失败: %1 (%2)").arg(r.message(), rq.peer), loginName.trimmed());
         if (!sessions.RecordFailure(loginName, at))
             return failed();
         return ServeApi::error(401, r.message());
     }
+    Log::write(Log::Kind::Login, QStringLiteral("手机登录成功 (%1)").arg(rq.peer), QStringLiteral("%1(%2)").arg(r.OperatorName, r.OperatorId));
     const qint64 staffId = r.OperatorId.toLongLong();
     const Result<NewWebSession> created = sessions.Create(staffId, loginName, at);
     if (!created)
@@ -353,11 +362,12 @@ HttpResponse Call::logout(const Session& s)
     return resp;
 }
 
-QString Call::staffName(qint64 staffId, bool* ok)
+std::optional<QString> Call::staffName(qint64 staffId)
 {
     TFunction f;
     const KeyItems staff = f.FillManager();
-    *ok = true;
+    if (!f.lastOk())
+        return std::nullopt;
     for (const KeyItem& k : staff)
         if (k.key.toLongLong() == staffId)
             return k.text;
@@ -366,11 +376,15 @@ QString Call::staffName(qint64 staffId, bool* ok)
 
 HttpResponse Call::meta(const Session& s)
 {
-    bool ok = true;
-    const QString name = staffName(s.staffId, &ok);
+    const std::optional<QString> name = staffName(s.staffId);
     TFunction f;
+    const KeyItems methods = f.FillDoMethod();
+    const bool methodsOk = f.lastOk();
+    const KeyItems waiters = f.FillManager();
+    if (!name || !methodsOk || !f.lastOk())
+        return failed();
     return json(200, QJsonObject{
-                         {QStringLiteral("name"), name},
+                         {QStringLiteral("name"), *name},
                          {QStringLiteral("staffId"), s.staffId},
                          {QStringLiteral("csrf"), s.csrf},
                          {QStringLiteral("date"), at.date().toString(QStringLiteral("yyyy-MM-dd"))},
@@ -378,8 +392,8 @@ HttpResponse Call::meta(const Session& s)
                          {QStringLiteral("tiles"), QJsonObject{{QStringLiteral("空闲"), TileColour::Free},
                                                                {QStringLiteral("预占"), TileColour::Held},
                                                                {QStringLiteral("占用"), TileColour::Occupied}}},
-                         {QStringLiteral("methods"), keyItems(f.FillDoMethod())},
-                         {QStringLiteral("waiters"), keyItems(f.FillManager())},
+                         {QStringLiteral("methods"), keyItems(methods)},
+                         {QStringLiteral("waiters"), keyItems(waiters)},
                      });
 }
 
@@ -451,6 +465,13 @@ HttpResponse Call::menu()
 {
     TFunction f;
     const QVector<ResourceNode> tree = f.FillResourceTree();
+    if (!f.lastOk())
+        return failed();
+    const KeyItems methods = f.FillDoMethod();
+    const bool methodsOk = f.lastOk();
+    const KeyItems waiters = f.FillManager();
+    if (!methodsOk || !f.lastOk())
+        return failed();
     TResourceInfoObj items;
     const SqlResult all = items.List();
     // The tree holds the valid groups, sub-groups and items; unit, price and quick key come from
@@ -478,19 +499,17 @@ HttpResponse Call::menu()
         groups.append(QJsonObject{{QStringLiteral("id"), g.id}, {QStringLiteral("name"), g.text}, {QStringLiteral("subGroups"), subs}});
     }
     return json(200, QJsonObject{{QStringLiteral("groups"), groups},
-                                 {QStringLiteral("methods"), keyItems(f.FillDoMethod())},
-                                 {QStringLiteral("waiters"), keyItems(f.FillManager())}});
+                                 {QStringLiteral("methods"), keyItems(methods)},
+                                 {QStringLiteral("waiters"), keyItems(waiters)}});
 }
 
 HttpResponse Call::openTable(qint64 destineId, const Session& s)
 {
     const BillActionResult r = OpenBillForOrdering(destineId, s.staffId);
-    if (r.openOrdering || r.proceed) {
-        const Result<qint64> bill = TConsumeInfoObj().GetDestineBill(destineId);
-        if (!bill)
-            return failed();
+    if (r.openOrdering) {
+        // The action's own figures: a read after its commit could fail and call a done open failed.
         return json(r.changed ? 201 : 200, QJsonObject{{QStringLiteral("destineId"), destineId},
-                                                       {QStringLiteral("billId"), *bill},
+                                                       {QStringLiteral("billId"), r.billId},
                                                        {QStringLiteral("state"), PayState::Open}});
     }
     switch (r.message) {
@@ -508,7 +527,7 @@ HttpResponse Call::openTable(qint64 destineId, const Session& s)
     }
 }
 
-QJsonArray Call::lines(qint64 destineId, bool* ok, qint64 onlyRow)
+QJsonArray Call::lines(qint64 destineId, bool* ok)
 {
     using namespace BillColumn;
     const GridListing l = TBillInfoObj().ListDestineLines(destineId);
@@ -517,8 +536,6 @@ QJsonArray Call::lines(qint64 destineId, bool* ok, qint64 onlyRow)
     const SqlResult& d = l.data;
     for (int i = 0; i < d.RecordCount(); ++i) {
         const qint64 row = d.integer(i, Row);
-        if (onlyRow && row != onlyRow)
-            continue;
         out.append(QJsonObject{{QStringLiteral("lineId"), row},
                                {QStringLiteral("itemId"), d.integer(i, Item)},
                                {QStringLiteral("name"), d.text(i, ItemName)},
@@ -587,6 +604,8 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
 
     TFunction f;
     const KeyItems methods = f.FillDoMethod();
+    if (!f.lastOk())
+        return failed();
     QString methodName;
     bool methodFound = false;
     for (const KeyItem& k : methods)
@@ -602,6 +621,9 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
     const OrderItem item = orders.Item(*itemId);
     if (item.id == 0)
         return ServeApi::error(422, OrderText::NoItem);
+    const std::optional<QString> writer = staffName(s.staffId);
+    if (!writer)
+        return failed();
 
     TBill b;
     b.RESOURCE_ID = item.id;
@@ -611,11 +633,12 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
     b.FEE_CHARGE = 0; // new lines carry no rate
     b.SERV_CHARGE = handAmount;
     // The phone's user wrote the order.
-    bool ok = true;
     b.EARN_MANAGER = s.staffId;
-    b.EARN_MANAGER_NAME = staffName(s.staffId, &ok);
+    b.EARN_MANAGER_NAME = *writer;
     if (*waiterId != 0) {
         const KeyItems staff = f.FillManager();
+        if (!f.lastOk())
+            return failed();
         bool found = false;
         for (const KeyItem& k : staff)
             if (k.key.toLongLong() == *waiterId) {
@@ -644,10 +667,19 @@ HttpResponse Call::addLine(qint64 destineId, const Session& s)
     case OrderWrite::Failed:
         return ServeApi::error(500, OrderText::SaveFailed);
     }
-    const QJsonArray added = lines(destineId, &ok, rowId);
-    if (!ok || added.isEmpty())
-        return json(201, QJsonObject{{QStringLiteral("lineId"), rowId}});
-    return json(201, added.first());
+    // The line as saved, told from what was written: nothing is read after the commit, so a failed
+    // read cannot call a saved line unsaved.
+    const auto cut = [](const QString& text, const char* column) { return cutToColumn(text, QStringLiteral("BILL"), QString::fromLatin1(column)); };
+    return json(201, QJsonObject{{QStringLiteral("lineId"), rowId},
+                                 {QStringLiteral("itemId"), item.id},
+                                 {QStringLiteral("name"), cut(b.RESOURCE_NAME, "RESOURCE_NAME")},
+                                 {QStringLiteral("price"), item.price},
+                                 {QStringLiteral("quantity"), quantity},
+                                 {QStringLiteral("method"), cut(b.DO_METHOD_NAME, "DO_METHOD_NAME").trimmed()},
+                                 {QStringLiteral("waiter"), cut(b.SERV_MANAGER_NAME, "SERV_MANAGER_NAME").trimmed()},
+                                 {QStringLiteral("handName"), cut(b.DEPICTION, "DEPICTION")},
+                                 {QStringLiteral("discount"), 0},
+                                 {QStringLiteral("handAmount"), handAmount}});
 }
 
 HttpResponse Call::deleteLine(qint64 destineId, qint64 lineId)

@@ -212,8 +212,9 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
     }
 
     unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_ERROR_LOG;
+    // "[::]" serves IPv4 phones too.
     if (v6)
-        flags |= MHD_USE_IPv6;
+        flags |= config.address == QHostAddress(QHostAddress::AnyIPv6) ? MHD_USE_DUAL_STACK : MHD_USE_IPv6;
     if (tls)
         flags |= MHD_USE_TLS;
     const unsigned threads = unsigned(qBound(1, config.threads, 64));

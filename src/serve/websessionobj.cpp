@@ -43,7 +43,9 @@ Result<NewWebSession> WebSessionObj::Create(qint64 staffId, const QString& login
     Transaction tx;
     if (!tx.started())
         return Result<NewWebSession>::failure(tx.error());
-    const bool ok = m_query.ExecSql(QStringLiteral("DELETE FROM WEB_LOGIN_FAILURE WHERE LOGIN = ?"), {loginKey(login)})
+    // Failures too old to lock anybody go as well, whoever made them.
+    const bool ok = m_query.ExecSql(QStringLiteral("DELETE FROM WEB_LOGIN_FAILURE WHERE LOGIN = ? OR FAIL_DATE < ?"),
+                                    {loginKey(login), now.addSecs(-(FailureWindowSeconds + LockSeconds))})
                     && m_query.ExecSql(QStringLiteral("DELETE FROM WEB_SESSION WHERE EXPIRES <= ?"), {now})
                     && m_query.ExecSql(QStringLiteral("INSERT INTO WEB_SESSION (TOKEN_HASH, VIP_MANAGER_ID, CSRF_TOKEN, CREATE_DATE, EXPIRES) "
                                                       "VALUES (?, ?, ?, ?, ?)"),

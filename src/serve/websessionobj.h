@@ -31,8 +31,8 @@ public:
     static constexpr int LockSeconds = 5 * 60;
     static constexpr int TokenHexLength = 32; // 128 bits
 
-    // Records the session of a staff member who just logged in, forgets the login's failures and
-    // drops expired sessions, in one transaction.
+    // Records the session of a staff member who just logged in, forgets the login's failures (and
+    // everybody's that can no longer lock) and drops expired sessions, in one transaction.
     Result<NewWebSession> Create(qint64 staffId, const QString& login, const QDateTime& now = QDateTime::currentDateTime());
     // The live session of a cookie's token; nothing for an unknown, malformed or expired one.
     Result<std::optional<WebSession>> Find(const QString& token, const QDateTime& now = QDateTime::currentDateTime());

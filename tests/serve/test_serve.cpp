@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -635,6 +636,89 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window.BillGrid()->DataRowCount(), shown + 1, 1000);
     }
 
+    // Opening a table and ordering on it from a phone: any failed statement, the session's and
+    // the permission's look-ups included, leaves the bill as it was and says it failed.
+    void orderingFaultSweep_data() { addBackendColumn(); }
+    void orderingFaultSweep()
+    {
+        QAVO_OPEN_FRESH_DB();
+        demoTime = QDateTime::currentDateTime();
+        QCOMPARE(fillDemoRestaurant(demoTime).outcome, DemoResult::Filled);
+        const Result<NewWebSession> session = WebSessionObj().Create(
+            scalar(QStringLiteral("SELECT VIP_MANAGER_ID FROM VIP_MANAGER_TAB WHERE VIP_MANAGER_USERID = 'lina'")).toLongLong(), QStringLiteral("lina"));
+        QVERIFY(session.ok());
+        ServeApi api;
+        const auto request = [&](const QByteArray& path, const QByteArray& content) {
+            HttpRequest rq;
+            rq.method = "POST";
+            rq.path = path;
+            rq.body = content;
+            rq.cookies.insert(ServeApi::SessionCookie, session->token.toLatin1());
+            rq.headers.insert(ServeApi::CsrfHeader, session->csrf.toLatin1());
+            const HttpResponse r = api.handle(rq);
+            return ActionOutcome{r.status == 200 || r.status == 201,
+                                 QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString()};
+        };
+        const qint64 booked = scalar(QStringLiteral("SELECT MIN(DESTINE_ID) FROM DESTINE WHERE PAY_STATE = 'JF0' AND PREPARE_TIME >= ?"),
+                                     {QDateTime(demoTime.date(), QTime(0, 0))}).toLongLong();
+        QVERIFY(booked);
+        const QStringList tables{QStringLiteral("DESTINE"), QStringLiteral("CONSUME"), QStringLiteral("BILL_ACCOUNT"), QStringLiteral("ROOM"),
+                                 QStringLiteral("BILL"), QStringLiteral("KITCHEN_TICKET"), QStringLiteral("KITCHEN_TICKET_LINE")};
+        QAVO_FAULT_SWEEP(tables, ([&] { return request(QByteArray("/api/tables/") + QByteArray::number(booked) + "/open", {}); }));
+        const qint64 item = scalar(QStringLiteral("SELECT MIN(RESOURCE_ID) FROM RESOURCE")).toLongLong();
+        const qint64 method = scalar(QStringLiteral("SELECT MIN(DO_METHOD) FROM DO_METHOD")).toLongLong();
+        QAVO_FAULT_SWEEP(tables, ([&] {
+            return request(QByteArray("/api/tables/") + QByteArray::number(booked) + "/lines",
+                           body({{QStringLiteral("itemId"), item}, {QStringLiteral("quantity"), 1}, {QStringLiteral("method"), method}}));
+        }));
+        const qint64 added = scalar(QStringLiteral("SELECT MAX(ROW_ID) FROM BILL")).toLongLong();
+        QAVO_FAULT_SWEEP(tables, ([&] {
+            HttpRequest rq;
+            rq.method = "DELETE";
+            rq.path = QByteArray("/api/tables/") + QByteArray::number(booked) + "/lines/" + QByteArray::number(added);
+            rq.cookies.insert(ServeApi::SessionCookie, session->token.toLatin1());
+            rq.headers.insert(ServeApi::CsrfHeader, session->csrf.toLatin1());
+            const HttpResponse r = api.handle(rq);
+            return ActionOutcome{r.status == 200, QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString()};
+        }));
+    }
+
+#ifdef QAVOCTL_PATH
+    // qavoctl serve prints its URL, serves until SIGTERM and says it stopped; a listen address
+    // that is none is refused.
+    void ctlServe_data() { addBackendColumn(); }
+    void ctlServe()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
+        const QString location = TDataConnPool::instance().main()->location().toUrl();
+        QProcess ctl;
+        ctl.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), location, QStringLiteral("serve"), QStringLiteral("--listen"),
+                                                 QStringLiteral("127.0.0.1:0"), QStringLiteral("--threads"), QStringLiteral("2")});
+        QVERIFY(ctl.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += ctl.readAllStandardOutput()).contains("http://") && out.endsWith('\n'), 30000);
+        const qsizetype at = out.indexOf("http://127.0.0.1:");
+        QVERIFY2(at >= 0, out.constData());
+        const quint16 port = quint16(out.mid(at + 17, out.indexOf('/', at + 17) - at - 17).toUInt());
+        QVERIFY(port > 0);
+        Phone p(port);
+        QCOMPARE(p.login(QStringLiteral("lina"), QStringLiteral("1234")).status, 200);
+        QCOMPARE(p.call("GET", QStringLiteral("/api/menu")).status, 200);
+        ctl.terminate();
+        QVERIFY(ctl.waitForFinished(30000));
+        QCOMPARE(ctl.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ctl.exitCode(), 0);
+        QVERIFY(QString::fromUtf8(out + ctl.readAllStandardOutput()).contains(QStringLiteral("手机点单服务已停止")));
+
+        QProcess bad;
+        bad.start(QStringLiteral(QAVOCTL_PATH), {QStringLiteral("--database"), location, QStringLiteral("serve"), QStringLiteral("--listen"),
+                                                 QStringLiteral("kitchen:80")});
+        QVERIFY(bad.waitForFinished(30000));
+        QCOMPARE(bad.exitCode(), 2);
+    }
+#endif
+
     // Logging in writes several rows: a failed statement leaves the sessions and failures as they were.
     void loginFaultSweep_data() { addBackendColumn(); }
     void loginFaultSweep()
@@ -643,6 +727,7 @@ private slots:
         QCOMPARE(fillDemoRestaurant().outcome, DemoResult::Filled);
         WebSessionObj s;
         QVERIFY(s.RecordFailure(QStringLiteral("lina")));
+        QVERIFY(s.RecordFailure(QStringLiteral("wangqiang"), QDateTime::currentDateTime().addDays(-1))); // too old to lock
         QVERIFY(s.Create(1, QStringLiteral("0"), QDateTime::currentDateTime().addDays(-1)).ok()); // expired by now
         ServeApi api;
         const QStringList tables{QStringLiteral("WEB_SESSION"), QStringLiteral("WEB_LOGIN_FAILURE")};
