@@ -19,6 +19,7 @@ QAVO_PACKAGES=(
   libmicrohttpd-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils appstream
+  chromium
 )
 
 qavo_install_packages() {
@@ -37,6 +38,28 @@ qavo_install_packages() {
     echo "  sudo apt-get install -y ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# Node for the browser test: Debian's nodejs and npm, unless a node that brings its own npm is
+# installed already (such a nodejs conflicts with Debian's npm package).
+qavo_install_node() {
+  command -v node >/dev/null && command -v npm >/dev/null && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
+  else
+    echo "Missing node. Run:" >&2
+    echo "  sudo apt-get install -y nodejs npm" >&2
+    exit 1
+  fi
+}
+
+# puppeteer-core for tests/web, from its lock file; again only when the lock file changed.
+qavo_web_test_deps() {
+  local dir="$QAVO_ROOT/tests/web"
+  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  (cd "$dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 }
 
 qavo_build() {

@@ -1,0 +1,10 @@
+#include "webpage.h"
+
+namespace qavo {
+
+QString webPageRoot()
+{
+    return QStringLiteral(":/web/");
+}
+
+} // namespace qavo
