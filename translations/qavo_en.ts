@@ -1560,6 +1560,34 @@
     </message>
 </context>
 <context>
+    <name>HttpServer</name>
+    <message>
+        <location filename="../src/serve/httpserver.cpp" line="+166"/>
+        <source>监听地址应为 地址:端口，例如 127.0.0.1:8780 或 0.0.0.0:8780: %1</source>
+        <translation>The listen address must be address:port, e.g. 127.0.0.1:8780 or 0.0.0.0:8780: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>TLS 需要同时给出证书和私钥文件</source>
+        <translation>TLS needs both a certificate file and a private key file</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>此 libmicrohttpd 构建不支持 TLS，无法使用证书</source>
+        <translation>This build of libmicrohttpd has no TLS support; the certificate cannot be used</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法读取证书或私钥文件: %1</source>
+        <translation>Cannot read the certificate or private key file: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>无法在 %1 上启动服务（端口已被占用或地址不属于本机？）</source>
+        <translation>Cannot start the service on %1 (is the port in use, or is the address not this machine&apos;s?)</translation>
+    </message>
+</context>
+<context>
     <name>KitchenControls</name>
     <message>
         <location filename="../src/billing/ui/kitchenforms.cpp" line="+359"/>
@@ -2637,6 +2665,40 @@
         <source>未知命令: %1</source>
         <translation>Unknown command: %1</translation>
     </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_serve.cpp" line="+20"/>
+        <source>用法: qavoctl serve [--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]
+  缺省取设置 serve/listen、serve/tlsCert、serve/tlsKey；监听地址缺省 127.0.0.1:8780（仅本机）。
+</source>
+        <translation>Usage: qavoctl serve [--listen ADDRESS:PORT] [--tls-cert FILE --tls-key FILE] [--threads N]
+  Defaults come from the settings serve/listen, serve/tlsCert, serve/tlsKey; the listen address defaults to 127.0.0.1:8780 (this machine only).
+</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>线程数应为 1 到 64: %1</source>
+        <translation>The number of threads must be 1 to 64: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>手机点单服务已启动: %1 (%2 个线程)</source>
+        <translation>Tableside ordering service started: %1 (%2 threads)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>手机点单服务已停止 (信号 %1)</source>
+        <translation>Tableside ordering service stopped (signal %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]</source>
+        <translation>[--listen ADDRESS:PORT] [--tls-cert FILE --tls-key FILE] [--threads N]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手机点单服务：服务员用手机在餐厅网络上点单（直到收到 SIGTERM/SIGINT）</source>
+        <translation>Tableside ordering service: waiters order from their phones on the restaurant&apos;s network (until SIGTERM/SIGINT)</translation>
+    </message>
 </context>
 <context>
     <name>Receipt</name>
@@ -3037,6 +3099,54 @@ with the backup file
         <location line="+0"/>
         <source>[预定] </source>
         <translation>[Booked] </translation>
+    </message>
+</context>
+<context>
+    <name>ServeText</name>
+    <message>
+        <location filename="../src/serve/webtexts.cpp" line="+74"/>
+        <source>请求格式错误</source>
+        <translation>Malformed request</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请先登录！</source>
+        <translation>Please log in first!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求已失效，请刷新页面后重试！</source>
+        <translation>This request has expired. Reload the page and try again!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录失败次数过多，请五分钟后再试！</source>
+        <translation>Too many failed logins. Try again in five minutes!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求的地址不存在</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>不支持的请求方法</source>
+        <translation>Method not allowed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求内容过大</source>
+        <translation>Request too large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库操作失败，请稍后重试！</source>
+        <translation>Database error. Please try again later!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择服务员！</source>
+        <translation>Please choose a waiter!</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4233,269 @@ Do you want to restore?</translation>
         <location line="+1"/>
         <source>数据库的表结构与本系统不符，无法升级。</source>
         <translation>The database&apos;s tables do not match this program; it cannot be upgraded.</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../src/serve/webtexts.cpp" line="-68"/>
+        <source>桌边点单</source>
+        <translation>Tableside ordering</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录名</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在登录…</source>
+        <translation>Logging in…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>退出</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确定退出登录吗？</source>
+        <translation>Log out now?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录已过期，请重新登录</source>
+        <translation>Your session has expired. Please log in again</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中午</source>
+        <translation>Lunch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>晚上</source>
+        <translation>Dinner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本时段没有预订的台位</source>
+        <translation>No tables are booked for this meal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>预订</source>
+        <translation>Booked</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>开台</source>
+        <translation>Open table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1人</source>
+        <translation>%1 seats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>台位</source>
+        <translation>Tables</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在开台…</source>
+        <translation>Opening the table…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本台尚未开台，开台后才能点菜</source>
+        <translation>This table is not open yet. Open it to order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已开台</source>
+        <translation>Table opened</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本台已结帐，不能再点菜</source>
+        <translation>This table has checked out. No more orders</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>帐单号 %1</source>
+        <translation>Bill %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>还没有点菜</source>
+        <translation>Nothing ordered yet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消费合计</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>共 %1 项</source>
+        <translation>%1 items</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点菜</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除“%1 ×%2”吗？</source>
+        <translation>Delete “%1 ×%2”?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除成功！</source>
+        <translation>Deleted.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>拼音快捷键</source>
+        <translation>Quick key (pinyin)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>快捷键</source>
+        <translation>Quick key</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>没有符合的菜品</source>
+        <translation>No matching dishes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数量</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>减少</source>
+        <translation>Less</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>增加</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>类别</source>
+        <translation>Order type</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>服务员</source>
+        <translation>Waiter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>（不选）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>备注</source>
+        <translation>Remark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写名称</source>
+        <translation>Handwritten name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写金额</source>
+        <translation>Handwritten amount</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>加入帐单</source>
+        <translation>Add to bill</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已加入：%1 ×%2</source>
+        <translation>Added: %1 ×%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择消费项目!</source>
+        <translation>Please choose an item!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择菜品</source>
+        <translation>Please choose a dish</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请输入数量</source>
+        <translation>Please enter a quantity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写金额请输入数字</source>
+        <translation>The handwritten amount must be a number</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>网络连接失败，请稍后再试</source>
+        <translation>No network connection. Please try again later</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>服务器出错（%1）</source>
+        <translation>Server error (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在读取…</source>
+        <translation>Loading…</translation>
     </message>
 </context>
 <context>

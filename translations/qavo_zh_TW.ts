@@ -1560,6 +1560,34 @@
     </message>
 </context>
 <context>
+    <name>HttpServer</name>
+    <message>
+        <location filename="../src/serve/httpserver.cpp" line="+166"/>
+        <source>监听地址应为 地址:端口，例如 127.0.0.1:8780 或 0.0.0.0:8780: %1</source>
+        <translation>監聽位址應為 位址:連接埠，例如 127.0.0.1:8780 或 0.0.0.0:8780: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>TLS 需要同时给出证书和私钥文件</source>
+        <translation>TLS 需要同時給出憑證和私鑰檔案</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>此 libmicrohttpd 构建不支持 TLS，无法使用证书</source>
+        <translation>此 libmicrohttpd 建置不支援 TLS，無法使用憑證</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>无法读取证书或私钥文件: %1</source>
+        <translation>無法讀取憑證或私鑰檔案: %1</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>无法在 %1 上启动服务（端口已被占用或地址不属于本机？）</source>
+        <translation>無法在 %1 上啟動服務（連接埠已被佔用或位址不屬於本機？）</translation>
+    </message>
+</context>
+<context>
     <name>KitchenControls</name>
     <message>
         <location filename="../src/billing/ui/kitchenforms.cpp" line="+359"/>
@@ -2637,6 +2665,40 @@
         <source>未知命令: %1</source>
         <translation>未知命令: %1</translation>
     </message>
+    <message>
+        <location filename="../src/tools/qavoctl/ctl_serve.cpp" line="+20"/>
+        <source>用法: qavoctl serve [--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]
+  缺省取设置 serve/listen、serve/tlsCert、serve/tlsKey；监听地址缺省 127.0.0.1:8780（仅本机）。
+</source>
+        <translation>用法: qavoctl serve [--listen 位址:連接埠] [--tls-cert 檔案 --tls-key 檔案] [--threads N]
+  預設取設定 serve/listen、serve/tlsCert、serve/tlsKey；監聽位址預設 127.0.0.1:8780（僅本機）。
+</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>线程数应为 1 到 64: %1</source>
+        <translation>執行緒數應為 1 到 64: %1</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>手机点单服务已启动: %1 (%2 个线程)</source>
+        <translation>手機點單服務已啟動: %1 (%2 個執行緒)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>手机点单服务已停止 (信号 %1)</source>
+        <translation>手機點單服務已停止 (訊號 %1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>[--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]</source>
+        <translation>[--listen 位址:連接埠] [--tls-cert 檔案 --tls-key 檔案] [--threads N]</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手机点单服务：服务员用手机在餐厅网络上点单（直到收到 SIGTERM/SIGINT）</source>
+        <translation>手機點單服務：服務員用手機在餐廳網路上點單（直到收到 SIGTERM/SIGINT）</translation>
+    </message>
 </context>
 <context>
     <name>Receipt</name>
@@ -3037,6 +3099,54 @@
         <location line="+0"/>
         <source>[预定] </source>
         <translation>[已訂] </translation>
+    </message>
+</context>
+<context>
+    <name>ServeText</name>
+    <message>
+        <location filename="../src/serve/webtexts.cpp" line="+74"/>
+        <source>请求格式错误</source>
+        <translation>請求格式錯誤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请先登录！</source>
+        <translation>請先登入！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求已失效，请刷新页面后重试！</source>
+        <translation>請求已失效，請重新整理頁面後重試！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录失败次数过多，请五分钟后再试！</source>
+        <translation>登入失敗次數過多，請五分鐘後再試！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求的地址不存在</source>
+        <translation>請求的地址不存在</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>不支持的请求方法</source>
+        <translation>不支援的請求方法</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请求内容过大</source>
+        <translation>請求內容過大</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数据库操作失败，请稍后重试！</source>
+        <translation>資料庫操作失敗，請稍後重試！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择服务员！</source>
+        <translation>請選擇服務員！</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4233,269 @@
         <location line="+1"/>
         <source>数据库的表结构与本系统不符，无法升级。</source>
         <translation>資料庫的表結構與本系統不符，無法升級。</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <location filename="../src/serve/webtexts.cpp" line="-68"/>
+        <source>桌边点单</source>
+        <translation>桌邊點單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录名</source>
+        <translation>登入名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在登录…</source>
+        <translation>正在登入…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>确定退出登录吗？</source>
+        <translation>確定退出登入嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>登录已过期，请重新登录</source>
+        <translation>登入已過期，請重新登入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中午</source>
+        <translation>中午</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>晚上</source>
+        <translation>晚上</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本时段没有预订的台位</source>
+        <translation>本時段沒有訂位的桌位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>预订</source>
+        <translation>訂位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>开台</source>
+        <translation>開台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1人</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>台位</source>
+        <translation>桌位</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在开台…</source>
+        <translation>正在開台…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本台尚未开台，开台后才能点菜</source>
+        <translation>本桌尚未開台，開台後才能點菜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已开台</source>
+        <translation>已開台</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>本台已结帐，不能再点菜</source>
+        <translation>本桌已結帳，不能再點菜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>帐单号 %1</source>
+        <translation>帳單號 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>还没有点菜</source>
+        <translation>還沒有點菜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>消费合计</source>
+        <translation>消費合計</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>共 %1 项</source>
+        <translation>共 %1 項</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点菜</source>
+        <translation>點菜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除“%1 ×%2”吗？</source>
+        <translation>刪除“%1 ×%2”嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除成功！</source>
+        <translation>刪除成功！</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>拼音快捷键</source>
+        <translation>拼音快捷鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>快捷键</source>
+        <translation>快捷鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>没有符合的菜品</source>
+        <translation>沒有符合的菜品</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>减少</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>类别</source>
+        <translation>類別</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>服务员</source>
+        <translation>服務員</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>（不选）</source>
+        <translation>（不選）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>备注</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写名称</source>
+        <translation>手寫名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写金额</source>
+        <translation>手寫金額</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>加入帐单</source>
+        <translation>加入帳單</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>已加入：%1 ×%2</source>
+        <translation>已加入：%1 ×%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择消费项目!</source>
+        <translation>請選擇消費項目!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请选择菜品</source>
+        <translation>請選擇菜品</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请输入数量</source>
+        <translation>請輸入數量</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>手写金额请输入数字</source>
+        <translation>手寫金額請輸入數字</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>网络连接失败，请稍后再试</source>
+        <translation>網路連線失敗，請稍後再試</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>服务器出错（%1）</source>
+        <translation>伺服器出錯（%1）</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>正在读取…</source>
+        <translation>正在讀取…</translation>
     </message>
 </context>
 <context>

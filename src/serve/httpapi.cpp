@@ -1,5 +1,6 @@
 #include "httpapi.h"
 
+#include "webtexts.h"
 #include "websessionobj.h"
 
 #include "admin/captions.h"
@@ -10,6 +11,7 @@
 #include "billing/captions.h"
 #include "billing/consumedata.h"
 #include "billing/consumeinfo.h"
+#include "core/language.h"
 #include "core/codes.h"
 #include "core/dayparts.h"
 #include "core/log.h"
@@ -102,12 +104,12 @@ QByteArray contentTypeOf(const QString& name)
 }
 
 // The page's files, compiled in under :/web/.
-HttpResponse staticFile(const QByteArray& path)
+HttpResponse staticFile(const QByteArray& path, const QString& lang)
 {
     QString name = QString::fromUtf8(path).mid(1);
     if (name.isEmpty())
         name = QStringLiteral("index.html");
-    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*(/[A-Za-z0-9_-][A-Za-z0-9._-]*)*$"));
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]*(/[A-Za-z0-9_-][A-Za-z0-9._-]*)*\\z"));
     if (!safe.match(name).hasMatch())
         return ServeApi::error(404, ServeText::NotFound);
     QFile f(QStringLiteral(":/web/") + name);
@@ -117,6 +119,10 @@ HttpResponse staticFile(const QByteArray& path)
     r.headers.append(QPair<QByteArray, QByteArray>("Content-Type", contentTypeOf(name)));
     r.headers.append(QPair<QByteArray, QByteArray>("Cache-Control", "no-cache"));
     r.body = f.readAll();
+    if (name == QStringLiteral("texts.js")) {
+        r.headers.append(QPair<QByteArray, QByteArray>("Vary", "Accept-Language"));
+        r.body = translatedPageTexts(lang, r.body);
+    }
     return r;
 }
 
@@ -213,7 +219,7 @@ HttpResponse Call::run()
     if (!path.startsWith("/api/")) {
         if (m != "GET" && m != "HEAD")
             return ServeApi::error(405, ServeText::MethodNotAllowed);
-        return staticFile(path);
+        return staticFile(path, languageOfRequest(rq.headers.value("accept-language")));
     }
     if (path == "/api/login") {
         if (m != "POST")
@@ -706,9 +712,20 @@ HttpResponse ServeApi::error(int status, const QString& message)
 
 HttpResponse ServeApi::handle(const HttpRequest& request) const
 {
-    if (request.body.size() > MaxBody)
-        return error(413, ServeText::TooLarge);
-    return Call(request, m_options, now()).run();
+    HttpResponse r = request.body.size() > MaxBody ? error(413, ServeText::TooLarge) : Call(request, m_options, now()).run();
+    // Refusals in the phone's language; the rules that produced them speak the source texts.
+    const QString lang = languageOfRequest(request.headers.value("accept-language"));
+    if (r.status >= 400 && lang != Lang::Simplified) {
+        const QJsonObject o = QJsonDocument::fromJson(r.body).object();
+        const QString message = o.value(QStringLiteral("error")).toString();
+        if (!message.isEmpty()) {
+            const int status = r.status;
+            const QList<QPair<QByteArray, QByteArray>> headers = r.headers;
+            r = error(status, translatedMessage(lang, message));
+            r.headers = headers;
+        }
+    }
+    return r;
 }
 
 } // namespace qavo

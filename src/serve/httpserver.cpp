@@ -2,6 +2,7 @@
 
 #include "core/connection.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 
@@ -162,7 +163,7 @@ bool ServeServer::parseListen(const QString& text, QHostAddress* address, quint1
         host = host.mid(1, host.size() - 2);
     QHostAddress a;
     if (!ok || p > 65535 || !a.setAddress(host)) {
-        *error = QStringLiteral("监听地址应为 地址:端口，例如 127.0.0.1:8780 或 0.0.0.0:8780: %1").arg(text);
+        *error = QCoreApplication::translate("HttpServer", "监听地址应为 地址:端口，例如 127.0.0.1:8780 或 0.0.0.0:8780: %1").arg(text);
         return false;
     }
     *address = a;
@@ -178,16 +179,16 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
     const bool tls = !config.tlsCert.isEmpty() || !config.tlsKey.isEmpty();
     if (tls) {
         if (config.tlsCert.isEmpty() || config.tlsKey.isEmpty()) {
-            *error = QStringLiteral("TLS 需要同时给出证书和私钥文件");
+            *error = QCoreApplication::translate("HttpServer", "TLS 需要同时给出证书和私钥文件");
             return false;
         }
         if (!tlsSupported()) {
-            *error = QStringLiteral("此 libmicrohttpd 构建不支持 TLS，无法使用证书");
+            *error = QCoreApplication::translate("HttpServer", "此 libmicrohttpd 构建不支持 TLS，无法使用证书");
             return false;
         }
         QFile cert(config.tlsCert), key(config.tlsKey);
         if (!cert.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("无法读取证书或私钥文件: %1").arg(!cert.isOpen() ? config.tlsCert : config.tlsKey);
+            *error = QCoreApplication::translate("HttpServer", "无法读取证书或私钥文件: %1").arg(!cert.isOpen() ? config.tlsCert : config.tlsKey);
             return false;
         }
         // libmicrohttpd reads them as C strings.
@@ -237,7 +238,7 @@ bool ServeServer::start(const ServeConfig& config, QString* error)
                                 MHD_OPTION_ARRAY, extra.data(),
                                 MHD_OPTION_END);
     if (!m_daemon) {
-        *error = QStringLiteral("无法在 %1 上启动服务（端口已被占用或地址不属于本机？）")
+        *error = QCoreApplication::translate("HttpServer", "无法在 %1 上启动服务（端口已被占用或地址不属于本机？）")
                      .arg(v6 ? QStringLiteral("[%1]:%2").arg(config.address.toString()).arg(config.port)
                              : QStringLiteral("%1:%2").arg(config.address.toString()).arg(config.port));
         return false;

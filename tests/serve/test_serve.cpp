@@ -3,12 +3,14 @@
 // body limits, a bill settled at the desk meanwhile, and the change notice of a phone's line.
 #include "serve/httpserver.h"
 #include "serve/websessionobj.h"
+#include "serve/webtexts.h"
 
 #include "billing/billactions.h"
 #include "billing/consumedata.h"
 #include "billing/ui/consumeform.h"
 #include "core/ui/sumgrid.h"
 #include "core/changenotice.h"
+#include "core/language.h"
 #include "core/loginobj.h"
 #include "core/pfunctioninfoobj.h"
 #include "maintenance/demobusiness.h"
@@ -62,6 +64,8 @@ public:
         rq.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
         rq.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         rq.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        // A phone set to Simplified Chinese (Qt would send the test machine's locale).
+        rq.setRawHeader("Accept-Language", "zh-CN");
         if (!cookie.isEmpty())
             rq.setRawHeader("Cookie", ServeApi::SessionCookie + '=' + cookie);
         if (withCsrf && !csrf.isEmpty())
@@ -85,6 +89,8 @@ public:
         QNetworkRequest rq{QUrl(m_base + QStringLiteral("/api/login"))};
         rq.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
         rq.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+        // A phone set to Simplified Chinese (Qt would send the test machine's locale).
+        rq.setRawHeader("Accept-Language", "zh-CN");
         QNetworkReply* r = m_nam.post(rq, body({{QStringLiteral("login"), name}, {QStringLiteral("password"), password}}));
         QEventLoop loop;
         QObject::connect(r, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -190,9 +196,9 @@ private slots:
         for (const auto& [name, dialect] : backends()) {
             const auto row = [&](const char* tag) { return &QTest::newRow(QByteArray(name + '/' + tag).constData()); };
             *row("ok") << int(dialect) << QStringLiteral("lina") << QStringLiteral("1234") << 200 << QString();
-            *row("wrong password") << int(dialect) << QStringLiteral("lina") << QStringLiteral("4321") << 401 << LoginText::NotFound;
-            *row("unknown login") << int(dialect) << QStringLiteral("nobody") << QStringLiteral("1234") << 401 << LoginText::NotFound;
-            *row("quote") << int(dialect) << QStringLiteral("li'na") << QStringLiteral("1234") << 401 << LoginText::QuoteRefused;
+            *row("wrong password") << int(dialect) << QStringLiteral("lina") << QStringLiteral("4321") << 401 << QString(LoginText::NotFound);
+            *row("unknown login") << int(dialect) << QStringLiteral("nobody") << QStringLiteral("1234") << 401 << QString(LoginText::NotFound);
+            *row("quote") << int(dialect) << QStringLiteral("li'na") << QStringLiteral("1234") << 401 << QString(LoginText::QuoteRefused);
         }
     }
     void login()
@@ -328,7 +334,7 @@ private slots:
         for (const auto& [method, path] : QList<QPair<QByteArray, QString>>{{"GET", tablesPath()}, {"GET", QStringLiteral("/api/menu")}, {"POST", open}}) {
             r = cook.call(method, path);
             QCOMPARE(r.status, 403);
-            QCOMPARE(r.error(), TPFunctionInfoObj::NoPermissionText);
+            QCOMPARE(r.error(), QString(TPFunctionInfoObj::NoPermissionText));
         }
         QCOMPARE(scalar(QStringLiteral("SELECT PAY_STATE FROM DESTINE WHERE DESTINE_ID = ?"), {booked}).toString(), QStringLiteral("JF0"));
 
@@ -477,6 +483,44 @@ private slots:
         const HttpResponse r = ServeApi().handle(rq);
         QCOMPARE(r.status, status);
         QVERIFY(!QJsonDocument::fromJson(r.body).object().value(QStringLiteral("error")).toString().isEmpty());
+    }
+
+    // A phone is answered in its browser's language: the refusals and the page's texts.
+    void phoneLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("acceptLanguage");
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("none") << QByteArray() << Lang::Simplified;
+        QTest::newRow("Simplified") << QByteArray("zh-CN,zh;q=0.9") << Lang::Simplified;
+        QTest::newRow("Taiwan") << QByteArray("zh-TW,zh;q=0.9,en;q=0.8") << Lang::Traditional;
+        QTest::newRow("English") << QByteArray("en-US,en;q=0.9") << Lang::English;
+    }
+    void phoneLanguage()
+    {
+        QFETCH(QByteArray, acceptLanguage);
+        QFETCH(QString, lang);
+        HttpRequest rq;
+        rq.method = "GET";
+        rq.path = "/api/nothing";
+        if (!acceptLanguage.isEmpty())
+            rq.headers.insert("accept-language", acceptLanguage);
+        const QString source = ServeText::NotFound;
+        const QString expected = translateTo(lang, "ServeText", source.toUtf8().constData());
+        QCOMPARE(expected == source, lang == Lang::Simplified);
+        const HttpResponse refused = ServeApi().handle(rq);
+        QCOMPARE(refused.status, 404);
+        QCOMPARE(QJsonDocument::fromJson(refused.body).object().value(QStringLiteral("error")).toString(), expected);
+
+        rq.path = "/texts.js";
+        const HttpResponse page = ServeApi().handle(rq);
+        QCOMPARE(page.status, 200);
+        const QString js = QString::fromUtf8(page.body);
+        for (const QString& text : webPageTexts()) {
+            QString shown = translateTo(lang, "WebPage", text.toUtf8().constData());
+            shown.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+            QVERIFY2(js.contains(QLatin1Char('\'') + shown + QLatin1Char('\'')), qPrintable(text));
+        }
+        QCOMPARE(js.contains(QStringLiteral("'登录名'")), lang == Lang::Simplified);
     }
 
     // Bodies over 64 KB are refused whole, announced or chunked; one just under the limit is read.

@@ -171,6 +171,8 @@ async function scenario(backend, location, browser) {
   const base = `http://127.0.0.1:${port}`;
   const server = spawn(qavoctl, ['--database', location, 'serve', '--listen', `127.0.0.1:${port}`], { env, stdio: ['ignore', 'inherit', 'inherit'] });
   const page = await browser.newPage();
+  // Headless chromium asks for English whatever its --lang: the phone is set to Simplified Chinese.
+  await page.setExtraHTTPHeaders({ 'Accept-Language': 'zh-CN,zh;q=0.9' });
   try {
     await waitForServer(base, server);
     await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
@@ -307,6 +309,24 @@ async function scenario(backend, location, browser) {
     await visible(page, '#view-login');
     const stale = await page.evaluate(() => fetch('/api/tables?part=noon').then((r) => r.status));
     check(stale === 401, `[${backend}] after logging out the session is gone (${stale})`);
+
+    // A phone set to another language gets the page and the refusals in it.
+    for (const [accept, signIn, refusal] of [['en-US,en;q=0.9', 'Log in', /password/i], ['zh-TW,zh;q=0.9', '登入', /密碼/]]) {
+      await page.setExtraHTTPHeaders({ 'Accept-Language': accept });
+      await page.reload({ waitUntil: 'networkidle0' });
+      await visible(page, '#view-login');
+      const label = (await page.$eval('#login-submit', (n) => n.textContent)).trim();
+      check(label === signIn, `[${backend}] ${accept}: the sign-in button reads "${label}"`);
+      await page.$eval('#login-name', (n) => { n.value = ''; });
+      await page.type('#login-name', 'lina');
+      await page.$eval('#login-password', (n) => { n.value = ''; });
+      await page.type('#login-password', 'wrong');
+      await clearToast(page);
+      await page.tap('#login-submit');
+      const refusedThere = await toastText(page);
+      check(refusal.test(refusedThere.text), `[${backend}] ${accept}: the refusal reads "${refusedThere.text}"`);
+      await shot(page, `${backend}-9-login-${accept.slice(0, 5)}`);
+    }
   } catch (e) {
     check(false, `[${backend}] ${e.stack || e}`);
     await shot(page, `${backend}-failure`).catch(() => {});

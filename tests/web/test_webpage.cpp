@@ -1,6 +1,7 @@
 // The phone page as compiled into the program: every file it loads is there, and every text it
 // shows comes from texts.js.
 #include "webpage.h"
+#include "serve/webtexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,6 +91,23 @@ private slots:
         }
         for (const QString& key : used)
             QVERIFY2(keys.contains(key), qPrintable(key + QStringLiteral(" is used but not in texts.js")));
+    }
+
+    // The server translates texts.js by the list the catalogues are made from: a text missing from
+    // it would stay Chinese in every language.
+    void everyTextIsInTheCataloguesList()
+    {
+        const QString code = withoutComments(resource(QStringLiteral("texts.js")), QStringLiteral("texts.js"));
+        QSet<QString> quoted;
+        for (const QString& t : captures(code, QStringLiteral("'((?:[^'\\\\\\n]|\\\\.)*)'")))
+            if (t.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))))
+                quoted.insert(t);
+        QVERIFY(quoted.contains(QStringLiteral("登录名")));
+        const QStringList listed = webPageTexts();
+        QCOMPARE(quoted, QSet<QString>(listed.cbegin(), listed.cend()));
+        for (const QString& t : captures(code, QStringLiteral("`([^`]*)`")))
+            QVERIFY2(!t.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"))),
+                     qPrintable(t + QStringLiteral(": a template literal is not translated")));
     }
 };
 

@@ -1,5 +1,9 @@
-// Every text the page shows, in one place, so that a later change can serve them per the
-// browser's language. Keys are the page's own names; values are shown as they are.
+// Every text the page shows, in one place. Keys are the page's own names. The server hands this
+// file out in the browser's language: each quoted Chinese text below is replaced by its
+// translation (the list in src/serve/webtexts.cpp carries them into the catalogues), so
+// placeholders are %1, %2 … rather than template literals.
+const fill = (text, ...values) => text.replace(/%(\d)/g, (m, i) => String(values[Number(i) - 1]));
+
 export const texts = {
   title: '桌边点单',
   loginHeading: '桌边点单',
@@ -15,7 +19,7 @@ export const texts = {
   noTables: '本时段没有预订的台位',
   stateJF0: '预订',
   stateJF1: '开台',
-  persons: (n) => `${n}人`,
+  persons: (n) => fill('%1人', n),
   back: '返回',
   tables: '台位',
   openTable: '开台',
@@ -23,13 +27,13 @@ export const texts = {
   openHint: '本台尚未开台，开台后才能点菜',
   opened: '已开台',
   settled: '本台已结帐，不能再点菜',
-  billNo: (id) => `帐单号 ${id}`,
+  billNo: (id) => fill('帐单号 %1', id),
   noLines: '还没有点菜',
   goodsTotal: '消费合计',
-  lineCount: (n) => `共 ${n} 项`,
+  lineCount: (n) => fill('共 %1 项', n),
   addDishes: '点菜',
   deleteLine: '删除',
-  deleteConfirm: (name, qty) => `删除“${name} ×${qty}”吗？`,
+  deleteConfirm: (name, qty) => fill('删除“%1 ×%2”吗？', name, qty),
   deleted: '删除成功！',
   cancel: '取消',
   done: '完成',
@@ -47,7 +51,7 @@ export const texts = {
   handName: '手写名称',
   handAmount: '手写金额',
   add: '加入帐单',
-  added: (name, qty) => `已加入：${name} ×${qty}`,
+  added: (name, qty) => fill('已加入：%1 ×%2', name, qty),
   pickFirst: '请选择消费项目!',
   chooseDish: '请选择菜品',
   badQuantity: '请输入数量',
@@ -56,6 +60,6 @@ export const texts = {
   money: (v) => `¥${v}`,
   times: (q) => `×${q}`,
   networkError: '网络连接失败，请稍后再试',
-  serverError: (status) => `服务器出错（${status}）`,
+  serverError: (status) => fill('服务器出错（%1）', status),
   loading: '正在读取…',
 };

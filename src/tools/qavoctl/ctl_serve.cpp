@@ -16,8 +16,10 @@ namespace qavo::ctl {
 
 namespace {
 
-const char* const ServeUsage = "用法: qavoctl serve [--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]\n"
-                               "  缺省取设置 serve/listen、serve/tlsCert、serve/tlsKey；监听地址缺省 127.0.0.1:8780（仅本机）。\n";
+const char* const ServeUsage =
+    QT_TRANSLATE_NOOP("Qavoctl",
+                      "用法: qavoctl serve [--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]\n"
+                      "  缺省取设置 serve/listen、serve/tlsCert、serve/tlsKey；监听地址缺省 127.0.0.1:8780（仅本机）。\n");
 
 int serve(Context& c)
 {
@@ -27,7 +29,7 @@ int serve(Context& c)
     while (!args.isEmpty()) {
         const QString opt = args.takeFirst();
         if (args.isEmpty()) {
-            c.err << ServeUsage;
+            c.err << Qavoctl::tr(ServeUsage);
             return 2;
         }
         const QString value = args.takeFirst();
@@ -41,11 +43,11 @@ int serve(Context& c)
             bool ok = false;
             threads = value.toInt(&ok);
             if (!ok || threads < 1 || threads > 64) {
-                c.err << "线程数应为 1 到 64: " << value << '\n';
+                c.err << Qavoctl::tr("线程数应为 1 到 64: %1").arg(value) << '\n';
                 return 2;
             }
         } else {
-            c.err << ServeUsage;
+            c.err << Qavoctl::tr(ServeUsage);
             return 2;
         }
     }
@@ -83,22 +85,20 @@ int serve(Context& c)
         c.err << error << '\n';
         return 1;
     }
-    const QString started = QStringLiteral("手机点单服务已启动: %1 (%2 个线程)").arg(server.url()).arg(threads);
-    Log::write(Log::Kind::Connection, started);
-    c.out << started << '\n';
+    Log::write(Log::Kind::Connection, QStringLiteral("手机点单服务已启动: %1 (%2 个线程)").arg(server.url()).arg(threads));
+    c.out << Qavoctl::tr("手机点单服务已启动: %1 (%2 个线程)").arg(server.url()).arg(threads) << '\n';
     c.out.flush();
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.stop();
-    const QString stopped = QStringLiteral("手机点单服务已停止 (信号 %1)").arg(signal);
-    Log::write(Log::Kind::Connection, stopped);
-    c.out << stopped << '\n';
+    Log::write(Log::Kind::Connection, QStringLiteral("手机点单服务已停止 (信号 %1)").arg(signal));
+    c.out << Qavoctl::tr("手机点单服务已停止 (信号 %1)").arg(signal) << '\n';
     return 0;
 }
 
 const Registrar registrar{
-    {"serve", "[--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]",
-     "手机点单服务：服务员用手机在餐厅网络上点单（直到收到 SIGTERM/SIGINT）", serve},
+    {"serve", QT_TRANSLATE_NOOP("Qavoctl", "[--listen 地址:端口] [--tls-cert 文件 --tls-key 文件] [--threads N]"),
+     QT_TRANSLATE_NOOP("Qavoctl", "手机点单服务：服务员用手机在餐厅网络上点单（直到收到 SIGTERM/SIGINT）"), serve},
 };
 
 } // namespace
