@@ -58,7 +58,7 @@ QStringList rotate(const QDir& dir, int keep)
 int backupInto(Context& c, const QString& folder, int keep)
 {
     if (!QDir().mkpath(folder)) {
-        c.err << BackupText::Failed << '\n' << Qavoctl::tr("无法创建文件夹: %1").arg(folder) << '\n';
+        c.err << BackupText::shown(BackupText::Failed) << '\n' << Qavoctl::tr("无法创建文件夹: %1").arg(folder) << '\n';
         return 1;
     }
     cleanUp(c, {folder});

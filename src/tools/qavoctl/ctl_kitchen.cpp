@@ -93,7 +93,7 @@ int kitchenTest(Context& c)
         return 1;
     }
     if (route->kind == KitchenRoute::Kind::None) {
-        c.err << route->groupName << ": " << KitchenText::NoPrinter << '\n';
+        c.err << route->groupName << ": " << KitchenText::shown(KitchenText::NoPrinter) << '\n';
         return 1;
     }
     installPdf();

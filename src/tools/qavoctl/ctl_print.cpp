@@ -116,7 +116,7 @@ int printReceiptCommand(Context& c)
     if (!o->pdf.isEmpty()) {
         const PrintOutcome out = printToPdf(make, QFileInfo(o->pdf).absoluteFilePath());
         if (!out.ok) {
-            c.err << PrintFailedText << '\n' << out.error << '\n';
+            c.err << printFailedText() << '\n' << out.error << '\n';
             return 1;
         }
         c.out << Qavoctl::tr("帐单 %1 已打印到 %2").arg(receipt.billNumber).arg(out.pdfPath) << '\n';
@@ -124,13 +124,13 @@ int printReceiptCommand(Context& c)
     }
     const QImage image = rasterizeReceipt(make(1e9), o->width, &error);
     if (image.isNull()) {
-        c.err << PrintFailedText << '\n' << error << '\n';
+        c.err << printFailedText() << '\n' << error << '\n';
         return 1;
     }
     const QByteArray bytes = escposForImage(image);
     QFile file(o->escpos);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        c.err << PrintFailedText << '\n' << o->escpos << ": " << file.errorString() << '\n';
+        c.err << printFailedText() << '\n' << o->escpos << ": " << file.errorString() << '\n';
         return 1;
     }
     c.out << Qavoctl::tr("帐单 %1 的 ESC/POS 数据 (%2 字节, %3×%4 点) 已写入 %5")

@@ -66,7 +66,7 @@ QString RestoreProgram::chooseFile()
 {
     const QString folder = m_location.dialect == Dialect::Sqlite ? QFileInfo(m_location.path).absolutePath() : QDir::homePath();
     return QFileDialog::getOpenFileName(nullptr, tr("选择数据备份文件"), folder,
-                                        BackupText::FileFilter + tr(";;所有文件 (*)"));
+                                        BackupText::shown(BackupText::FileFilter) + tr(";;所有文件 (*)"));
 }
 
 void RestoreProgram::offerRepair()
