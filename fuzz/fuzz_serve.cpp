@@ -105,6 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         rq.cookies.insert(ServeApi::SessionCookie, fields[1] == "@" ? s.token : fields[1]);
     if (!fields[2].isEmpty())
         rq.headers.insert(ServeApi::CsrfHeader, fields[2] == "@" ? s.csrf : fields[2]);
+    // The first byte's high bits pick the phone's language, so translated refusals are reached too.
+    static const char* const Languages[] = {"", "en-US,en;q=0.9", "zh-TW,zh;q=0.8", "zh-CN"};
+    if (const char* lang = Languages[(data[0] >> 4) & 3]; *lang)
+        rq.headers.insert("accept-language", lang);
     rq.body = fields.mid(3).join('\n');
     rq.peer = QStringLiteral("127.0.0.1");
 

@@ -270,11 +270,12 @@ const QTranslator* translatorFor(const QString& lang)
     if (l.isEmpty() || l == Lang::Simplified)
         return nullptr;
     QMutexLocker lock(&cacheLock());
-    // Kept for the program's life: pages in several languages are served from many threads.
-    static QHash<QString, QTranslator*> loaded;
-    auto it = loaded.find(l);
-    if (it == loaded.end())
-        it = loaded.insert(l, loadOwn(l));
+    // Kept for the program's life, never destroyed (no translator goes away under a thread still
+    // serving a page at exit): pages in several languages are served from many threads.
+    static auto* const loaded = new QHash<QString, QTranslator*>;
+    auto it = loaded->find(l);
+    if (it == loaded->end())
+        it = loaded->insert(l, loadOwn(l));
     return *it;
 }
 

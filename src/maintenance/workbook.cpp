@@ -2,7 +2,6 @@
 
 #include "workbookcells.h"
 #include "workbookxls.h"
-#include "core/language.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -743,7 +742,7 @@ WorkbookReadResult readXls(const QString& path, const WorkbookRowSink& sink, con
     QProcess reader;
     reader.setStandardErrorFile(QProcess::nullDevice());
     reader.setStandardInputFile(QProcess::nullDevice());
-    reader.start(legacyReaderPath(), {QStringLiteral("--lang"), Language::current(), QFileInfo(path).absoluteFilePath()});
+    reader.start(legacyReaderPath(), {QFileInfo(path).absoluteFilePath()});
     if (!reader.waitForStarted(10000)) {
         r.error = QCoreApplication::translate("Workbook", "不能启动工作簿读取程序：%1").arg(reader.program());
         return r;

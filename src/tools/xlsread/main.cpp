@@ -18,13 +18,13 @@ extern "C" int __lsan_is_turned_off()
 
 int main(int argc, char** argv)
 {
-    // qavo-xlsread [--lang LANG] FILE.xls: its refusals reach the operator in the importer's language.
-    if (argc != 2 && !(argc == 4 && qstrcmp(argv[1], "--lang") == 0)) {
-        std::fputs("usage: qavo-xlsread [--lang LANG] FILE.xls\n", stderr);
+    if (argc != 2) {
+        std::fputs("usage: qavo-xlsread FILE.xls\n", stderr);
         return 2;
     }
+    // Its refusals reach the operator: in the language the importing program chose the same way
+    // (a --lang given to that program alone is not seen here).
     QCoreApplication app(argc, argv);
-    if (argc == 4)
-        qavo::installTranslations(QString::fromLatin1(argv[2]));
-    return qavo::writeLegacyWorkbook(QFile::decodeName(argv[argc - 1]), stdout);
+    qavo::installTranslations(qavo::Language::inForce());
+    return qavo::writeLegacyWorkbook(QFile::decodeName(argv[1]), stdout);
 }
