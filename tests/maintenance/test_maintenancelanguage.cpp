@@ -23,12 +23,12 @@ using namespace qavo;
 
 namespace {
 
-// The English catalogue of these folders, for as long as the object lives.
+// The program's English catalogue, for as long as the object lives.
 class English {
 public:
     English()
     {
-        loaded = m_translator.load(QStringLiteral(":/i18n-test/trmaint_en.qm"));
+        loaded = m_translator.load(QStringLiteral(":/i18n/qavo_en.qm"));
         if (loaded)
             QCoreApplication::installTranslator(&m_translator);
     }
