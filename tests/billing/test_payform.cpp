@@ -12,6 +12,7 @@
 #include "core/ui/sumgrid.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
+#include "support/translators.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include <QScopeGuard>
 
 using namespace qavo;
+using qavo::test::MarkingTranslator;
 using qavo::test::scalar;
 
 namespace {
@@ -60,17 +62,6 @@ QColor textColour(TSumGrid* g, int row, int col)
 {
     return g->model()->data(g->model()->index(row - 1, col), Qt::ForegroundRole).value<QColor>();
 }
-
-// Marks every text it translates, as a catalogue of another language changes them all.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
-    {
-        const QString s = QString::fromUtf8(source);
-        return s.isEmpty() ? QString() : QStringLiteral("«%1»").arg(s);
-    }
-};
 
 QStringList gridColumn(TSumGrid* g, const QString& caption)
 {

@@ -9,6 +9,7 @@
 #include "reports/ui/statchart.h"
 #include "support/testdb.h"
 #include "support/xlsxsheet.h"
+#include "support/translators.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -17,35 +18,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
 using namespace qavo;
+using qavo::test::English;
+using qavo::test::hasChinese;
 
 namespace {
-
-// The program's English catalogue, for as long as the object lives.
-class English {
-public:
-    English()
-    {
-        loaded = m_translator.load(QStringLiteral(":/i18n/qavo_en.qm"));
-        if (loaded)
-            QCoreApplication::installTranslator(&m_translator);
-    }
-    ~English() { QCoreApplication::removeTranslator(&m_translator); }
-    bool loaded = false;
-
-private:
-    QTranslator m_translator;
-};
-
-bool hasChinese(const QString& text)
-{
-    static const QRegularExpression han(QStringLiteral("\\p{Han}"));
-    return text.contains(han);
-}
 
 } // namespace
 

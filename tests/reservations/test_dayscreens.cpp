@@ -13,6 +13,7 @@
 #include "reservations/ui/reservationswindows.h"
 #include "reservations/ui/roomboardform.h"
 #include "support/testdb.h"
+#include "support/translators.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <memory>
 
 using namespace qavo;
+using qavo::test::MarkingTranslator;
 using qavo::test::scalar;
 
 namespace {
@@ -152,17 +154,6 @@ void registerStubDialogs()
         return stubs.chosenRoom;
     });
 }
-
-// Marks every text it translates, as a catalogue of another language changes them all.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
-    {
-        const QString s = QString::fromUtf8(source);
-        return s.isEmpty() ? QString() : QStringLiteral("«%1»").arg(s);
-    }
-};
 
 } // namespace
 
