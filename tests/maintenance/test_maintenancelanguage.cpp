@@ -11,6 +11,7 @@
 #include "maintenance/ui/workbookcommands.h"
 #include "maintenance/workbook.h"
 #include "support/testdb.h"
+#include "workbookfixture.h"
 #include "support/translators.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QToolButton>
 
 using namespace qavo;
+using qavo::test::writeWorkbook;
 using qavo::test::English;
 using qavo::test::hasChinese;
 
@@ -34,19 +36,6 @@ QStringList customerCells(const QString& name)
     cells[17] = QStringLiteral("2023-01-01 00:00:00");
     cells[18] = State::Valid;
     return cells;
-}
-
-void writeWorkbook(const QString& path, const QList<QList<QStringList>>& sheets)
-{
-    WorkbookWriter w(path);
-    for (int s = 0; s < sheets.size(); ++s) {
-        QVERIFY(w.addSheet(QStringLiteral("Sheet%1").arg(s + 1)));
-        for (int r = 0; r < sheets[s].size(); ++r)
-            for (int c = 0; c < sheets[s][r].size(); ++c)
-                w.setText(r, c, sheets[s][r][c]);
-    }
-    QString error;
-    QVERIFY2(w.close(&error), qPrintable(error));
 }
 
 } // namespace

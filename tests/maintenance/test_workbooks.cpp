@@ -17,6 +17,7 @@
 #include "maintenance/workbookobj.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
+#include "workbookfixture.h"
 
 #include <QSemaphore>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 using namespace qavo;
+using qavo::test::writeWorkbook;
 using qavo::test::scalar;
 
 namespace {
@@ -191,20 +193,6 @@ QList<int> sheetRows(const QString& path, QStringList* names = nullptr)
     if (names)
         *names = r.sheetNames;
     return r.ok ? counts : QList<int>{-1};
-}
-
-// A workbook of rows given as cells, sheet by sheet.
-void writeWorkbook(const QString& path, const QList<QList<QStringList>>& sheets)
-{
-    WorkbookWriter w(path);
-    for (int s = 0; s < sheets.size(); ++s) {
-        QVERIFY(w.addSheet(QStringLiteral("Sheet%1").arg(s + 1)));
-        for (int r = 0; r < sheets[s].size(); ++r)
-            for (int c = 0; c < sheets[s][r].size(); ++c)
-                w.setText(r, c, sheets[s][r][c]);
-    }
-    QString error;
-    QVERIFY2(w.close(&error), qPrintable(error));
 }
 
 QStringList customerCells(qint64 id, const QString& name)

@@ -631,14 +631,9 @@ private slots:
     // On PostgreSQL another workstation hears of a phone's line within a second.
     void lineNotice()
     {
-        if (!postgresAvailable()) {
-            if (postgresRequired())
-                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
-        }
-        QString error;
-        QVERIFY2(openFresh(Dialect::Postgres, &error), qPrintable(error));
+        QAVO_OPEN_FRESH_POSTGRES();
         QVERIFY(demo());
+        QString error;
         const auto desk = DbConnection::open(TDataConnPool::instance().main()->location(), QStringLiteral("listening desk"), &error);
         QVERIFY2(desk, qPrintable(error));
         ChangeListener listener(BillLinesChannel, desk.get());
@@ -660,13 +655,7 @@ private slots:
     // The desk's ordering window, open on the table, shows a phone's line within a second.
     void orderingWindowHearsPhone()
     {
-        if (!postgresAvailable()) {
-            if (postgresRequired())
-                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");
-        }
-        QString error;
-        QVERIFY2(openFresh(Dialect::Postgres, &error), qPrintable(error));
+        QAVO_OPEN_FRESH_POSTGRES();
         QVERIFY(demo());
         Phone p(server.port());
         QCOMPARE(p.login(QStringLiteral("lina"), QStringLiteral("1234")).status, 200);

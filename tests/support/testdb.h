@@ -43,16 +43,31 @@ QVariant scalar(const QString& sql, const QVariantList& params = {});
 
 } // namespace qavo::test
 
+// Skips, or fails when PostgreSQL was promised, unless a PostgreSQL server is given.
+#define QAVO_REQUIRE_POSTGRES()                                                                                          \
+    do {                                                                                                                \
+        if (!qavo::test::postgresAvailable()) {                                                                         \
+            if (qavo::test::postgresRequired())                                                                         \
+                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");            \
+            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");                                                            \
+        }                                                                                                               \
+    } while (0)
+
 // Opens a fresh provisioned database for the row's "backend"; skips or fails when PostgreSQL is missing.
 #define QAVO_OPEN_FRESH_DB()                                                                                             \
     do {                                                                                                                \
         QFETCH(int, backend);                                                                                           \
         const auto dialect_ = static_cast<qavo::Dialect>(backend);                                                      \
-        if (dialect_ == qavo::Dialect::Postgres && !qavo::test::postgresAvailable()) {                                  \
-            if (qavo::test::postgresRequired())                                                                         \
-                QFAIL("PostgreSQL was to be provided (QAVO_TEST_REQUIRE_PG=1) but QAVO_TEST_PG is not set");            \
-            QSKIP("no PostgreSQL server: set QAVO_TEST_PG");                                                            \
-        }                                                                                                               \
+        if (dialect_ == qavo::Dialect::Postgres)                                                                        \
+            QAVO_REQUIRE_POSTGRES();                                                                                    \
         QString openError_;                                                                                             \
         QVERIFY2(qavo::test::openFresh(dialect_, &openError_), qPrintable(openError_));                                 \
+    } while (0)
+
+// A fresh provisioned PostgreSQL database, for tests of what only PostgreSQL does.
+#define QAVO_OPEN_FRESH_POSTGRES()                                                                                       \
+    do {                                                                                                                \
+        QAVO_REQUIRE_POSTGRES();                                                                                        \
+        QString openError_;                                                                                             \
+        QVERIFY2(qavo::test::openFresh(qavo::Dialect::Postgres, &openError_), qPrintable(openError_));                  \
     } while (0)
