@@ -141,6 +141,7 @@ public:
         {
             QMutexLocker lock(&g_listenerLock);
             m_listener = std::make_unique<ChangeListener>(DayChannel, m_connection.get());
+            m_listener->setSpread(ChangeListener::DayScreenSpreadMs);
         }
         // As the day screens do: a notice reloads both at once.
         connect(m_listener.get(), &ChangeListener::changed, this, [this] {

@@ -3,6 +3,7 @@
 #include "connection.h"
 
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSqlDriver>
 #include <QSqlQuery>
 
@@ -71,7 +72,8 @@ ChangeListener::ChangeListener(const QString& channel, DbConnection* connection,
 
 void ChangeListener::notice()
 {
-    if (!m_lastFired.isValid() || m_lastFired.elapsed() >= CoalesceMs) {
+    const bool quiet = !m_lastFired.isValid() || m_lastFired.elapsed() >= CoalesceMs;
+    if (quiet && m_spreadMs <= 0) {
         fire();
         return;
     }
@@ -81,7 +83,7 @@ void ChangeListener::notice()
         connect(m_pending, &QTimer::timeout, this, &ChangeListener::fire);
     }
     if (!m_pending->isActive())
-        m_pending->start(int(CoalesceMs - m_lastFired.elapsed()));
+        m_pending->start(quiet ? int(QRandomGenerator::global()->bounded(m_spreadMs)) : int(CoalesceMs - m_lastFired.elapsed()));
 }
 
 void ChangeListener::fire()

@@ -38,6 +38,12 @@ public:
     bool listening() const { return bool(m_driver); }
 
     static constexpr int CoalesceMs = 750;
+    // The day screens' spread: every workstation's board and list hear a notice in the same
+    // instant, and fifty of them asking the server at once queued behind each other.
+    static constexpr int DayScreenSpreadMs = 250;
+
+    // A notice after a quiet spell comes after a random wait below ms instead of at once.
+    void setSpread(int ms) { m_spreadMs = ms; }
 
     // What the driver's notification does: changed() now, or once the spell is over.
     void notice();
@@ -52,6 +58,7 @@ private:
     QPointer<QSqlDriver> m_driver;
     QElapsedTimer m_lastFired;
     QTimer* m_pending = nullptr;
+    int m_spreadMs = 0;
 };
 
 } // namespace qavo

@@ -380,6 +380,12 @@ int TDestineInfoObj::MarkDueRooms(const QDateTime& now)
     const TimeRange r = dayPartRange(now.date(), dayPartOf(now));
     const QString due = QStringLiteral("USE_STATE = '0' AND ROOM_ID IN ("
                                        "SELECT ROOM_ID FROM DESTINE WHERE PREPARE_TIME >= ? AND PREPARE_TIME < ? AND PAY_STATE = 'JF0')");
+    // Every notice reloads every workstation's board: most find nothing due, and one read
+    // without a transaction or a lock answers that (the locked pass below checks again).
+    if (!m_query.OpenQuery(QStringLiteral("SELECT 1 FROM ROOM WHERE ") + due + QStringLiteral(" LIMIT 1"), {r.start, r.end}))
+        return -1;
+    if (m_query.RecordCount() == 0)
+        return 0;
     Transaction tx(m_query.connection());
     if (!tx.started())
         return -1;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -774,13 +775,27 @@ private slots:
         QSqlDatabase::removeDatabase(QStringLiteral("otherWorkstation"));
     }
 
-    // A burst of notices is one reload now and one when the burst is over, never one each.
+    // A burst of notices is one reload now (or within the day screens' spread) and one when the
+    // burst is over, never one each.
+    void noticesCoalesce_data()
+    {
+        QTest::addColumn<int>("spread");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("day screens' spread") << int(ChangeListener::DayScreenSpreadMs);
+    }
     void noticesCoalesce()
     {
+        QFETCH(int, spread);
         ChangeListener listener;
+        listener.setSpread(spread);
         QSignalSpy heard(&listener, &ChangeListener::changed);
+        QElapsedTimer waited;
+        waited.start();
         listener.notice();
-        QCOMPARE(heard.count(), 1);
+        for (int i = 0; i < 5 && spread > 0; ++i)
+            listener.notice();
+        QTRY_COMPARE_WITH_TIMEOUT(heard.count(), 1, spread + 1000);
+        QVERIFY(waited.elapsed() < spread + 1000);
         for (int i = 0; i < 20; ++i)
             listener.notice();
         QCOMPARE(heard.count(), 1);

@@ -205,6 +205,7 @@ TDatePanel::TDatePanel(QWidget* parent)
     redraw();
 
     m_listener = new ChangeListener(DayChannel, nullptr, this);
+    m_listener->setSpread(ChangeListener::DayScreenSpreadMs);
     connect(m_listener, &ChangeListener::changed, this, [this] {
         if (isVisible())
             refresh(true);

@@ -131,6 +131,7 @@ TfrmDestineList::TfrmDestineList(QWidget* parent) : QWidget(parent)
     m_clock.start();
 
     m_listener = new ChangeListener(DayChannel, nullptr, this);
+    m_listener->setSpread(ChangeListener::DayScreenSpreadMs);
     connect(m_listener, &ChangeListener::changed, this, &TfrmDestineList::onDayChanged);
 }
 

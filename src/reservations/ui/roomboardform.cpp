@@ -117,6 +117,7 @@ TfrmRoomListNew::TfrmRoomListNew(QWidget* parent) : QWidget(parent)
     connect(&m_clock, &QTimer::timeout, this, &TfrmRoomListNew::tickClock);
 
     m_listener = new ChangeListener(DayChannel, nullptr, this);
+    m_listener->setSpread(ChangeListener::DayScreenSpreadMs);
     connect(m_listener, &ChangeListener::changed, this, &TfrmRoomListNew::onDayChanged);
 }
 
