@@ -17,37 +17,39 @@ namespace {
 
 using namespace BillColumn;
 
-// The bill-line listing's columns and joins, and the pay type. The settled reservations of the
-// period are found first through the index on their start, then their bills and lines. On
-// PostgreSQL the bill and its payment records are probed per reservation (LATERAL, kept apart by
-// OFFSET 0): left to itself the planner hashes every bill and every payment record ever made,
-// which grows with the years kept rather than with the period.
-QString linesHead(Dialect dialect)
+// The period's settled reservations (found first through the index on their start), their bills
+// with each payment record, and the bills' lines with their items: a line is listed once per
+// payment record of its bill, as always. On PostgreSQL the bill and its payment records are
+// probed once per reservation (LATERAL, kept apart by OFFSET 0): left to itself the planner
+// hashes every bill and every payment record ever made, which grows with the years kept rather
+// than with the period.
+QString periodBills(Dialect dialect)
 {
-    const QString columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", C.BILL_ID AS \"BILL_ID\", A.RESOURCE_ID") + as(Item)
-        + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
-        + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
-        + QStringLiteral(", A.SERV_MANAGER_NAME") + as(Waiter) + QStringLiteral(", A.DEPICTION") + as(HandName)
-        + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
-        + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten)
-        + QStringLiteral(", D.DESTINE_ID AS \"预定编号\", B.RESOURCE_GROUP_ID AS \"RESOURCE_GROUP_ID\", M.PAY_TYPE") + as(LinePayType);
     if (dialect == Dialect::Postgres)
-        return columns
-            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
-                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
-                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE"
-                             " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
-    return columns
-        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
-                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
-                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID"
-                         " LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+        return QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C LEFT JOIN PAY_BILL E ON E.BILL_ID=C.BILL_ID"
+                              " WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
+                              " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                              " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID");
+    return QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
+                          " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
+                          " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
+                          " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID");
 }
 
-const QStringList linesHidden = {Row, QStringLiteral("BILL_ID"), Waiter, HandName, QStringLiteral("预定编号"),
-                                 QStringLiteral("RESOURCE_GROUP_ID"), LinePayType};
+// The bill-line listing's shown columns, the line's id (a line listed twice counts once) and the
+// pay type. The hidden columns no statistics window reads are left out: every cell costs on a
+// month's 33,000 lines.
+QString linesHead(Dialect dialect)
+{
+    const QString columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", A.RESOURCE_ID") + as(Item)
+        + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
+        + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
+        + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
+        + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(", M.PAY_TYPE") + as(LinePayType);
+    return columns + periodBills(dialect) + QStringLiteral(" LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+}
+
+const QStringList linesHidden = {Row, LinePayType};
 
 // The cost listing's columns and joins: the lines' costs and sales by the item's present
 // prices, and the top menu category through the item's present sub-group.
@@ -58,21 +60,9 @@ QString costHead(Dialect dialect)
         " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
         " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
         + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
-    const QString groups = QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
-                                          " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
-    if (dialect == Dialect::Postgres)
-        return columns
-            + QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
-                             " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                             " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
-                             " LEFT JOIN LATERAL (SELECT 1 AS PAID FROM PAY_BILL E WHERE E.BILL_ID=C.BILL_ID OFFSET 0) E ON TRUE")
-            + groups;
-    return columns
-        + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
-                         " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                         " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
-                         " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID")
-        + groups;
+    return columns + periodBills(dialect)
+        + QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+                         " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
 }
 
 // The listing's rows ordered by the fields (the first the most significant) without a sort of
