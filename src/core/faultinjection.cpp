@@ -17,6 +17,11 @@ int statementsRun()
     return counted;
 }
 
+bool armed()
+{
+    return armedAt > 0 && counted < armedAt;
+}
+
 bool nextStatementFails()
 {
     ++counted;

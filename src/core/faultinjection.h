@@ -10,5 +10,7 @@ void failStatement(int n);
 int statementsRun();
 // Called by the runners before a statement: true when this one is to fail.
 bool nextStatementFails();
+// A failure is still to come: runners that send several statements at once send them one by one.
+bool armed();
 
 } // namespace qavo::faults

@@ -3,6 +3,7 @@
 #include "settings.h"
 
 #include <QLocale>
+#include <QMetaObject>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -828,6 +829,192 @@ bool readPgRows(QSqlQuery& query, SqlResult* into)
         return false;
     *into = std::move(r);
     return true;
+}
+
+namespace {
+
+// The statement with PostgreSQL's $1, $2, … for the '?' outside quoted texts, quoted names and
+// comments, as Qt's driver numbers them.
+QByteArray numberedPlaceholders(const QString& sql, int* count)
+{
+    QString out;
+    out.reserve(sql.size() + 16);
+    int n = 0;
+    QChar quote;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (!quote.isNull()) {
+            out += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
+            const qsizetype end = sql.indexOf(u'\n', i);
+            const qsizetype stop = end < 0 ? sql.size() : end;
+            out += QStringView(sql).mid(i, stop - i);
+            i = stop - 1;
+            continue;
+        } else if (c == u'?') {
+            out += u'$' + QString::number(++n);
+            continue;
+        }
+        out += c;
+    }
+    *count = n;
+    return out.toUtf8();
+}
+
+// A bound value as the text PostgreSQL takes for a parameter of unknown type, as Qt's driver
+// writes it into the statement; false for a kind left to Qt.
+bool pgParameter(const QVariant& v, QByteArray* text, bool* null)
+{
+    *null = v.isNull();
+    if (*null)
+        return true;
+    switch (v.metaType().id()) {
+    case QMetaType::QString: *text = v.toString().toUtf8(); return true;
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::Short: *text = QByteArray::number(v.toLongLong()); return true;
+    case QMetaType::UInt: case QMetaType::ULongLong: case QMetaType::UShort: *text = QByteArray::number(v.toULongLong()); return true;
+    default: return false;
+    }
+}
+
+// A result's cells as the sink takes them; false at a cell only Qt would read.
+template <typename Sink>
+bool decodePgResult(const PGresult* res, Sink& sink)
+{
+    const int n = PQnfields(res);
+    std::vector<PgKind> kinds;
+    for (int i = 0; i < n; ++i)
+        kinds.push_back(pgKind(PQftype(res, i)));
+    bool odd = false;
+    const auto qtValue = [&odd](int) {
+        odd = true;
+        return QVariant();
+    };
+    const int rows = PQntuples(res);
+    for (int row = 0; row < rows && !odd; ++row)
+        decodePgRow(res, row, kinds, sink, qtValue);
+    return !odd;
+}
+
+QStringList pgFieldNames(const PGresult* res)
+{
+    QStringList fields;
+    for (int i = 0; i < PQnfields(res); ++i)
+        fields << QString::fromUtf8(PQfname(res, i));
+    return fields;
+}
+
+struct PgSend {
+    QByteArray sql;
+    std::vector<QByteArray> values;
+    std::vector<const char*> pointers;
+
+    bool prepare(const QString& text, const QVariantList& params)
+    {
+        int count = 0;
+        sql = numberedPlaceholders(text, &count);
+        if (count != params.size())
+            return false;
+        values.resize(size_t(count));
+        pointers.assign(size_t(count), nullptr);
+        for (int i = 0; i < count; ++i) {
+            bool null = false;
+            if (!pgParameter(params[i], &values[size_t(i)], &null))
+                return false;
+            pointers[size_t(i)] = null ? nullptr : values[size_t(i)].constData();
+        }
+        return true;
+    }
+    bool send(PGconn* conn) const
+    {
+        return PQsendQueryParams(conn, sql.constData(), int(pointers.size()), nullptr, pointers.data(), nullptr, nullptr, 0) == 1;
+    }
+};
+
+} // namespace
+
+bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVariantList& firstParams,
+                     std::shared_ptr<GridTable>* first, const QString& secondSql, const QVariantList& secondParams,
+                     SqlResult* second)
+{
+    if (!db.driver() || !isDriver(db.driver(), "QPSQLDriver") || !readsDirectly(db))
+        return false;
+    auto* conn = static_cast<PGconn*>(handleOf(db.driver()->handle(), "PGconn*", "pg_conn*"));
+    if (!conn || PQstatus(conn) != CONNECTION_OK || PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn))
+        return false;
+    const PGTransactionStatusType state = PQtransactionStatus(conn);
+    if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
+        return false;
+    PgSend a, b;
+    if (!a.prepare(firstSql, firstParams) || !b.prepare(secondSql, secondParams))
+        return false;
+    if (PQenterPipelineMode(conn) != 1)
+        return false;
+    bool ok = a.send(conn) && b.send(conn);
+    // Whatever was sent is read up to the sync, so the connection is left idle, as Qt knows it.
+    if (PQpipelineSync(conn) != 1)
+        ok = false;
+    PGresult* results[2] = {nullptr, nullptr};
+    std::unique_ptr<GridTable::Builder> builder;
+    bool decoded = false;
+    int query = 0, nulls = 0;
+    for (;;) {
+        PGresult* r = PQgetResult(conn);
+        if (!r) {
+            // A null ends one statement's results; two in a row: nothing more is coming.
+            if (++nulls > 1 || PQstatus(conn) != CONNECTION_OK)
+                break;
+            ++query;
+            continue;
+        }
+        nulls = 0;
+        const ExecStatusType status = PQresultStatus(r);
+        if (status == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        if (status == PGRES_TUPLES_OK && query < 2 && !results[query]) {
+            results[query] = r;
+            // The listing's rows are taken in while the server runs the second statement.
+            if (query == 0) {
+                builder = std::make_unique<GridTable::Builder>(pgFieldNames(r));
+                GridSink grid{*builder, {}, {}};
+                decoded = decodePgResult(r, grid);
+                t_trimPending = t_trimPending || qint64(PQntuples(r)) * PQnfields(r) >= TrimAfterCells;
+                PQclear(r);
+                results[0] = nullptr;
+                ok = ok && decoded;
+            }
+            continue;
+        }
+        ok = false;
+        PQclear(r);
+    }
+    if (PQexitPipelineMode(conn) != 1)
+        ok = false;
+    // Notifications that came with the rows are in libpq's queue now: Qt's driver looks there
+    // when told (it does the same after its own statements).
+    QMetaObject::invokeMethod(db.driver(), "_q_handleNotification", Qt::QueuedConnection);
+    ok = ok && decoded && results[1];
+    if (ok) {
+        SqlResult values;
+        values.fields = pgFieldNames(results[1]);
+        ValueSink valueSink{values, {}};
+        ok = decodePgResult(results[1], valueSink);
+        if (ok) {
+            *first = builder->finish();
+            *second = std::move(values);
+        }
+    }
+    for (PGresult* r : results)
+        if (r)
+            PQclear(r);
+    return ok;
 }
 
 std::shared_ptr<GridTable> GridTable::fromResult(const SqlResult& result)

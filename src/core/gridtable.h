@@ -126,6 +126,16 @@ bool isNumericValue(const QVariant& value);
 // read then.
 bool readPgRows(QSqlQuery& query, SqlResult* into);
 
+// PostgreSQL: two reads sent at once (libpq's pipeline), so that the server runs the second
+// while the first's rows are taken in here; the rows are those GridTable::read and
+// readPgRows give. Values are bound ones ('?' in the text). False when the pipeline cannot be
+// used (another driver, direct reading off, the connection busy or lost, a value or column of
+// a kind left to Qt) or a statement failed: nothing is kept then, and the caller runs them one
+// after the other through Qt, which reports a failure as usual.
+bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVariantList& firstParams,
+                     std::shared_ptr<GridTable>* first, const QString& secondSql, const QVariantList& secondParams,
+                     SqlResult* second);
+
 // The listing's table rows ordered as GridTable::sortByTexts orders them; a table shared with
 // someone else is copied first. False when the order could not be had.
 bool sortListingRows(GridListing& listing, int field, const GridTable::TextOrder& order, bool nullsFirst);

@@ -214,6 +214,40 @@ GridListing TPublic::OpenTableListing(const QString& sql, const QVariantList& pa
     return g;
 }
 
+bool TPublic::OpenTableListingAndQuery(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
+                                       GridListing* listing, const QString& sql, const QVariantList& params)
+{
+    DbConnection* c = connection();
+    // A test's injected failure goes to the statement it names: the statements then go one by one.
+    if (c && c->dialect() == Dialect::Postgres && !faults::armed() && !c->isLost()) {
+        const auto bound = [](const QVariantList& values) {
+            QVariantList out;
+            for (const QVariant& v : values)
+                out << bindable(v);
+            return out;
+        };
+        std::shared_ptr<GridTable> table;
+        SqlResult rows;
+        const bool together = readPgPipelined(c->database(), listingSql, bound(listingParams), &table, sql, bound(params), &rows);
+        releaseLargeResultMemory();
+        if (together) {
+            faults::nextStatementFails(); // counted as the two statements they are
+            faults::nextStatementFails();
+            m_used = true;
+            m_lastError = QSqlError();
+            m_rowsAffected = 0;
+            listing->hidden = hidden;
+            listing->table = std::move(table);
+            listing->data = SqlResult();
+            listing->ok = true;
+            m_result = std::move(rows);
+            return true;
+        }
+    }
+    *listing = OpenTableListing(listingSql, listingParams, hidden);
+    return OpenQuery(sql, params);
+}
+
 qint64 TPublic::InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn)
 {
     ResetQuery();

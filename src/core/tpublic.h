@@ -29,6 +29,12 @@ public:
     // The same, read into a compact table (listing.table) for listings of many rows; result()
     // stays empty.
     GridListing OpenTableListing(const QString& sql, const QVariantList& params = {}, const QStringList& hidden = {});
+    // A table listing and a second read (into result()) together: on PostgreSQL sent at once,
+    // so the server runs the second while the listing's rows are taken in; otherwise, or when
+    // that cannot be done, one after the other. False when the second read failed; listing->ok
+    // says whether the listing was read.
+    bool OpenTableListingAndQuery(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
+                                  GridListing* listing, const QString& sql, const QVariantList& params);
     void ResetQuery();
 
     const SqlResult& result() const { return m_result; }

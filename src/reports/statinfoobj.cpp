@@ -69,9 +69,52 @@ QString costHead(Dialect dialect)
 // every row by the database: SQLite's binary order is UTF-8's byte order, the code point order
 // the program sorts in (nulls first); on PostgreSQL, whose order is the database's collation
 // (nulls last), the database orders only each field's few hundred distinct texts.
-GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hidden, const QStringList& orderBy)
+Statement paymentsStatement(Dialect dialect, const TimeRange& range)
 {
-    GridListing g = q.OpenTableListing(s.sql, s.params, hidden);
+    const QString day = dialect == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
+                                                     : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
+    Statement s;
+    if (dialect == Dialect::Postgres)
+        // The period's bills and their merge flags probed per reservation, as in the line listing:
+        // an anti-join would hash every merged bill ever made.
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C"
+                             " JOIN LATERAL (SELECT B.BILL_ID FROM CONSUME B WHERE B.DESTINE_ID=C.DESTINE_ID OFFSET 0) B ON TRUE"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4'"
+                             " AND (SELECT 1 FROM BILL_ACCOUNT X WHERE X.BILL_ID=A.BILL_ID AND X.GROUP_FLAG='1' LIMIT 1) IS NULL")
+                  .arg(day));
+    else
+        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
+                             " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
+                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
+                  .arg(day)
+              + billing_detail::onceAnAccount(QStringLiteral("A")));
+    s.range(QStringLiteral("C.PREPARE_TIME"), range);
+    s.add(QStringLiteral(" GROUP BY %1 ORDER BY STADAY").arg(day));
+    return s;
+}
+
+QList<DayPayments> paymentsFrom(const SqlResult& result)
+{
+    QList<DayPayments> out;
+    for (const QVariantList& row : result.rows)
+        out.append({QDate::fromString(row.value(0).toString(), QStringLiteral("yyyy-MM-dd")),
+                    {row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble(), row.value(4).toDouble(),
+                     row.value(5).toDouble()}});
+    return out;
+}
+
+GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hidden, const QStringList& orderBy,
+                           PaymentsAlong* along = nullptr)
+{
+    GridListing g;
+    if (along) {
+        const Statement p = paymentsStatement(q.dialect(), along->range);
+        const bool ok = q.OpenTableListingAndQuery(s.sql, s.params, hidden, &g, p.sql, p.params);
+        along->days = resultOf(q, ok, paymentsFrom(q.result())); // before the ordering's reads
+    } else {
+        g = q.OpenTableListing(s.sql, s.params, hidden);
+    }
     const bool pg = q.dialect() == Dialect::Postgres;
     const GridTable::TextOrder inProgram = [](std::vector<QStringView>& texts) {
         std::sort(texts.begin(), texts.end(), codePointLess);
@@ -102,18 +145,18 @@ GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hi
     return g;
 }
 
-GridListing orderedLines(TPublic& q, const Statement& s)
+GridListing orderedLines(TPublic& q, const Statement& s, PaymentsAlong* along = nullptr)
 {
-    return orderedListing(q, s, linesHidden, {ItemName});
+    return orderedListing(q, s, linesHidden, {ItemName}, along);
 }
 
 } // namespace
 
-GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter)
+GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter, PaymentsAlong* along)
 {
     Statement s;
     billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
-    return orderedLines(m_query, s);
+    return orderedLines(m_query, s, along);
 }
 
 GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter& filter)
@@ -124,44 +167,19 @@ GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter&
     return orderedLines(m_query, s);
 }
 
-GridListing TStatInfoObj::ListMonthLines(const QString& month)
+GridListing TStatInfoObj::ListMonthLines(const QString& month, PaymentsAlong* along)
 {
     Statement s;
     s.add(linesHead(m_query.dialect()));
     billing_detail::settledInMonth(s, QStringLiteral("D"), month);
-    return orderedLines(m_query, s);
+    return orderedLines(m_query, s, along);
 }
 
 Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
 {
-    const QString day = m_query.dialect() == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
-                                                                : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
-    Statement s;
-    if (m_query.dialect() == Dialect::Postgres)
-        // The period's bills and their merge flags probed per reservation, as in the line listing:
-        // an anti-join would hash every merged bill ever made.
-        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
-                             " SUM(A.DUE_CHARGE) FROM DESTINE C"
-                             " JOIN LATERAL (SELECT B.BILL_ID FROM CONSUME B WHERE B.DESTINE_ID=C.DESTINE_ID OFFSET 0) B ON TRUE"
-                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4'"
-                             " AND (SELECT 1 FROM BILL_ACCOUNT X WHERE X.BILL_ID=A.BILL_ID AND X.GROUP_FLAG='1' LIMIT 1) IS NULL")
-                  .arg(day));
-    else
-        s.add(QStringLiteral("SELECT %1 AS STADAY, SUM(A.CARD_FEE_CHARGE), SUM(A.ROOM_CHARGE), SUM(A.PEC_CHARGE), SUM(A.PEC_FEE_CHARGE),"
-                             " SUM(A.DUE_CHARGE) FROM DESTINE C JOIN CONSUME B ON B.DESTINE_ID=C.DESTINE_ID"
-                             " JOIN PAY_BILL A ON A.BILL_ID=B.BILL_ID WHERE C.PAY_STATE='JF4' AND ")
-                  .arg(day)
-              + billing_detail::onceAnAccount(QStringLiteral("A")));
-    s.range(QStringLiteral("C.PREPARE_TIME"), range);
-    s.add(QStringLiteral(" GROUP BY %1 ORDER BY STADAY").arg(day));
-    QList<DayPayments> out;
+    const Statement s = paymentsStatement(m_query.dialect(), range);
     const bool ok = m_query.OpenQuery(s.sql, s.params);
-    if (ok)
-        for (const QVariantList& row : m_query.result().rows)
-            out.append({QDate::fromString(row.value(0).toString(), QStringLiteral("yyyy-MM-dd")),
-                        {row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble(), row.value(4).toDouble(),
-                         row.value(5).toDouble()}});
-    return resultOf(m_query, ok, out);
+    return resultOf(m_query, ok, ok ? paymentsFrom(m_query.result()) : QList<DayPayments>());
 }
 
 Result<QList<QPair<QDate, double>>> TStatInfoObj::RevenueByDay(const TimeRange& range)
@@ -202,11 +220,11 @@ Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter
     return resultOf(m_query, ok, out);
 }
 
-GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter)
+GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter, PaymentsAlong* along)
 {
     Statement s;
     billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter);
-    return orderedListing(m_query, s, {}, {QStringLiteral("消费类别"), ItemName});
+    return orderedListing(m_query, s, {}, {QStringLiteral("消费类别"), ItemName}, along);
 }
 
 GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)

@@ -63,14 +63,15 @@ int fieldOf(const GridListing& l, const QString& name)
     return -1;
 }
 
-GridListing listingFor(const StatRun& run, const StatRequest& r)
+// With along, the payment sums come with the listing.
+GridListing listingFor(const StatRun& run, const StatRequest& r, PaymentsAlong* along)
 {
     TStatInfoObj stats;
     switch (run.listing) {
-    case StatListing::LinesByDate: return stats.ListPeriodLines(r.filter);
+    case StatListing::LinesByDate: return stats.ListPeriodLines(r.filter, along);
     case StatListing::LinesByItem: return stats.ListItemLines(r.itemId, r.filter);
-    case StatListing::LinesByMonth: return stats.ListMonthLines(r.month);
-    case StatListing::CostByDate: return stats.ListPeriodCosts(r.filter);
+    case StatListing::LinesByMonth: return stats.ListMonthLines(r.month, along);
+    case StatListing::CostByDate: return stats.ListPeriodCosts(r.filter, along);
     case StatListing::CostByGroup: return stats.ListCategoryCosts(r.filter, r.category);
     }
     return {};
@@ -299,7 +300,14 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
     if (!run.runs)
         return out;
     out.ran = true;
-    out.listing = listingFor(run, request);
+    // The payment sums never depend on the grid: when they are always shown they are read with
+    // the listing. The cost window by category shows none.
+    const bool byMonth = run.paymentMode == QLatin1String("M");
+    const TimeRange paymentRange = byMonth ? billing_detail::monthBounds(request.month) : daysRange(request.filter.from, request.filter.to);
+    const bool paymentsAlong = run.payments == Figure::Always && !run.fieldsZero && run.listing != StatListing::LinesByItem
+                               && run.listing != StatListing::CostByGroup;
+    PaymentsAlong along{paymentRange};
+    out.listing = listingFor(run, request, paymentsAlong ? &along : nullptr);
     out.ok = out.listing.ok;
     out.totalColumns = run.totalColumns;
     const bool rows = out.hasRows();
@@ -338,9 +346,7 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
     } else if (run.payments != Figure::Never) {
         if (applies(run.payments, rows)) {
             // The day's sums add up to the period's: one statement for the fields and the chart.
-            const bool byMonth = run.paymentMode == QLatin1String("M");
-            const TimeRange range = byMonth ? billing_detail::monthBounds(request.month) : daysRange(request.filter.from, request.filter.to);
-            const Result<QList<DayPayments>> days = TStatInfoObj().PaymentsByDay(range);
+            const Result<QList<DayPayments>> days = paymentsAlong ? along.days : TStatInfoObj().PaymentsByDay(paymentRange);
             PaymentSums& p = out.payments;
             for (const DayPayments& d : days.value()) {
                 p.card += d.sums.card;

@@ -1,5 +1,7 @@
+#include "core/changenotice.h"
 #include "core/dayparts.h"
 #include "core/dbpool.h"
+#include "core/faultinjection.h"
 #include "core/gridtable.h"
 #include "core/log.h"
 #include "core/provisioning.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSqlQuery>
 #include <QTest>
@@ -472,6 +475,98 @@ private slots:
         // The connection goes on.
         QVERIFY(q.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM T_ROWS WHERE K > ?"), {0}));
         QCOMPARE(q.result().scalar().toInt(), 3);
+    }
+
+    // A listing and a second read asked for together (on PostgreSQL sent at once) give what
+    // the two reads give one after the other; a failure of either is reported once, the other
+    // still read; notifications that arrive with the rows still reach the listeners.
+    void listingAndQueryTogether_data()
+    {
+        QTest::addColumn<int>("backend");
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("failStatement");
+        QTest::addColumn<bool>("listingOk");
+        QTest::addColumn<bool>("queryOk");
+        const QString listing = QStringLiteral("SELECT K AS \"编号?\", 'a?b -- c' AS T, K * 1.5 AS R, NULL AS N FROM T_ROWS WHERE K >= ? ORDER BY K");
+        const QString query = QStringLiteral("SELECT COUNT(*), SUM(K) FROM T_ROWS WHERE K > COALESCE(?, 0) AND K <> ?");
+        for (const auto& [name, dialect] : test::backends()) {
+            const bool pg = dialect == Dialect::Postgres;
+            const QString failingRow = pg ? QStringLiteral("SELECT 1 / (K - 3) AS V FROM T_ROWS WHERE K >= ?")
+                                          : QStringLiteral("SELECT CASE WHEN K = 3 THEN abs(-9223372036854775807 - 1) ELSE K END AS V FROM T_ROWS WHERE K >= ?");
+            QTest::addRow("%s both", name.constData()) << int(dialect) << listing << query << 0 << true << true;
+            QTest::addRow("%s listing fails on a row", name.constData()) << int(dialect) << failingRow << query << 0 << false << true;
+            QTest::addRow("%s query fails", name.constData())
+                << int(dialect) << listing << QStringLiteral("SELECT NO_SUCH FROM T_ROWS WHERE K > ? AND K <> ?") << 0 << true << false;
+            QTest::addRow("%s second statement injected", name.constData()) << int(dialect) << listing << query << 2 << true << false;
+        }
+    }
+    void listingAndQueryTogether()
+    {
+        QAVO_OPEN_FRESH_DB();
+        QFETCH(QString, listing);
+        QFETCH(QString, query);
+        QFETCH(int, failStatement);
+        QFETCH(bool, listingOk);
+        QFETCH(bool, queryOk);
+        TPublic q;
+        QVERIFY(q.ExecSql(QStringLiteral("CREATE TABLE T_ROWS (K INTEGER)")));
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(q.ExecSql(QStringLiteral("INSERT INTO T_ROWS VALUES (?)"), {k}));
+        const QVariantList listingParams{1}, queryParams{QVariant(), 2};
+        const GridListing alone = q.OpenTableListing(listing, listingParams);
+        const bool aloneQuery = q.OpenQuery(query, queryParams);
+        const SqlResult aloneRows = q.result();
+
+        test::ReportedErrors errors;
+        ChangeListener listener;
+        QSignalSpy heard(&listener, &ChangeListener::changed);
+        QCoreApplication::processEvents();
+        if (listener.listening()) {
+            // Sent before the reads, so that it comes in with their rows (the driver's own check
+            // after the reads above has run by then).
+            QString error;
+            auto other = DbConnection::open(TDataConnPool::instance().main()->location(), QStringLiteral("announcer"), &error);
+            QVERIFY2(other, qPrintable(error));
+            announceChange(DayChannel, other.get());
+            other.reset();
+            QSqlDatabase::removeDatabase(QStringLiteral("announcer"));
+            QThread::msleep(200);
+        }
+        faults::failStatement(failStatement);
+        const auto disarm = qScopeGuard([] { faults::failStatement(0); });
+        GridListing together;
+        QCOMPARE(q.OpenTableListingAndQuery(listing, listingParams, {QStringLiteral("T")}, &together, query, queryParams), queryOk);
+        QCOMPARE(faults::statementsRun(), 2);
+        QCOMPARE(together.ok, listingOk);
+        QCOMPARE(alone.ok, listingOk);
+        QCOMPARE(aloneQuery, queryOk || failStatement > 0);
+        QCOMPARE(errors.reports.size(), int(!listingOk) + int(!queryOk));
+        QCOMPARE(together.hidden, QStringList{QStringLiteral("T")});
+        if (listingOk) {
+            QCOMPARE(together.fields(), alone.fields());
+            QCOMPARE(together.rowCount(), 4);
+            for (int r = 0; r < together.rowCount(); ++r)
+                for (int f = 0; f < together.fields().size(); ++f)
+                    QVERIFY(together.table->view(r, f) == alone.table->view(r, f) && together.table->isNull(r, f) == alone.table->isNull(r, f));
+            QCOMPARE(together.table->text(0, 1), QStringLiteral("a?b -- c"));
+        }
+        if (queryOk) {
+            QCOMPARE(q.result().fields.size(), aloneRows.fields.size());
+            QCOMPARE(q.result().rows, aloneRows.rows);
+            QCOMPARE(q.result().value(0, 0).toInt(), 3);
+        }
+        if (listener.listening())
+            QTRY_VERIFY_WITH_TIMEOUT(heard.count() > 0, 3000);
+        // The connection goes on, inside a transaction too.
+        Transaction tx;
+        QVERIFY(tx.started());
+        GridListing again;
+        QVERIFY(q.OpenTableListingAndQuery(QStringLiteral("SELECT K FROM T_ROWS WHERE K > ?"), {2}, {}, &again,
+                                           QStringLiteral("SELECT COUNT(*) FROM T_ROWS WHERE K < ?"), {2}));
+        QCOMPARE(again.rowCount(), 2);
+        QCOMPARE(q.result().scalar().toInt(), 1);
+        QVERIFY(tx.commit());
     }
 
     // A write the disk or the file refuses is told in plain words, also by a quiet runner (whose
