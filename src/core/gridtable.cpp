@@ -435,14 +435,15 @@ bool readsDirectly(const QSqlDatabase& db)
 namespace {
 
 // How a PostgreSQL column's text becomes a value (type numbers from pg_type).
-enum class PgKind { Text, Int32, Int64, Real, Bool, Timestamp, Date, ThroughQt };
+enum class PgKind { Text, Int32, Int64, Float, Real, Bool, Timestamp, Date, ThroughQt };
 
 PgKind pgKind(Oid oid)
 {
     switch (oid) {
     case 21: case 23: return PgKind::Int32; // int2, int4
     case 20: return PgKind::Int64;
-    case 700: case 701: case 1700: return PgKind::Real; // float4, float8, numeric
+    case 700: case 701: return PgKind::Float; // float4, float8: shortest digits
+    case 1700: return PgKind::Real; // numeric: as many digits as stored
     case 16: return PgKind::Bool;
     case 1114: return PgKind::Timestamp; // without time zone: shown as stored
     case 1082: return PgKind::Date;
@@ -475,6 +476,36 @@ bool plainTimestamp(const char* v, int n)
 bool plainDate(const char* v, int n)
 {
     return n == 10 && matches(v, "dddd-dd-dd", 10);
+}
+
+// PostgreSQL's text of a float that is already what the grid shows: plain digits (no exponent,
+// no trailing zeros of a fraction, not "-0") of at most fifteen significant ones. Rounding the
+// number to fifteen digits gives these digits back, so reading and printing it would too.
+bool plainFloatText(const char* v, int len)
+{
+    int i = v[0] == '-' ? 1 : 0;
+    const int intStart = i;
+    while (i < len && isDigit(v[i]))
+        ++i;
+    const int intLen = i - intStart;
+    if (intLen == 0 || (intLen > 1 && v[intStart] == '0'))
+        return false;
+    if (i < len) {
+        if (v[i] != '.' || i + 1 == len || v[len - 1] == '0')
+            return false;
+        for (int k = i + 1; k < len; ++k)
+            if (!isDigit(v[k]))
+                return false;
+    }
+    int significant = 0;
+    bool started = false;
+    for (int k = intStart; k < len; ++k) {
+        if (v[k] == '.')
+            continue;
+        started = started || v[k] != '0';
+        significant += started ? 1 : 0;
+    }
+    return significant <= 15 && (started || intStart == 0);
 }
 
 // Finite decimal text of a number; NaN and the infinities are left to Qt.
@@ -543,6 +574,12 @@ void decodePgRow(const PGresult* res, int row, const std::vector<PgKind>& kinds,
             sink.qt(qtValue(i));
             break;
         }
+        case PgKind::Float:
+            if (sink.plainFloat(v, len) && plainFloatText(v, len)) {
+                sink.floatText(v, len);
+                break;
+            }
+            [[fallthrough]];
         case PgKind::Real: {
             double d = 0;
             if (parseReal(v, len, &d))
@@ -638,6 +675,14 @@ struct GridSink {
         b.addText(QStringView(wide, n), true);
     }
     char16_t number[PlainDigitsSize];
+    // A float's text taken as it comes when it is what the grid shows.
+    static bool plainFloat(const char*, int len) { return len < 32; }
+    void floatText(const char* v, int len)
+    {
+        for (int k = 0; k < len; ++k)
+            wide[k] = char16_t(v[k]);
+        b.addText(QStringView(wide, len), true);
+    }
     void real(double d)
     {
         if (std::isfinite(d))
@@ -666,6 +711,8 @@ struct ValueSink {
     void null() { row << QVariant(); }
     void text(const char* v, int len) { row << QString::fromUtf8(v, len); }
     void integer(const char*, int, const QVariant& v) { row << v; }
+    static bool plainFloat(const char*, int) { return false; } // the value is a number here
+    void floatText(const char*, int) {}
     void real(double d) { row << QVariant(d); }
     void boolean(bool t) { row << QVariant(t); }
     void timestamp(const char* v) { row << QVariant(QString::fromLatin1(v, 19)); }

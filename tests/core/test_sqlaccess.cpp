@@ -329,7 +329,12 @@ private slots:
                                                   "CASE WHEN K = 1 THEN CAST('infinity' AS TIMESTAMP) END AS INFV, "
                                                   "CAST('NaN' AS DOUBLE PRECISION) AS NANV, CAST(D AS TIMESTAMPTZ) AS TZV, "
                                                   "decode('00ff', 'hex') AS BYTEV, CAST('18:30' AS TIME) AS TIMEV, "
-                                                  "CAST(1e20 AS DOUBLE PRECISION) AS BIGR, CAST(K AS SMALLINT) AS SMALLV")
+                                                  "CAST(1e20 AS DOUBLE PRECISION) AS BIGR, CAST(K AS SMALLINT) AS SMALLV, "
+                                                  // Floats whose text is taken as it comes, and those that are not.
+                                                  "CAST(CASE K WHEN 1 THEN '1234567890123456' WHEN 2 THEN '123456789012345' ELSE '0.000001234' END "
+                                                  "AS DOUBLE PRECISION) AS MANYV, CAST(CASE K WHEN 1 THEN '-2.675' WHEN 2 THEN '36' ELSE '1e-7' END "
+                                                  "AS DOUBLE PRECISION) AS SMALLR, CAST(CASE K WHEN 1 THEN '0.1' WHEN 2 THEN '-0' ELSE '3.4e38' END "
+                                                  "AS REAL) AS FLOAT4V")
                                  : QStringLiteral(", X'00FF' AS BYTEV, 1e20 AS BIGR, 'x' || T AS CATV");
         const QString sql = QStringLiteral("SELECT K, I, B, R, N, T, D%1 FROM T_CELLS ORDER BY K").arg(extra);
 
@@ -378,6 +383,11 @@ private slots:
             QCOMPARE(cell(0, "FRACV"), QStringLiteral("2026-12-13 18:00:00"));
             QCOMPARE(cell(0, "DAYV"), QStringLiteral("2026-12-13 00:00:00"));
             QCOMPARE(cell(0, "BOOLV"), QStringLiteral("true"));
+            QCOMPARE(cell(0, "MANYV"), QStringLiteral("1234567890123460"));
+            QCOMPARE(cell(1, "MANYV"), QStringLiteral("123456789012345"));
+            QCOMPARE(cell(2, "SMALLR"), QStringLiteral("0.0000001"));
+            QCOMPARE(cell(0, "FLOAT4V"), QStringLiteral("0.1"));
+            QCOMPARE(cell(1, "FLOAT4V"), QStringLiteral("0"));
         }
 
         // Results read whole: the same values of the same types, from the runner's whole result
