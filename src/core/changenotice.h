@@ -25,10 +25,11 @@ void renewSubscriptions(QSqlDriver* driver);
 void announceChange(const QString& channel = DayChannel, DbConnection* connection = nullptr);
 
 // Listens on a channel of a connection while alive. Several listeners on one connection share
-// the subscription. changed() comes at once for a notification after a quiet spell, and at most
-// once per CoalesceMs while they keep coming (the last one of a burst is never lost): at an
-// evening rush every workstation's every action notifies, and reloading on each one made the
-// reloads grow with the square of the workstations. This workstation's own are included.
+// the subscription. changed() comes at once (or within the spread) for a notification after a
+// quiet spell, and at most once per CoalesceMs while they keep coming (the last one of a burst
+// is never lost): at an evening rush every workstation's every action notifies, and reloading
+// on each one made the reloads grow with the square of the workstations. This workstation's
+// own are included.
 class ChangeListener : public QObject {
     Q_OBJECT
 public:
