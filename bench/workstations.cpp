@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
+#include <QSqlDriver>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -44,6 +45,7 @@ const char* const BoardTick = "board tick (MarkDueRooms + QueryRoomState)";
 const char* const ListTick = "list tick (QueryDayTiles)";
 const char* const BoardNotice = "board reload on a change notice";
 const char* const ListNotice = "list reload on a change notice";
+const char* const NoticeShown = "change notice to board and list shown (wait and coalescing included)";
 const char* const Lookup = "phone lookup (IsPhoneKnown + FindServiceByPhone)";
 const char* const Booking = "booking (RecordDestine)";
 const char* const Opening = "opening a bill (OpenBillForOrdering)";
@@ -143,13 +145,24 @@ public:
             m_listener = std::make_unique<ChangeListener>(DayChannel, m_connection.get());
             m_listener->setSpread(ChangeListener::DayScreenSpreadMs);
         }
+        // What staff wait for: from the first notice not yet shown to both screens reloaded.
+        connect(m_connection->database().driver(), &QSqlDriver::notification, this, [this](const QString& name) {
+            if (name == DayChannel && !m_heard.isValid())
+                m_heard.start();
+        });
         // As the day screens do: a notice reloads both at once.
         connect(m_listener.get(), &ChangeListener::changed, this, [this] {
             ++notices;
             m_boardGate.noticed();
             m_listGate.noticed();
+            const qint64 heardNs = m_heard.isValid() ? m_heard.nsecsElapsed() : -1;
+            m_heard.invalidate();
+            QElapsedTimer reload;
+            reload.start();
             boardTick(BoardNotice);
             listTick(ListNotice);
+            if (heardNs >= 0)
+                latencies[QString::fromLatin1(NoticeShown)].push_back(double(heardNs + reload.nsecsElapsed()) / 1e6);
         });
         m_board.setInterval(BoardTickMs);
         m_list.setInterval(ListTickMs);
@@ -361,6 +374,7 @@ private:
     std::unique_ptr<ScopedConnection> m_scope;
     std::unique_ptr<ChangeListener> m_listener;
     DayTickGate m_boardGate, m_listGate;
+    QElapsedTimer m_heard;
     QTimer m_board, m_list, m_action; // children, so that they move to the workstation's thread
     std::deque<qint64> m_booked;
     std::vector<Table> m_open;
@@ -447,7 +461,8 @@ QString runOnce(const DbLocation& location, int count, double seconds, const Sha
             all[name].insert(all[name].end(), v.begin(), v.end());
     }
     const QStringList order = {QString::fromLatin1(BoardTick), QString::fromLatin1(ListTick), QString::fromLatin1(BoardNotice),
-                               QString::fromLatin1(ListNotice), QString::fromLatin1(Lookup),    QString::fromLatin1(Booking),
+                               QString::fromLatin1(ListNotice), QString::fromLatin1(NoticeShown), QString::fromLatin1(Lookup),
+                               QString::fromLatin1(Booking),
                                QString::fromLatin1(Opening),    QString::fromLatin1(Line),      QString::fromLatin1(Settling)};
     QString table = QStringLiteral("#### %1 workstation%2, %3 s\n\n| action | count | per s | p50 (ms) | p99 (ms) | max (ms) |\n|---|---:|---:|---:|---:|---:|\n")
                         .arg(count)
