@@ -446,22 +446,49 @@ StatChartData costChart(const GridListing& cost)
     const int salesField = fieldOf(cost, SalesAmount);
     if (group < 0 || costField < 0 || salesField < 0)
         return c;
-    QMap<QString, QPair<double, double>> byGroup; // the listing comes ordered by category
-    QStringList order;
-    for (int row = 0; row < cost.rowCount(); ++row) {
-        const QString g = cellText(cost, row, group);
-        if (!byGroup.contains(g))
-            order << g;
-        double v = 0;
-        if (cellNumber(cost, row, costField, &v))
-            byGroup[g].first += v;
-        if (cellNumber(cost, row, salesField, &v))
-            byGroup[g].second += v;
+    // The listing comes ordered by category; the sums go in the order categories first come.
+    std::vector<QString> order;
+    std::vector<std::pair<double, double>> sums;
+    const auto add = [&](const QString& g, bool haveCost, double costValue, bool haveSales, double salesValue) {
+        auto it = std::find(order.begin(), order.end(), g);
+        if (it == order.end()) {
+            order.push_back(g);
+            sums.push_back({0, 0});
+            it = order.end() - 1;
+        }
+        auto& sum = sums[size_t(it - order.begin())];
+        if (haveCost)
+            sum.first += costValue;
+        if (haveSales)
+            sum.second += salesValue;
+    };
+    if (cost.table) {
+        // Cells read in place: a month is 33,000 lines of a few categories.
+        const GridTable& t = *cost.table;
+        std::vector<QStringView> cells(size_t(t.fieldCount()));
+        QString current;
+        for (int row = 0; row < t.rowCount(); ++row) {
+            t.cells(row, cells.data());
+            const QStringView g = cells[size_t(group)];
+            if (row == 0 || g != QStringView(current))
+                current = g.toString();
+            double x = 0, y = 0;
+            const bool haveCost = GridTable::numberOf(cells[size_t(costField)], &x);
+            const bool haveSales = GridTable::numberOf(cells[size_t(salesField)], &y);
+            add(current, haveCost, x, haveSales, y);
+        }
+    } else {
+        for (int row = 0; row < cost.rowCount(); ++row) {
+            double x = 0, y = 0;
+            const bool haveCost = cellNumber(cost, row, costField, &x);
+            const bool haveSales = cellNumber(cost, row, salesField, &y);
+            add(cellText(cost, row, group), haveCost, x, haveSales, y);
+        }
     }
-    for (const QString& g : order) {
-        c.labels << (g.isEmpty() ? QCoreApplication::translate("StatRules", "(无类别)") : g);
-        c.values[0] << toCents(byGroup[g].first);
-        c.values[1] << toCents(byGroup[g].second);
+    for (size_t i = 0; i < order.size(); ++i) {
+        c.labels << (order[i].isEmpty() ? QCoreApplication::translate("StatRules", "(无类别)") : order[i]);
+        c.values[0] << toCents(sums[i].first);
+        c.values[1] << toCents(sums[i].second);
     }
     return c;
 }

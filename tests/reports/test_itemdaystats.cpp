@@ -414,6 +414,38 @@ private slots:
         QCOMPARE(c.axis, ChartAxis::Names);
     }
 
+    // The cost chart: one bar pair per category in the order they first come, the amounts to
+    // the cent; a line without a category (null or empty) under one label. The same from a
+    // compact table as from plain rows.
+    void costChartByCategory_data()
+    {
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("compact table") << true;
+        QTest::newRow("plain rows") << false;
+    }
+    void costChartByCategory()
+    {
+        QFETCH(bool, compact);
+        SqlResult r;
+        r.fields = {QStringLiteral("消费类别"), QStringLiteral("消费项目"), QStringLiteral("成本金额"), QStringLiteral("销售金额")};
+        r.rows = {{QStringLiteral("热菜"), QStringLiteral("鱼"), 0.1, 1.0},
+                  {QStringLiteral("热菜"), QStringLiteral("虾"), 0.2, QVariant()},
+                  {QStringLiteral("酒水"), QStringLiteral("茶"), 1.005, 2.5},
+                  {QVariant(), QStringLiteral("手写"), 3.0, 4.0},
+                  {QString(""), QStringLiteral("手写二"), 1.0, 1.0},
+                  {QStringLiteral("热菜"), QStringLiteral("蟹"), QVariant(), 10.0}};
+        GridListing l;
+        l.ok = true;
+        if (compact)
+            l.table = GridTable::fromResult(r);
+        else
+            l.data = r;
+        const StatChartData c = costChart(l);
+        QCOMPARE(c.labels, QStringList({QStringLiteral("热菜"), QStringLiteral("酒水"), QStringLiteral("(无类别)")}));
+        QCOMPARE(c.values.value(0), QList<double>({0.3, 1.0, 4.0}));
+        QCOMPARE(c.values.value(1), QList<double>({11.0, 2.5, 5.0}));
+    }
+
     // Leaving the tree forgets the item; a click into the grid clears the filters.
     void itemForgottenAndFiltersCleared_data() { test::addBackendColumn(); }
     void itemForgottenAndFiltersCleared()
