@@ -315,8 +315,11 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
     const bool wantItems = run.itemGoods && rows;
     // One walk over the rows for the total row, the line totals and the goods per item.
     const ListingSums sums = sumListing(out.listing, run.totalColumns, wantLines, wantItems);
-    for (int i = 0; i < run.totalColumns.size(); ++i)
+    for (int i = 0; i < run.totalColumns.size(); ++i) {
         out.columnTotals.insert(run.totalColumns[i], toCents(sums.columns.value(i)));
+        if (out.listing.table)
+            out.tableColumnSums.insert(run.totalColumns[i], sums.columns.value(i));
+    }
 
     LineTotals lines;
     if (wantLines) {

@@ -64,6 +64,9 @@ struct StatOutcome {
     GridListing listing;
     QStringList totalColumns;
     QMap<QString, double> columnTotals; // the total row's sums, in cents
+    // The same unrounded, added in the table's row order (compact listings only): the grid's
+    // total row takes them instead of adding the column up again.
+    QMap<QString, double> tableColumnSums;
     QString goods;                      // null: the cell stays empty
     // "持卡折扣费：", "房间费：", "服务费：", "全单折扣费：" and "总计：" (the cost window: "利润总计：");
     // a null text leaves the field as it is.

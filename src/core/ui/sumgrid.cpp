@@ -350,6 +350,11 @@ bool TSumGrid::numericCell(const QString& text, int col, int row, double* value)
 
 bool TSumGrid::AddTotals(const QSet<int>& sumCols)
 {
+    return AddTotals(sumCols, {});
+}
+
+bool TSumGrid::AddTotals(const QSet<int>& sumCols, const QHash<int, double>& known)
+{
     if (!m_loaded || m_hasTotals)
         return true; // nothing to total, or totalled already
     const int last = DataRowCount();
@@ -357,10 +362,15 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
     // Columns whose every cell is a number or empty are read from the table, all in one walk
     // per row and in the same order, without a text per cell.
     QList<int> direct;
+    const bool asLoaded = m_table && m_written.isEmpty() && m_order.isEmpty();
     if (m_table && m_written.isEmpty())
         for (int c : sumCols)
-            if (c >= 1 && c < ColCount() && m_table->isNumeric(m_fieldOfCol[c]))
-                direct << c;
+            if (c >= 1 && c < ColCount() && m_table->isNumeric(m_fieldOfCol[c])) {
+                if (asLoaded && known.contains(c))
+                    totals[c] = known.value(c);
+                else
+                    direct << c;
+            }
     if (!direct.isEmpty()) {
         std::vector<double> sums(size_t(direct.size()), 0.0);
         std::vector<QStringView> cells(size_t(m_table->fieldCount()));
@@ -376,7 +386,7 @@ bool TSumGrid::AddTotals(const QSet<int>& sumCols)
             totals[direct[i]] = sums[size_t(i)];
     }
     for (int c : sumCols) {
-        if (c < 1 || c >= ColCount() || direct.contains(c))
+        if (c < 1 || c >= ColCount() || direct.contains(c) || totals.contains(c))
             continue;
         double total = 0;
         for (int r = 1; r <= last; ++r) {

@@ -57,6 +57,11 @@ public:
     // Appends the totals row over the given visible columns (0 in each on an empty result). A
     // non-numeric cell shows an error box and leaves the grid as it was (no totals row); false then.
     bool AddTotals(const QSet<int>& sumCols);
+    // The same, with the sums of some of those columns already made (column → sum of the loaded
+    // table's cells of the column, in the table's order, as the grid would add them): a month's
+    // statistics need not walk their 33,000 lines a second time. Used only while the grid holds
+    // the table as loaded; otherwise the grid adds them up itself.
+    bool AddTotals(const QSet<int>& sumCols, const QHash<int, double>& known);
     // Two rows, two columns, all cells empty, no marks, no keys.
     void ClearGrid();
 

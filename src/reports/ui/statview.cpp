@@ -11,10 +11,16 @@ void showStatGrid(TSumGrid* grid, const StatOutcome& outcome)
 {
     grid->LoadListing(outcome.listing);
     QSet<int> columns;
-    for (const QString& c : outcome.totalColumns)
-        if (grid->ColumnOf(c) > 0)
-            columns.insert(grid->ColumnOf(c));
-    if (!grid->AddTotals(columns))
+    QHash<int, double> known;
+    for (const QString& c : outcome.totalColumns) {
+        const int column = grid->ColumnOf(c);
+        if (column <= 0)
+            continue;
+        columns.insert(column);
+        if (outcome.tableColumnSums.contains(c))
+            known.insert(column, outcome.tableColumnSums.value(c));
+    }
+    if (!grid->AddTotals(columns, known))
         return;
     const int price = grid->ColumnOf(BillColumn::Price);
     if (!outcome.goods.isNull() && price > 0)

@@ -180,6 +180,33 @@ private slots:
         QVERIFY(MessageBox::shown().isEmpty());
     }
 
+    // Sums made elsewhere over the loaded table stand in the totals row; a grid whose cells
+    // were written to since, or a column that is not all numbers, is added up by the grid.
+    void knownSums_data()
+    {
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("as loaded") << false << QStringLiteral("99");
+        QTest::newRow("a cell written") << true << QStringLiteral("13");
+    }
+    void knownSums()
+    {
+        QFETCH(bool, written);
+        QFETCH(QString, total);
+        const QStringList fields{QStringLiteral("名称"), QStringLiteral("金额"), QStringLiteral("备注")};
+        TSumGrid g;
+        g.LoadListing(GridListing{{}, GridTable::fromResult(result(fields, {{QStringLiteral("a"), 1, QStringLiteral("x")},
+                                                                           {QStringLiteral("b"), 2, QStringLiteral("y")}})),
+                                  {}, true});
+        if (written)
+            g.SetCells(2, 1, QStringLiteral("11"));
+        QVERIFY(!g.AddTotals({2, 3}, {{2, 99.0}, {3, 5.0}}));
+        QVERIFY(!g.HasTotals()); // the text column still refuses, whatever was known
+        MessageBox::shown().clear();
+        QVERIFY(g.AddTotals({2}, {{2, 99.0}}));
+        QCOMPARE(g.Cells(2, g.RowCount() - 1), total);
+    }
+
     // A smaller load after a larger one with totals leaves no stale row in the view.
     void reloadShrinks()
     {
