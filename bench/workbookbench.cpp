@@ -5,7 +5,8 @@
 //
 //   qavo_bench_workbook [--database LOCATION] [--customers N] [--markdown FILE]
 //
-// Without a database a scratch SQLite file is filled with N customers (default 100,000).
+// Without a database a scratch SQLite file is filled with N customers (default 100,000); so is a
+// database given whose archive is empty (a new PostgreSQL database, for the import there).
 #include "benchprogram.h"
 #include "procmem.h"
 #include "core/connection.h"
@@ -94,8 +95,8 @@ int main(int argc, char** argv)
             unknown = true;
     }
     QTemporaryDir scratch;
-    const bool fill = database.isEmpty();
-    if (fill)
+    const bool scratchFile = database.isEmpty();
+    if (scratchFile)
         database = QStringLiteral("sqlite:") + scratch.filePath(QStringLiteral("workbook.sqlite3"));
     DbLocation location;
     QString error;
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
     setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
     if (!qavo::bench::openDatabase(location, err))
         return 1;
+    TPublic count;
+    const bool fill = scratchFile || (count.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM SERVICE")) && count.result().rows.value(0).value(0).toLongLong() == 0);
     if (fill && !fillCustomers(customers)) {
         err << "could not fill the scratch archive\n";
         return 1;
