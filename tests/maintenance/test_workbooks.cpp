@@ -713,6 +713,19 @@ private slots:
         QVERIFY(widest <= 16384);
     }
 
+    // Cells as other writers store them (data/make-fixtures.sh) read as the sheet shows them.
+    void cellForms()
+    {
+        QStringList rows;
+        const WorkbookReadResult r = readWorkbook(QFINDTESTDATA("data/cell-forms.xlsx"), [&](const WorkbookRow& row) {
+            rows << QString::number(row.row) + QLatin1Char('|') + row.cells.join(QLatin1Char('|'));
+            return true;
+        });
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(rows, (QStringList{QStringLiteral("1|plain||王 小明"), QStringLiteral("2|inline||x\ry|1.5"),
+                                    QStringLiteral("4||TRUE|2026-12-20|#N/A|1000|a&b中"), QStringLiteral("6|<tag> \"q\"|line1\nline2")}));
+    }
+
     // The sheet scanner reads what XML writers put in a part, whether the bytes come at once or
     // one at a time, and stops at what is not well formed: the trace shows the elements with
     // their r, t and s attributes and the texts, "!" where it refuses.
