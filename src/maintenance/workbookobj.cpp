@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -235,11 +236,73 @@ struct TableRows;
 // its value), or says what is wrong (empty when the row is fine).
 using RowRule = std::function<QString(const WorkbookRow&, QStringList& cells, QVariantList& values)>;
 
+// Checked values, one after another in one buffer: a few bytes each, where a QVariant and its
+// string would take a hundred (a full sheet of customers holds 26 million).
+class ValueStore {
+public:
+    void add(const QVariant& v)
+    {
+        switch (v.metaType().id()) {
+        case QMetaType::LongLong: return v.isNull() ? tag(NullWhole) : put(Whole, v.toLongLong());
+        case QMetaType::Double: return v.isNull() ? tag(NullReal) : put(Real, v.toDouble());
+        default: break;
+        }
+        // A null string binds as NULL, as the SQL drivers take it.
+        const QString text = v.toString();
+        if (v.isNull() || text.isNull())
+            return tag(NullText);
+        put(Text, quint32(text.size()));
+        m_bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+    }
+    // Reads the values back in the order they were added.
+    class Reader {
+    public:
+        explicit Reader(const ValueStore& store) : m_at(store.m_bytes.constData()) {}
+        QVariant next()
+        {
+            const char tag = *m_at++;
+            switch (tag) {
+            case NullWhole: return QVariant(QMetaType(QMetaType::LongLong));
+            case NullReal: return QVariant(QMetaType(QMetaType::Double));
+            case NullText: return QVariant(QMetaType(QMetaType::QString));
+            case Whole: return QVariant(take<qint64>());
+            case Real: return QVariant(take<double>());
+            default: {
+                const quint32 size = take<quint32>();
+                QString text(reinterpret_cast<const QChar*>(m_at), qsizetype(size));
+                m_at += qsizetype(size) * 2;
+                return QVariant(std::move(text));
+            }
+            }
+        }
+
+    private:
+        template <typename T> T take()
+        {
+            T v;
+            std::memcpy(&v, m_at, sizeof v);
+            m_at += sizeof v;
+            return v;
+        }
+        const char* m_at;
+    };
+
+private:
+    enum Tag : char { NullWhole, NullReal, NullText, Whole, Real, Text };
+    void tag(Tag t) { m_bytes.append(char(t)); }
+    template <typename T> void put(Tag t, T value)
+    {
+        tag(t);
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    QByteArray m_bytes;
+};
+
 // Rows of one table checked and kept until the transaction: the values as they are bound, row
 // after row, so the insert converts nothing again.
 struct TableRows {
     const Layout* layout = nullptr;
-    std::vector<QVariant> values;
+    ValueStore values;
     size_t rows = 0;
     QSet<qint64> keys;
     qint64 highestKey = 0;
@@ -283,7 +346,8 @@ QString checkRow(const WorkbookRow& r, TableRows& into)
         if (!problem.isEmpty())
             return problem;
     }
-    into.values.insert(into.values.end(), values.cbegin(), values.cend());
+    for (const QVariant& v : values)
+        into.values.add(v);
     ++into.rows;
     return {};
 }
@@ -423,10 +487,13 @@ bool insertRows(TPublic& q, const TableRows& t, const RowProgress& progress, qin
     };
     // Every statement but the last has the same text: made once.
     const QString full = statement(perStatement);
+    ValueStore::Reader values(t.values);
+    QVariantList params;
     for (size_t i = 0; i < t.rows; i += perStatement) {
         const size_t n = qMin(perStatement, t.rows - i);
-        const auto first = t.values.cbegin() + qsizetype(i) * columns;
-        const QVariantList params(first, first + qsizetype(n) * columns);
+        params.clear();
+        for (qsizetype k = 0; k < qsizetype(n) * columns; ++k)
+            params << values.next();
         if (!q.ExecSql(n == perStatement ? full : statement(n), params))
             return false;
         *done += qint64(n);
