@@ -561,7 +561,9 @@ private:
                 *m_error = QCoreApplication::translate("Workbook", "%1：%2").arg(cellPlace(m_row, m_column), why);
                 return false;
             }
+            // The inline text takes the place of any value before it.
             m_hasInline = true;
+            m_value.clear();
         } else if (m_inInline) {
             m_inlineText.end(name);
         } else if (name == "row" && m_any) {
@@ -574,11 +576,19 @@ private:
     }
 
     // The cell's text as the sheet shows it, by its type.
-    bool cellText(QString* text) const
+    bool cellText(QString* text)
     {
+        if (m_hasInline) {
+            if (m_type == Type::Inline) {
+                *text = m_value.isEmpty() ? m_inlineValue : m_inlineValue + QString::fromUtf8(m_value);
+                return true;
+            }
+            // Any other type reads an inline text as if it were the value.
+            m_value.prepend(m_inlineValue.toUtf8());
+        }
         switch (m_type) {
         case Type::Shared: *text = m_book.strings->at(QByteArrayView(m_value).trimmed().toLongLong()); break;
-        case Type::Inline: *text = m_hasInline ? m_inlineValue : QString::fromUtf8(m_value); break;
+        case Type::Inline: *text = QString::fromUtf8(m_value); break;
         case Type::Formula:
         case Type::Error: {
             const QString value = QString::fromUtf8(m_value);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 
 namespace qavo {
@@ -14,6 +15,11 @@ bool isNameChar(char c)
 {
     const auto u = uchar(c);
     return u >= 0x80 || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || c == '_' || c == ':' || c == '-' || c == '.';
+}
+
+bool isNameStart(char c)
+{
+    return isNameChar(c) && !(c >= '0' && c <= '9') && c != '-' && c != '.';
 }
 
 bool allSpace(QByteArrayView v)
@@ -57,6 +63,7 @@ void XmlScanner::addData(QByteArrayView bytes)
 {
     // What is consumed goes; the start of an unfinished token stays.
     if (m_pos > 0) {
+        m_removed += m_pos;
         m_buf.remove(0, m_pos);
         m_pos = 0;
     }
@@ -113,7 +120,7 @@ XmlScanner::Token XmlScanner::next()
             return NeedData;
         m_begun = true;
         if (m_buf.startsWith("\xEF\xBB\xBF"))
-            m_pos = 3;
+            m_pos = m_start = 3;
     }
     for (;;) {
         const qsizetype size = m_buf.size();
@@ -145,6 +152,21 @@ XmlScanner::Token XmlScanner::next()
             const qsizetype close = find("?>", m_pos + 2);
             if (close < 0)
                 return needMore();
+            const QByteArrayView target = QByteArrayView(data + m_pos + 2, close - m_pos - 2);
+            const qsizetype nameEnd = std::find_if(target.begin(), target.end(), isSpace) - target.begin();
+            if (target.isEmpty() || !isNameStart(target[0]) || !std::all_of(target.begin(), target.begin() + nameEnd, isNameChar))
+                return fail("Invalid processing instruction name.");
+            // Targets starting "xml" are reserved: the declaration, and names such as xml-stylesheet.
+            if (target.size() >= 3 && target.first(3).compare("xml", Qt::CaseInsensitive) == 0) {
+                if (target.size() == 3 || isSpace(target[3])) {
+                    if (m_removed + m_pos != m_start)
+                        return fail("XML declaration not at start of document.");
+                    if (!declaration(target.sliced(3)))
+                        return Invalid;
+                } else if (target[3] != '-') {
+                    return fail("Invalid processing instruction name.");
+                }
+            }
             m_pos = close + 2;
             continue;
         }
@@ -210,7 +232,7 @@ XmlScanner::Token XmlScanner::startTag(qsizetype end)
     const qsizetype nameStart = i;
     while (i < end && isNameChar(data[i]))
         ++i;
-    if (i == nameStart)
+    if (i == nameStart || !isNameStart(data[nameStart]))
         return fail("Unexpected element <");
     const QByteArrayView qualified(data + nameStart, i - nameStart);
     m_attributes.clear();
@@ -234,7 +256,7 @@ XmlScanner::Token XmlScanner::startTag(qsizetype end)
         a.nameSize = i - a.name;
         while (i < end && isSpace(data[i]))
             ++i;
-        if (a.nameSize == 0 || i >= end || data[i] != '=')
+        if (a.nameSize == 0 || !isNameStart(data[a.name]) || i >= end || data[i] != '=')
             return fail("Unexpected element <");
         ++i;
         while (i < end && isSpace(data[i]))
@@ -243,15 +265,24 @@ XmlScanner::Token XmlScanner::startTag(qsizetype end)
             return fail("Unexpected element <");
         const char quote = data[i++];
         a.value = i;
+        bool entity = false;
         while (i < end && data[i] != quote) {
             if (data[i] == '<')
                 return fail("Unexpected element <");
+            entity = entity || data[i] == '&';
             ++i;
         }
         if (i >= end)
             return fail("Unexpected element <");
         a.valueSize = i - a.value;
+        // Every attribute's references must resolve, whether it is asked for or not.
+        if (entity && !decode(a.value, i, false, &m_attributeValue))
+            return Invalid;
         ++i;
+        const QByteArrayView name(data + a.name, a.nameSize);
+        for (const Attribute& b : m_attributes)
+            if (QByteArrayView(data + b.name, b.nameSize) == name)
+                return fail("Attribute redefined.");
         m_attributes.push_back(a);
     }
     if (m_open.size() <= m_depth)
@@ -349,6 +380,55 @@ bool XmlScanner::decode(qsizetype begin, qsizetype end, bool raw, QByteArray* ou
         }
     }
     return true;
+}
+
+// The XML declaration's pseudo-attributes: a version 1.x, and UTF-8 as the only encoding
+// this scanner reads (what every workbook writer uses).
+bool XmlScanner::declaration(QByteArrayView rest)
+{
+    static const QByteArrayView names[] = {"version", "encoding", "standalone"};
+    const auto refuse = [this](const char* why) {
+        fail(why);
+        return false;
+    };
+    const auto skipSpace = [&rest](qsizetype i) {
+        while (i < rest.size() && isSpace(rest[i]))
+            ++i;
+        return i;
+    };
+    const char* const invalid = "Invalid attribute in XML declaration.";
+    qsizetype i = 0;
+    int next = 0; // the pseudo-attributes come in this order, the version first
+    for (;;) {
+        const qsizetype before = i;
+        i = skipSpace(i);
+        if (i == rest.size())
+            return next > 0 || refuse(invalid);
+        if (i == before)
+            return refuse(invalid);
+        int which = next;
+        while (which < 3 && !rest.sliced(i).startsWith(names[which]))
+            ++which;
+        if (which == 3 || (next == 0 && which != 0))
+            return refuse(invalid);
+        i = skipSpace(i + names[which].size());
+        if (i >= rest.size() || rest[i] != '=')
+            return refuse(invalid);
+        i = skipSpace(i + 1);
+        if (i >= rest.size() || (rest[i] != '"' && rest[i] != '\''))
+            return refuse(invalid);
+        const qsizetype close = rest.sliced(i + 1).indexOf(rest[i]);
+        if (close < 0)
+            return refuse(invalid);
+        const QByteArrayView value = rest.sliced(i + 1, close);
+        i += close + 2;
+        if (which == 1 && value.compare("UTF-8", Qt::CaseInsensitive) != 0 && value.compare("UTF8", Qt::CaseInsensitive) != 0)
+            return refuse("Encoding is unsupported");
+        const auto digits = [](QByteArrayView v) { return !v.isEmpty() && std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }); };
+        if ((which == 0 && (!value.startsWith("1.") || !digits(value.sliced(2)))) || (which == 2 && value != "yes" && value != "no"))
+            return refuse(invalid);
+        next = which + 1;
+    }
 }
 
 QByteArrayView XmlScanner::attribute(QByteArrayView qualifiedName)

@@ -44,6 +44,7 @@ private:
     Token fail(const char* why);
     Token needMore();
     Token tooLong();
+    bool declaration(QByteArrayView rest);
     Token startTag(qsizetype end);
     Token endTag(qsizetype end);
     Token characters(qsizetype begin, qsizetype end, bool raw);
@@ -53,6 +54,8 @@ private:
 
     QByteArray m_buf;
     qsizetype m_pos = 0;
+    qint64 m_removed = 0; // bytes of the part consumed and dropped from m_buf
+    qsizetype m_start = 0; // where the document starts, after a byte order mark
     qsizetype m_longest;
     bool m_begun = false, m_finished = false, m_pendingEnd = false, m_rootSeen = false, m_tooLong = false;
     std::vector<std::string> m_open; // qualified names of the open elements

@@ -753,6 +753,12 @@ private slots:
         QTest::newRow("second root") << QByteArray("<a/><b/>") << 100 << QStringLiteral("<a></a>!");
         QTest::newRow("text before the root") << QByteArray("x<a/>") << 100 << QStringLiteral("!");
         QTest::newRow("attribute without quotes") << QByteArray("<a><c r=A1/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("declaration with another encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("declaration not first") << QByteArray(" <?xml version=\"1.0\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("damaged declaration") << QByteArray("<?xml version=\"1.0<\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("attribute twice") << QByteArray("<a><c t=\"s\" t=\"b\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("entity in an attribute not asked for") << QByteArray("<a><c x=\"&bad;\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("name starting with a digit") << QByteArray("<a><c 0=\"1\"/></a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("text past the longest") << QByteArray("<a>" + QByteArray(64, 'x') + "</a>") << 40 << QStringLiteral("<a>!");
         QTest::newRow("empty part") << QByteArray() << 100 << QStringLiteral("!");
     }
