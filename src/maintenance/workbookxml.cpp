@@ -319,6 +319,9 @@ XmlScanner::Token XmlScanner::characters(qsizetype begin, qsizetype end, bool ra
         return tooLong();
     const char* data = m_buf.constData();
     const QByteArrayView span(data + begin, end - begin);
+    // Cell texts must be what they claim to be, not replaced characters.
+    if (!span.isValidUtf8())
+        return fail("Encountered incorrectly encoded content.");
     if (span.contains('\r') || (!raw && span.contains('&'))) {
         if (!decode(begin, end, raw, &m_decoded))
             return Invalid;

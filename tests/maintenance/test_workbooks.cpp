@@ -759,6 +759,7 @@ private slots:
         QTest::newRow("attribute twice") << QByteArray("<a><c t=\"s\" t=\"b\"/></a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("entity in an attribute not asked for") << QByteArray("<a><c x=\"&bad;\"/></a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("name starting with a digit") << QByteArray("<a><c 0=\"1\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("text not UTF-8") << QByteArray("<a>caf\xE9</a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("text past the longest") << QByteArray("<a>" + QByteArray(64, 'x') + "</a>") << 40 << QStringLiteral("<a>!");
         QTest::newRow("empty part") << QByteArray() << 100 << QStringLiteral("!");
     }
