@@ -99,6 +99,27 @@ qsizetype XmlScanner::find(QByteArrayView what, qsizetype from) const
     return QByteArrayView(m_buf).indexOf(what, from);
 }
 
+void XmlScanner::closeElement()
+{
+    while (!m_prefixes.empty() && m_prefixes.back().second == m_depth)
+        m_prefixes.pop_back();
+    --m_depth;
+}
+
+bool XmlScanner::declared(QByteArrayView qualified, bool attribute) const
+{
+    const qsizetype colon = qualified.indexOf(':');
+    if (colon < 0)
+        return true;
+    const QByteArrayView prefix = qualified.first(colon);
+    if (prefix == "xml" || (attribute && prefix == "xmlns"))
+        return true;
+    for (auto p = m_prefixes.rbegin(); p != m_prefixes.rend(); ++p)
+        if (QByteArrayView(p->first.data(), qsizetype(p->first.size())) == prefix)
+            return true;
+    return false;
+}
+
 QByteArrayView XmlScanner::localName(QByteArrayView qualified)
 {
     const qsizetype colon = qualified.lastIndexOf(':');
@@ -111,7 +132,7 @@ XmlScanner::Token XmlScanner::next()
         return Invalid;
     if (m_pendingEnd) {
         m_pendingEnd = false;
-        --m_depth;
+        closeElement();
         return EndElement;
     }
     if (!m_begun) {
@@ -153,19 +174,15 @@ XmlScanner::Token XmlScanner::next()
             if (close < 0)
                 return needMore();
             const QByteArrayView target = QByteArrayView(data + m_pos + 2, close - m_pos - 2);
-            const qsizetype nameEnd = std::find_if(target.begin(), target.end(), isSpace) - target.begin();
-            if (target.isEmpty() || !isNameStart(target[0]) || !std::all_of(target.begin(), target.begin() + nameEnd, isNameChar))
+            // A name, then blanks before anything else.
+            const qsizetype nameEnd = std::find_if_not(target.begin(), target.end(), isNameChar) - target.begin();
+            if (nameEnd == 0 || !isNameStart(target[0]) || (nameEnd < target.size() && !isSpace(target[nameEnd])))
                 return fail("Invalid processing instruction name.");
-            // Targets starting "xml" are reserved: the declaration, and names such as xml-stylesheet.
-            if (target.size() >= 3 && target.first(3).compare("xml", Qt::CaseInsensitive) == 0) {
-                if (target.size() == 3 || isSpace(target[3])) {
-                    if (m_removed + m_pos != m_start)
-                        return fail("XML declaration not at start of document.");
-                    if (!declaration(target.sliced(3)))
-                        return Invalid;
-                } else if (target[3] != '-') {
-                    return fail("Invalid processing instruction name.");
-                }
+            if (target.first(nameEnd) == "xml") {
+                if (m_removed + m_pos != m_start)
+                    return fail("XML declaration not at start of document.");
+                if (!declaration(target.sliced(3)))
+                    return Invalid;
             }
             m_pos = close + 2;
             continue;
@@ -178,6 +195,9 @@ XmlScanner::Token XmlScanner::next()
                 const qsizetype close = find("-->", m_pos + 4);
                 if (close < 0)
                     return needMore();
+                const QByteArrayView comment(data + m_pos + 4, close - m_pos - 4);
+                if (comment.contains("--") || comment.endsWith('-'))
+                    return fail("Invalid comment.");
                 m_pos = close + 3;
                 continue;
             }
@@ -288,6 +308,17 @@ XmlScanner::Token XmlScanner::startTag(qsizetype end)
     if (m_open.size() <= m_depth)
         m_open.resize(m_depth + 1);
     m_open[m_depth++].assign(qualified.data(), size_t(qualified.size()));
+    // Prefixes must be declared, on this element or one around it.
+    for (const Attribute& a : m_attributes) {
+        const QByteArrayView name(data + a.name, a.nameSize);
+        if (name.startsWith("xmlns:"))
+            m_prefixes.emplace_back(std::string(name.data() + 6, size_t(name.size() - 6)), m_depth);
+    }
+    if (!declared(qualified, false))
+        return fail("Namespace prefix not declared");
+    for (const Attribute& a : m_attributes)
+        if (!declared(QByteArrayView(data + a.name, a.nameSize), true))
+            return fail("Namespace prefix not declared");
     m_rootSeen = true;
     m_name = localName(qualified);
     m_pendingEnd = selfClosing;
@@ -307,7 +338,7 @@ XmlScanner::Token XmlScanner::endTag(qsizetype end)
         return fail("Unexpected element <");
     if (m_depth == 0 || QByteArrayView(m_open[m_depth - 1].data(), qsizetype(m_open[m_depth - 1].size())) != qualified)
         return fail("Opening and ending tag mismatch.");
-    --m_depth;
+    closeElement();
     m_name = localName(qualified);
     m_pos = end + 1;
     return EndElement;

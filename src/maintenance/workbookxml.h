@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qavo {
@@ -51,6 +52,8 @@ private:
     bool decode(qsizetype begin, qsizetype end, bool raw, QByteArray* out);
     qsizetype find(QByteArrayView what, qsizetype from) const;
     static QByteArrayView localName(QByteArrayView qualified);
+    void closeElement();
+    bool declared(QByteArrayView qualified, bool attribute) const;
 
     QByteArray m_buf;
     qsizetype m_pos = 0;
@@ -60,6 +63,7 @@ private:
     bool m_begun = false, m_finished = false, m_pendingEnd = false, m_rootSeen = false, m_tooLong = false;
     std::vector<std::string> m_open; // qualified names of the open elements
     size_t m_depth = 0;
+    std::vector<std::pair<std::string, size_t>> m_prefixes; // declared prefixes and the depth declaring them
     std::vector<Attribute> m_attributes;
     QByteArrayView m_name, m_text;
     QByteArray m_decoded, m_attributeValue;

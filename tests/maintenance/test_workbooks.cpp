@@ -760,6 +760,9 @@ private slots:
         QTest::newRow("entity in an attribute not asked for") << QByteArray("<a><c x=\"&bad;\"/></a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("name starting with a digit") << QByteArray("<a><c 0=\"1\"/></a>") << 100 << QStringLiteral("<a>!");
         QTest::newRow("text not UTF-8") << QByteArray("<a>caf\xE9</a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("prefix out of scope") << QByteArray("<a><b xmlns:x=\"urn:x\"><x:c/></b><x:c/></a>") << 100 << QStringLiteral("<a><b><c></c></b>!");
+        QTest::newRow("two dashes in a comment") << QByteArray("<a><!-- a -- b --></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("instruction name run into its text") << QByteArray("<?xmlversion=\"1.0\"?><a/>") << 100 << QStringLiteral("!");
         QTest::newRow("text past the longest") << QByteArray("<a>" + QByteArray(64, 'x') + "</a>") << 40 << QStringLiteral("<a>!");
         QTest::newRow("empty part") << QByteArray() << 100 << QStringLiteral("!");
     }
