@@ -723,7 +723,7 @@ private slots:
         });
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(rows, (QStringList{QStringLiteral("1|plain||王 小明"), QStringLiteral("2|inline||x\ry|1.5"),
-                                    QStringLiteral("4||TRUE|2026-12-20|#N/A|1000|a&b中"), QStringLiteral("6|<tag> \"q\"|line1\nline2")}));
+                                    QStringLiteral("4||TRUE|2026-12-20|#N/A|1000|a&b中"), QStringLiteral("6|<tag> \"q\"|line1\nline2|inline in a number")}));
     }
 
     // The sheet scanner reads what XML writers put in a part, whether the bytes come at once or

@@ -45,7 +45,8 @@ book('many-strings.xlsx', ['s%d' % i for i in range(10)], shared(10))
 
 # The forms of cells other writers use, in a sheet whose elements carry a namespace prefix:
 # rich-text runs with a phonetic guide, rows and cells without references, an empty cell,
-# inline texts, formula texts, booleans, errors, an exponent, a date style, entities and line ends.
+# inline texts (in a number cell too), formula texts, booleans, errors, an exponent, a date style,
+# entities and line ends.
 with zipfile.ZipFile('cell-forms.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:
     z.writestr('[Content_Types].xml', '<?xml version="1.0"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"/>')
     z.writestr('_rels/.rels', '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">'
@@ -70,6 +71,7 @@ with zipfile.ZipFile('cell-forms.xlsx', 'w', zipfile.ZIP_DEFLATED) as z:
                '<x:c r="E4"><x:v>1E+3</x:v></x:c><x:c r="F4" t="s"><x:v>2</x:v></x:c></x:row>'
                '<x:row r="5"><x:c r="A5" s="1"/></x:row><!-- nothing in row 5 -->'
                '<x:row r="6"><x:c r="A6" t="inlineStr"><x:is><x:t>&lt;tag&gt; &quot;q&quot;</x:t></x:is></x:c>'
-               '<x:c r="B6" t="inlineStr"><x:is><x:t>line1\r\nline2</x:t></x:is></x:c></x:row>'
+               '<x:c r="B6" t="inlineStr"><x:is><x:t>line1\r\nline2</x:t></x:is></x:c>'
+               '<x:c r="C6" t="n"><x:is><x:t>inline in a number</x:t></x:is></x:c></x:row>'
                '</x:sheetData></x:worksheet>' % MAIN)
 PY
