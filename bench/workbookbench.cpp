@@ -1,11 +1,12 @@
 // qavo_bench_workbook: exports the customer archive to a workbook once, as the system panel's
 // "备份客户资料" does, and reports the wall time and the memory it took; then reads the file back
-// into the archive (not part of the target). One run in a fresh process, so the memory counted is
-// this export's.
+// into the archive, as "还原客户资料" does, and reports its wall and CPU time. One run in a fresh
+// process, so the memory counted is this export's.
 //
 //   qavo_bench_workbook [--database LOCATION] [--customers N] [--markdown FILE]
 //
-// Without a database a scratch SQLite file is filled with N customers (default 100,000).
+// Without a database a scratch SQLite file is filled with N customers (default 100,000); so is a
+// database given whose archive is empty (a new PostgreSQL database, for the import there).
 #include "benchprogram.h"
 #include "procmem.h"
 #include "core/connection.h"
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <ctime>
+
 using namespace qavo;
 
 namespace {
@@ -28,6 +31,14 @@ namespace {
 using qavo::bench::mb;
 using qavo::bench::resetPeak;
 using qavo::bench::statusKb;
+
+// The process's CPU time: the wall time is shared with whatever else the machine runs.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // Customers as the front desk fills them in: most fields set, some left empty.
 bool fillCustomers(int count)
@@ -84,8 +95,8 @@ int main(int argc, char** argv)
             unknown = true;
     }
     QTemporaryDir scratch;
-    const bool fill = database.isEmpty();
-    if (fill)
+    const bool scratchFile = database.isEmpty();
+    if (scratchFile)
         database = QStringLiteral("sqlite:") + scratch.filePath(QStringLiteral("workbook.sqlite3"));
     DbLocation location;
     QString error;
@@ -96,6 +107,8 @@ int main(int argc, char** argv)
     setSqlErrorReporter([&err](const SqlErrorReport& r) { err << r.text() << '\n' << r.reason << '\n' << Qt::flush; });
     if (!qavo::bench::openDatabase(location, err))
         return 1;
+    TPublic count;
+    const bool fill = scratchFile || (count.OpenQuery(QStringLiteral("SELECT COUNT(*) FROM SERVICE")) && count.result().rows.value(0).value(0).toLongLong() == 0);
     if (fill && !fillCustomers(customers)) {
         err << "could not fill the scratch archive\n";
         return 1;
@@ -115,8 +128,11 @@ int main(int argc, char** argv)
         err << out.message << '\n';
         return 1;
     }
+    const bool sqlite = location.dialect == Dialect::Sqlite;
+    const qint64 cpuBefore = cpuMs();
     const MaintenanceOutcome in = obj.RestoreCustomers(file);
     const qint64 importMs = step.elapsed();
+    const qint64 importCpuMs = cpuMs() - cpuBefore;
     if (!in.ok) {
         err << in.message << '\n';
         return 1;
@@ -127,20 +143,22 @@ int main(int argc, char** argv)
                                          "| Step | Result | Target |\n|---|---|---|\n"
                                          "| **export** | **%5 ms** | < 5000 ms |\n"
                                          "| extra resident memory at peak | %6 | < 200 MB |\n"
-                                         "| import the file back (not in the target) | %7 ms | |\n")
+                                         "| **import** the file back | **%7 ms** (CPU %8 ms) | %9 |\n")
                               .arg(location.describe())
                               .arg(rows)
                               .arg((rows + TWorkbookObj::RowsPerSheet - 1) / TWorkbookObj::RowsPerSheet)
                               .arg(mb(QFileInfo(file).size() / 1024))
                               .arg(exportMs)
                               .arg(mb(peak - before))
-                              .arg(importMs);
+                              .arg(importMs)
+                              .arg(importCpuMs)
+                              .arg(sqlite ? QStringLiteral("< 5000 ms") : QString());
     QTextStream(stdout) << table << Qt::flush;
     if (!markdown.isEmpty()) {
         QFile f(markdown);
         if (f.open(QIODevice::Append | QIODevice::Text))
             f.write((table + QLatin1Char('\n')).toUtf8());
     }
-    const bool met = exportMs < 5000 && peak - before < 200 * 1024;
+    const bool met = exportMs < 5000 && peak - before < 200 * 1024 && (!sqlite || importMs < 5000);
     return met ? 0 : 3;
 }

@@ -2,6 +2,7 @@
 
 #include "workbookcells.h"
 #include "workbookxls.h"
+#include "workbookxml.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -169,40 +170,39 @@ private:
 
 QString damagedText(const QString& part, const QString& why) { return QCoreApplication::translate("Workbook", "工作簿已损坏（%1）：%2").arg(part, why); }
 
-// Feeds an entry to the XML reader piece by piece and hands every token on; false on damage,
-// or with *error set by onToken. The reader holds a text until its end tag: a text far longer
+// Feeds an entry to the XML scanner piece by piece and hands every token on; false on damage,
+// or with *error set by onToken. The scanner holds a token until its end: a text far longer
 // than any cell may hold is refused before it fills the memory.
-bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, const std::function<bool(QXmlStreamReader&)>& onToken,
-                 QString* error)
+template <typename OnToken>
+bool streamEntry(Zip& zip, const QString& name, const WorkbookLimits& limits, OnToken&& onToken, QString* error)
 {
     if (!zip.open(name)) {
         *error = QCoreApplication::translate("Workbook", "工作簿缺少部件：%1").arg(name);
         return false;
     }
     // UTF-8 and character references take at most 10 bytes a character.
-    const qint64 longestToken = qint64(limits.maxCellChars) * 10 + (1 << 20);
-    qint64 sinceToken = 0;
-    QXmlStreamReader x;
+    XmlScanner x(qint64(limits.maxCellChars) * 10 + (1 << 20));
     bool failed = false;
     for (;;) {
-        const auto token = x.readNext();
-        if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+        const auto token = x.next();
+        if (token == XmlScanner::NeedData) {
             const QByteArray chunk = zip.read(&failed);
-            if (chunk.isEmpty())
+            if (failed)
                 break;
-            sinceToken += chunk.size();
-            if (sinceToken > longestToken) {
-                *error = damagedText(name, QCoreApplication::translate("Workbook", "有一段文字超过%1个字符").arg(limits.maxCellChars));
-                return false;
-            }
-            x.addData(chunk);
+            if (chunk.isEmpty())
+                x.finish();
+            else
+                x.addData(chunk);
             continue;
         }
-        sinceToken = 0;
-        if (x.hasError() || token == QXmlStreamReader::EndDocument)
+        if (token == XmlScanner::Invalid || token == XmlScanner::EndDocument)
             break;
-        if (!onToken(x))
+        if (!onToken(token, x))
             return error->isEmpty();
+    }
+    if (x.isTooLong()) {
+        *error = damagedText(name, QCoreApplication::translate("Workbook", "有一段文字超过%1个字符").arg(limits.maxCellChars));
+        return false;
     }
     if (failed || x.hasError()) {
         *error = damagedText(name, failed ? QCoreApplication::translate("Workbook", "解压失败") : x.errorString());
@@ -340,33 +340,38 @@ private:
 class StringItem {
 public:
     explicit StringItem(qsizetype maxChars) : m_max(maxChars) {}
-    void start(QXmlStreamReader& x)
+    void start(QByteArrayView name)
     {
-        if (x.name() == QLatin1String("rPh"))
+        if (name == "rPh")
             ++m_phonetic;
-        else if (x.name() == QLatin1String("t") && m_phonetic == 0)
+        else if (name == "t" && m_phonetic == 0)
             m_inText = true;
     }
-    void end(QXmlStreamReader& x)
+    void end(QByteArrayView name)
     {
-        if (x.name() == QLatin1String("rPh"))
+        if (name == "rPh")
             --m_phonetic;
-        else if (x.name() == QLatin1String("t"))
+        else if (name == "t")
             m_inText = false;
     }
-    void characters(QXmlStreamReader& x)
+    void characters(QByteArrayView text)
     {
         if (!m_inText)
             return;
-        m_length += x.text().size();
-        if (m_text.size() <= m_max)
-            m_text += x.text();
+        // Counted as the UTF-16 characters the text becomes.
+        qsizetype n = 0;
+        for (const char c : text)
+            n += ((uchar(c) & 0xC0) != 0x80) + (uchar(c) >= 0xF0);
+        if (m_length <= m_max)
+            m_text.append(text);
+        m_length += n;
     }
     // The text, or false with the reason.
     bool take(QString* text, QString* why)
     {
         const bool tooLong = m_length > m_max;
-        const QString raw = std::exchange(m_text, QString());
+        const QString raw = QString::fromUtf8(m_text);
+        m_text.clear();
         const qsizetype length = std::exchange(m_length, 0);
         if (tooLong) {
             *why = QCoreApplication::translate("Workbook", "文字长达%1个字符，超过可导入的%2个字符（“%3”）").arg(length).arg(m_max).arg(quoteStart(raw));
@@ -380,7 +385,7 @@ public:
     }
 
 private:
-    QString m_text;
+    QByteArray m_text;
     qsizetype m_max;
     qsizetype m_length = 0;
     int m_phonetic = 0;
@@ -390,14 +395,14 @@ private:
 bool readSharedStrings(Zip& zip, const QString& part, const WorkbookLimits& limits, SharedStrings* strings, QString* error)
 {
     StringItem item(limits.maxCellChars);
-    return streamEntry(zip, part, limits, [&](QXmlStreamReader& x) {
-        if (x.isStartElement())
-            item.start(x);
-        else if (x.isCharacters())
-            item.characters(x);
-        else if (x.isEndElement()) {
-            item.end(x);
-            if (x.name() == QLatin1String("si")) {
+    return streamEntry(zip, part, limits, [&](XmlScanner::Token token, XmlScanner& x) {
+        if (token == XmlScanner::StartElement)
+            item.start(x.name());
+        else if (token == XmlScanner::Characters)
+            item.characters(x.text());
+        else if (token == XmlScanner::EndElement) {
+            item.end(x.name());
+            if (x.name() == "si") {
                 QString text, why;
                 if (!item.take(&text, &why)) {
                     *error = damagedText(part, QCoreApplication::translate("Workbook", "第%1条共享文字%2").arg(QString::number(strings->size() + 1), why));
@@ -420,15 +425,15 @@ constexpr int MaxColumns = 16384;
 constexpr int MaxRows = 1048576;
 
 // "B12" → column 1; -1 when the reference has no letters; MaxColumns when it lies past the last column.
-int referenceColumn(QStringView ref)
+int referenceColumn(QByteArrayView ref)
 {
     int col = 0;
     qsizetype i = 0;
     for (; i < ref.size(); ++i) {
-        const char16_t u = QChar::toUpper(ref[i].unicode());
-        if (u < u'A' || u > u'Z')
+        const char u = char(ref[i] & ~0x20); // ASCII upper case
+        if (u < 'A' || u > 'Z')
             break;
-        col = col * 26 + (u - u'A' + 1);
+        col = col * 26 + (u - 'A' + 1);
         if (col > MaxColumns)
             return MaxColumns;
     }
@@ -467,24 +472,57 @@ public:
 
     // False stops the stream: a refused cell (error set), a place past the sheet's end
     // (outside()), or the sink wanting no more rows.
-    bool step(QXmlStreamReader& x)
+    bool step(XmlScanner::Token token, XmlScanner& x)
     {
-        if (x.isStartElement())
+        if (token == XmlScanner::StartElement)
             return startElement(x);
-        if (x.isCharacters())
-            characters(x);
-        else if (x.isEndElement())
-            return endElement(x);
+        if (token == XmlScanner::Characters)
+            characters(x.text());
+        else if (token == XmlScanner::EndElement)
+            return endElement(x.name());
         return true;
     }
     bool outside() const { return m_outside; }
 
 private:
-    bool startElement(QXmlStreamReader& x)
+    enum class Type { Number, Shared, Inline, Formula, Error, Boolean, IsoDate };
+
+    static Type typeOf(QByteArrayView t)
     {
-        const QStringView name = x.name();
-        if (name == QLatin1String("row")) {
-            const int r = x.attributes().value(QLatin1String("r")).toInt();
+        if (t == "s")
+            return Type::Shared;
+        if (t == "inlineStr")
+            return Type::Inline;
+        if (t == "str")
+            return Type::Formula;
+        if (t == "e")
+            return Type::Error;
+        if (t == "b")
+            return Type::Boolean;
+        if (t == "d")
+            return Type::IsoDate;
+        return Type::Number;
+    }
+
+    bool startElement(XmlScanner& x)
+    {
+        const QByteArrayView name = x.name();
+        if (name == "c") {
+            const int c = referenceColumn(x.attribute("r"));
+            m_column = c >= 0 ? c : m_nextColumn;
+            if (m_column >= MaxColumns) {
+                m_outside = true;
+                return false;
+            }
+            m_type = typeOf(x.attribute("t"));
+            const QByteArrayView s = x.attribute("s");
+            const qsizetype style = s.isEmpty() ? 0 : s.trimmed().toLongLong();
+            m_date = style >= 0 && size_t(style) < m_book.dateStyles->size() && (*m_book.dateStyles)[size_t(style)];
+            m_value.clear();
+        } else if (name == "v") {
+            m_inValue = true;
+        } else if (name == "row") {
+            const int r = x.attribute("r").trimmed().toInt();
             m_row.row = r > 0 ? r : m_row.row + 1;
             if (m_row.row > MaxRows) {
                 m_outside = true;
@@ -493,53 +531,42 @@ private:
             m_row.cells.clear();
             m_nextColumn = 0;
             m_any = false;
-        } else if (name == QLatin1String("c")) {
-            const auto a = x.attributes();
-            const int c = referenceColumn(a.value(QLatin1String("r")));
-            m_column = c >= 0 ? c : m_nextColumn;
-            if (m_column >= MaxColumns) {
-                m_outside = true;
-                return false;
-            }
-            m_type = a.value(QLatin1String("t")).toString();
-            const qsizetype style = a.value(QLatin1String("s")).toLongLong();
-            m_date = style >= 0 && size_t(style) < m_book.dateStyles->size() && (*m_book.dateStyles)[size_t(style)];
-            m_value.clear();
-        } else if (name == QLatin1String("v")) {
-            m_inValue = true;
-        } else if (name == QLatin1String("is")) {
+        } else if (name == "is") {
             m_inInline = true;
         } else if (m_inInline) {
-            m_inlineText.start(x);
+            m_inlineText.start(name);
         }
         return true;
     }
 
-    void characters(QXmlStreamReader& x)
+    void characters(QByteArrayView text)
     {
-        if (m_inValue && m_value.size() <= m_book.limits.maxCellChars)
-            m_value += x.text();
+        // UTF-8 takes at most 4 bytes a character: enough is kept to tell an overlong value.
+        if (m_inValue && m_value.size() <= m_book.limits.maxCellChars * 4)
+            m_value.append(text);
         else if (m_inInline)
-            m_inlineText.characters(x);
+            m_inlineText.characters(text);
     }
 
-    bool endElement(QXmlStreamReader& x)
+    bool endElement(QByteArrayView name)
     {
-        const QStringView name = x.name();
-        if (name == QLatin1String("v")) {
+        if (name == "c") {
+            return endCell();
+        } else if (name == "v") {
             m_inValue = false;
-        } else if (name == QLatin1String("is")) {
+        } else if (name == "is") {
             m_inInline = false;
             QString why;
-            if (!m_inlineText.take(&m_value, &why)) {
+            if (!m_inlineText.take(&m_inlineValue, &why)) {
                 *m_error = QCoreApplication::translate("Workbook", "%1：%2").arg(cellPlace(m_row, m_column), why);
                 return false;
             }
+            // The inline text takes the place of any value before it.
+            m_hasInline = true;
+            m_value.clear();
         } else if (m_inInline) {
-            m_inlineText.end(x);
-        } else if (name == QLatin1String("c")) {
-            return endCell();
-        } else if (name == QLatin1String("row") && m_any) {
+            m_inlineText.end(name);
+        } else if (name == "row" && m_any) {
             if (!m_sink(m_row)) {
                 *m_stopped = true;
                 return false;
@@ -549,25 +576,38 @@ private:
     }
 
     // The cell's text as the sheet shows it, by its type.
-    bool cellText(QString* text) const
+    bool cellText(QString* text)
     {
-        if (m_type == QLatin1String("s")) {
-            *text = m_book.strings->at(m_value.toLongLong());
-        } else if (m_type == QLatin1String("inlineStr")) {
-            *text = m_value;
-        } else if (m_type == QLatin1String("str") || m_type == QLatin1String("e")) {
-            if (m_value.size() > m_book.limits.maxCellChars || !unescapeCellText(m_value, text)) {
-                *m_error = QCoreApplication::translate("Workbook", "%1：文字过长或含有无效的字符转义（“%2”）").arg(cellPlace(m_row, m_column), quoteStart(m_value));
+        if (m_hasInline) {
+            if (m_type == Type::Inline) {
+                *text = m_value.isEmpty() ? m_inlineValue : m_inlineValue + QString::fromUtf8(m_value);
+                return true;
+            }
+            // Any other type reads an inline text as if it were the value.
+            m_value.prepend(m_inlineValue.toUtf8());
+        }
+        switch (m_type) {
+        case Type::Shared: *text = m_book.strings->at(QByteArrayView(m_value).trimmed().toLongLong()); break;
+        case Type::Inline: *text = QString::fromUtf8(m_value); break;
+        case Type::Formula:
+        case Type::Error: {
+            const QString value = QString::fromUtf8(m_value);
+            if (value.size() > m_book.limits.maxCellChars || !unescapeCellText(value, text)) {
+                *m_error = QCoreApplication::translate("Workbook", "%1：文字过长或含有无效的字符转义（“%2”）").arg(cellPlace(m_row, m_column), quoteStart(value));
                 return false;
             }
-        } else if (m_type == QLatin1String("b")) {
-            *text = m_value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-        } else if (m_type == QLatin1String("d")) {
-            *text = isoDateText(m_value.trimmed());
-        } else if (!m_value.isEmpty()) {
-            bool number = false;
-            const double d = m_value.trimmed().toDouble(&number);
-            *text = !number ? m_value.trimmed() : m_date ? serialDateText(d, m_book.date1904) : numberText(d);
+            break;
+        }
+        case Type::Boolean: *text = QByteArrayView(m_value).trimmed() == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"); break;
+        case Type::IsoDate: *text = isoDateText(QString::fromUtf8(m_value).trimmed()); break;
+        case Type::Number:
+            if (!m_value.isEmpty()) {
+                const QByteArrayView digits = QByteArrayView(m_value).trimmed();
+                bool number = false;
+                const double d = digits.toDouble(&number);
+                *text = !number ? QString::fromUtf8(digits) : m_date ? serialDateText(d, m_book.date1904) : numberText(d);
+            }
+            break;
         }
         return true;
     }
@@ -575,7 +615,10 @@ private:
     bool endCell()
     {
         QString text;
-        if (!cellText(&text))
+        const bool ok = cellText(&text);
+        m_hasInline = false;
+        m_inlineValue.clear();
+        if (!ok)
             return false;
         if (!text.isEmpty()) {
             while (m_row.cells.size() <= m_column)
@@ -593,16 +636,18 @@ private:
     bool* m_stopped;
     QString* m_error;
     StringItem m_inlineText;
-    QString m_value, m_type;
+    QByteArray m_value;
+    QString m_inlineValue;
+    Type m_type = Type::Number;
     int m_column = 0, m_nextColumn = 0;
-    bool m_inValue = false, m_inInline = false, m_any = false, m_outside = false, m_date = false;
+    bool m_inValue = false, m_inInline = false, m_hasInline = false, m_any = false, m_outside = false, m_date = false;
 };
 
 bool readSheet(Zip& zip, const QString& part, WorkbookRow& row, const SheetContext& book, const WorkbookRowSink& sink, bool* stopped,
                QString* error)
 {
     SheetReader reader(row, book, sink, stopped, error);
-    const bool ok = streamEntry(zip, part, book.limits, [&](QXmlStreamReader& x) { return reader.step(x); }, error);
+    const bool ok = streamEntry(zip, part, book.limits, [&](XmlScanner::Token token, XmlScanner& x) { return reader.step(token, x); }, error);
     if (ok && reader.outside()) {
         *error = damagedText(part, QCoreApplication::translate("Workbook", "单元格超出工作表的最后一行或最后一列"));
         return false;

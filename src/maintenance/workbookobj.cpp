@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -226,18 +227,83 @@ void writeRow(WorkbookWriter& w, int row, const Layout& l, const QVariantList& v
 
 QString sheetName(int index) { return QStringLiteral("Sheet%1").arg(index + 1); }
 
-// Rows of one table checked and kept until the transaction: the cells of a row joined by the
-// unit separator, which a spreadsheet cell cannot hold.
+// A spreadsheet cell cannot hold the unit separator: a cell with it is no cell a spreadsheet
+// program saved, and is refused.
 constexpr QChar Separator(0x1f);
 
 struct TableRows;
-// A table's own rule for a row whose cells fit their columns: may fill in a cell, or says what
-// is wrong (empty when the row is fine).
-using RowRule = std::function<QString(const WorkbookRow&, QStringList& cells)>;
+// A table's own rule for a row whose cells fit their columns: may fill in a cell (its text and
+// its value), or says what is wrong (empty when the row is fine).
+using RowRule = std::function<QString(const WorkbookRow&, QStringList& cells, QVariantList& values)>;
 
+// Checked values, one after another in one buffer: a few bytes each, where a QVariant and its
+// string would take a hundred (a full sheet of customers holds 26 million).
+class ValueStore {
+public:
+    void add(const QVariant& v)
+    {
+        switch (v.metaType().id()) {
+        case QMetaType::LongLong: return v.isNull() ? tag(NullWhole) : put(Whole, v.toLongLong());
+        case QMetaType::Double: return v.isNull() ? tag(NullReal) : put(Real, v.toDouble());
+        default: break;
+        }
+        // A null string binds as NULL, as the SQL drivers take it.
+        const QString text = v.toString();
+        if (v.isNull() || text.isNull())
+            return tag(NullText);
+        put(Text, quint32(text.size()));
+        m_bytes.append(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
+    }
+    // Reads the values back in the order they were added.
+    class Reader {
+    public:
+        explicit Reader(const ValueStore& store) : m_at(store.m_bytes.constData()) {}
+        QVariant next()
+        {
+            const char tag = *m_at++;
+            switch (tag) {
+            case NullWhole: return QVariant(QMetaType(QMetaType::LongLong));
+            case NullReal: return QVariant(QMetaType(QMetaType::Double));
+            case NullText: return QVariant(QMetaType(QMetaType::QString));
+            case Whole: return QVariant(take<qint64>());
+            case Real: return QVariant(take<double>());
+            default: {
+                const quint32 size = take<quint32>();
+                QString text(reinterpret_cast<const QChar*>(m_at), qsizetype(size));
+                m_at += qsizetype(size) * 2;
+                return QVariant(std::move(text));
+            }
+            }
+        }
+
+    private:
+        template <typename T> T take()
+        {
+            T v;
+            std::memcpy(&v, m_at, sizeof v);
+            m_at += sizeof v;
+            return v;
+        }
+        const char* m_at;
+    };
+
+private:
+    enum Tag : char { NullWhole, NullReal, NullText, Whole, Real, Text };
+    void tag(Tag t) { m_bytes.append(char(t)); }
+    template <typename T> void put(Tag t, T value)
+    {
+        tag(t);
+        m_bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    QByteArray m_bytes;
+};
+
+// Rows of one table checked and kept until the transaction: the values as they are bound, row
+// after row, so the insert converts nothing again.
 struct TableRows {
     const Layout* layout = nullptr;
-    std::vector<QString> rows;
+    ValueStore values;
+    size_t rows = 0;
     QSet<qint64> keys;
     qint64 highestKey = 0;
     RowRule rule;
@@ -255,9 +321,12 @@ QString checkRow(const WorkbookRow& r, TableRows& into)
     QStringList cells = r.cells.mid(0, l.columns.size());
     while (cells.size() < l.columns.size())
         cells << QString();
+    QVariantList values;
+    values.reserve(cells.size());
     for (int c = 0; c < cells.size(); ++c) {
         QString why;
-        const QVariant v = cellValue(*l.defs[size_t(c)], cells.at(c), &why);
+        values << cellValue(*l.defs[size_t(c)], cells.at(c), &why);
+        const QVariant& v = values.last();
         if (!why.isEmpty())
             return TWorkbookObj::tr("%1：%2").arg(cellPlace(r, c, l), why);
         if (cells.at(c).contains(Separator))
@@ -273,11 +342,13 @@ QString checkRow(const WorkbookRow& r, TableRows& into)
         }
     }
     if (into.rule) {
-        const QString problem = into.rule(r, cells);
+        const QString problem = into.rule(r, cells, values);
         if (!problem.isEmpty())
             return problem;
     }
-    into.rows.push_back(cells.join(Separator));
+    for (const QVariant& v : values)
+        into.values.add(v);
+    ++into.rows;
     return {};
 }
 
@@ -304,7 +375,7 @@ QString tooManyRows() { return TWorkbookObj::tr("工作簿超过%1行，不能�
 
 // The archive, the chooser and the phone lookup show customers of the valid state only: an
 // empty state means valid, a code nobody knows would make the customer invisible.
-QString customerRule(const WorkbookRow& r, QStringList& cells)
+QString customerRule(const WorkbookRow& r, QStringList& cells, QVariantList& values)
 {
     const Layout& l = customerLayout();
     constexpr int Name = 1, StateColumn = 18;
@@ -312,7 +383,7 @@ QString customerRule(const WorkbookRow& r, QStringList& cells)
         return TWorkbookObj::tr("%1：客户名称不能为空").arg(cellPlace(r, Name, l));
     const QString state = cells.at(StateColumn).trimmed();
     if (state.isEmpty())
-        cells[StateColumn] = State::Valid;
+        values[StateColumn] = cells[StateColumn] = State::Valid;
     else if (state != State::Valid && state != State::Invalid)
         return TWorkbookObj::tr("%1：“%2”不是状态代码（%3 有效，%4 无效）").arg(cellPlace(r, StateColumn, l), quoteStart(state), State::Valid, State::Invalid);
     return {};
@@ -408,20 +479,22 @@ bool insertRows(TPublic& q, const TableRows& t, const RowProgress& progress, qin
     const size_t perStatement = size_t(qMax(1, (q.dialect() == Dialect::Sqlite ? 100 : 2000) / columns));
     const QString rowMarks = QLatin1Char('(') + placeholders(columns) + QLatin1Char(')');
     const QString head = QStringLiteral("INSERT INTO %1(%2) VALUES ").arg(l.table, l.columns.join(QLatin1Char(',')));
-    for (size_t i = 0; i < t.rows.size(); i += perStatement) {
-        const size_t n = qMin(perStatement, t.rows.size() - i);
+    const auto statement = [&](size_t rows) {
         QStringList marks;
-        QVariantList params;
-        params.reserve(qsizetype(n) * columns);
-        for (size_t k = 0; k < n; ++k) {
+        for (size_t k = 0; k < rows; ++k)
             marks << rowMarks;
-            const QStringList cells = t.rows[i + k].split(Separator);
-            for (int c = 0; c < columns; ++c) {
-                QString why;
-                params << cellValue(*l.defs[size_t(c)], cells.value(c), &why);
-            }
-        }
-        if (!q.ExecSql(head + marks.join(QLatin1Char(',')), params))
+        return head + marks.join(QLatin1Char(','));
+    };
+    // Every statement but the last has the same text: made once.
+    const QString full = statement(perStatement);
+    ValueStore::Reader values(t.values);
+    QVariantList params;
+    for (size_t i = 0; i < t.rows; i += perStatement) {
+        const size_t n = qMin(perStatement, t.rows - i);
+        params.clear();
+        for (qsizetype k = 0; k < qsizetype(n) * columns; ++k)
+            params << values.next();
+        if (!q.ExecSql(n == perStatement ? full : statement(n), params))
             return false;
         *done += qint64(n);
         if (progress)
@@ -453,9 +526,9 @@ MaintenanceOutcome TWorkbookObj::RestoreCustomers(const QString& path, const Row
     rows.rule = customerRule;
     QString problem;
     const WorkbookReadResult read = readWorkbook(path, [&](const WorkbookRow& r) {
-        problem = qint64(rows.rows.size()) < MaxImportRows ? checkRow(r, rows) : tooManyRows();
-        if (progress && rows.rows.size() % 5000 == 0)
-            progress(qint64(rows.rows.size()));
+        problem = qint64(rows.rows) < MaxImportRows ? checkRow(r, rows) : tooManyRows();
+        if (progress && rows.rows % 5000 == 0)
+            progress(qint64(rows.rows));
         return problem.isEmpty();
     }, limitsFor({rows.layout}));
     if (read.unsupported)
@@ -493,7 +566,7 @@ MaintenanceOutcome TWorkbookObj::RestoreMenu(const QString& path, const RowProgr
     for (size_t i = 1; i < tables.size(); ++i) {
         const TableRows& parents = tables[i - 1];
         const int column = ParentColumn[i];
-        tables[i].rule = [&parents, column, &layouts, i](const WorkbookRow& r, QStringList& cells) {
+        tables[i].rule = [&parents, column, &layouts, i](const WorkbookRow& r, QStringList& cells, QVariantList&) {
             const qint64 parent = cells.at(column).trimmed().toDouble();
             if (parents.keys.contains(parent))
                 return QString();

@@ -15,6 +15,7 @@
 #include "maintenance/workbook.h"
 #include "maintenance/workbookcells.h"
 #include "maintenance/workbookobj.h"
+#include "maintenance/workbookxml.h"
 #include "support/faultsweep.h"
 #include "support/testdb.h"
 #include "workbookfixture.h"
@@ -710,6 +711,101 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY2(r.error.contains(QStringLiteral("工作簿已损坏")), qPrintable(r.error));
         QVERIFY(widest <= 16384);
+    }
+
+    // Cells as other writers store them (data/make-fixtures.sh) read as the sheet shows them.
+    void cellForms()
+    {
+        QStringList rows;
+        const WorkbookReadResult r = readWorkbook(QFINDTESTDATA("data/cell-forms.xlsx"), [&](const WorkbookRow& row) {
+            rows << QString::number(row.row) + QLatin1Char('|') + row.cells.join(QLatin1Char('|'));
+            return true;
+        });
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(rows, (QStringList{QStringLiteral("1|plain||王 小明"), QStringLiteral("2|inline||x\ry|1.5"),
+                                    QStringLiteral("4||TRUE|2026-12-20|#N/A|1000|a&b中"), QStringLiteral("6|<tag> \"q\"|line1\nline2|inline in a number")}));
+    }
+
+    // The sheet scanner reads what XML writers put in a part, whether the bytes come at once or
+    // one at a time, and stops at what is not well formed: the trace shows the elements with
+    // their r, t and s attributes and the texts, "!" where it refuses.
+    void xmlScanner_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("longest");
+        QTest::addColumn<QString>("trace");
+        QTest::newRow("prefixed names, empty element") << QByteArray("<x:sheetData xmlns:x=\"urn:x\"><x:row r=\"1\"><x:c r=\"A1\" t=\"s\"/></x:row></x:sheetData>")
+                                                       << 100 << QStringLiteral("<sheetData><row r=1><c r=A1 t=s></c></row></sheetData>");
+        QTest::newRow("entities and references") << QByteArray("<t>a&lt;b&amp;&#20013;&#x6587;&#x1F600;&quot;&apos;&gt;</t>") << 100
+                                                 << QStringLiteral("<t>a<b&中文\U0001F600\"'></t>");
+        QTest::newRow("line ends") << QByteArray("<t>a\r\nb\rc\nd</t>") << 100 << QStringLiteral("<t>a\nb\nc\nd</t>");
+        QTest::newRow("mark, declaration, comments, CDATA")
+            << QByteArray("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE a [<!ELEMENT a ANY>]><!-- <c> --><a><!--y--><![CDATA[<b>&amp;]]></a>\n<!---->")
+            << 100 << QStringLiteral("<a><b>&amp;</a>");
+        QTest::newRow("quoted attributes") << QByteArray("<c r = 'A>1'\n t=\"&#115;\" s='3' />") << 100 << QStringLiteral("<c r=A>1 t=s s=3></c>");
+        QTest::newRow("text runs") << QByteArray("<si><r><rPr><b/></rPr><t xml:space=\"preserve\"> a </t></r><r><t>b</t></r></si>") << 100
+                                   << QStringLiteral("<si><r><rPr><b></b></rPr><t> a </t></r><r><t>b</t></r></si>");
+        QTest::newRow("tags that do not match") << QByteArray("<a><b></a></b>") << 100 << QStringLiteral("<a><b>!");
+        QTest::newRow("document cut short") << QByteArray("<a><b>text") << 100 << QStringLiteral("<a><b>!");
+        QTest::newRow("undeclared entity") << QByteArray("<a>&nbsp;</a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("reference to no character") << QByteArray("<a>&#0;</a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("entity without end") << QByteArray("<a>&amp</a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("second root") << QByteArray("<a/><b/>") << 100 << QStringLiteral("<a></a>!");
+        QTest::newRow("text before the root") << QByteArray("x<a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("attribute without quotes") << QByteArray("<a><c r=A1/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("declaration with another encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("declaration not first") << QByteArray(" <?xml version=\"1.0\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("damaged declaration") << QByteArray("<?xml version=\"1.0<\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("attribute twice") << QByteArray("<a><c t=\"s\" t=\"b\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("entity in an attribute not asked for") << QByteArray("<a><c x=\"&bad;\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("name starting with a digit") << QByteArray("<a><c 0=\"1\"/></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("text not UTF-8") << QByteArray("<a>caf\xE9</a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("prefix out of scope") << QByteArray("<a><b xmlns:x=\"urn:x\"><x:c/></b><x:c/></a>") << 100 << QStringLiteral("<a><b><c></c></b>!");
+        QTest::newRow("two dashes in a comment") << QByteArray("<a><!-- a -- b --></a>") << 100 << QStringLiteral("<a>!");
+        QTest::newRow("instruction name run into its text") << QByteArray("<?xmlversion=\"1.0\"?><a/>") << 100 << QStringLiteral("!");
+        QTest::newRow("text past the longest") << QByteArray("<a>" + QByteArray(64, 'x') + "</a>") << 40 << QStringLiteral("<a>!");
+        QTest::newRow("empty part") << QByteArray() << 100 << QStringLiteral("!");
+    }
+    void xmlScanner()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(int, longest);
+        QFETCH(QString, trace);
+        for (const qsizetype piece : {xml.size() + 1, qsizetype(1), qsizetype(7)}) {
+            XmlScanner x(longest);
+            QString seen;
+            qsizetype at = 0;
+            for (bool done = false; !done;) {
+                switch (x.next()) {
+                case XmlScanner::NeedData:
+                    if (at >= xml.size())
+                        x.finish();
+                    else
+                        x.addData(QByteArrayView(xml).sliced(at, qMin(piece, xml.size() - at)));
+                    at += piece;
+                    break;
+                case XmlScanner::StartElement:
+                    seen += QLatin1Char('<') + QString::fromUtf8(x.name());
+                    for (const char* a : {"r", "t", "s"})
+                        if (!x.attribute(a).isEmpty())
+                            seen += QLatin1Char(' ') + QLatin1String(a) + QLatin1Char('=') + QString::fromUtf8(x.attribute(a));
+                    seen += QLatin1Char('>');
+                    break;
+                case XmlScanner::EndElement: seen += QStringLiteral("</") + QString::fromUtf8(x.name()) + QLatin1Char('>'); break;
+                case XmlScanner::Characters:
+                    if (!x.text().trimmed().isEmpty() || x.text().startsWith(' '))
+                        seen += QString::fromUtf8(x.text());
+                    break;
+                case XmlScanner::Invalid:
+                    QVERIFY(!x.errorString().isEmpty() || x.isTooLong());
+                    seen += QLatin1Char('!');
+                    done = true;
+                    break;
+                case XmlScanner::EndDocument: done = true; break;
+                }
+            }
+            QCOMPARE(seen, trace);
+        }
     }
 
     // The clear keeps the operator at the keyboard, every "admin" and their grants, and empties
