@@ -72,6 +72,8 @@ const QString useStateLive = selectList({{"CASE C.USE_STATE WHEN '0' THEN 'ç©ºé—
 
 // Unsettled: anything but "JF4", an empty or missing state included (as the slot index counts it).
 const QString unsettled = QStringLiteral("(PAY_STATE IS NULL OR PAY_STATE <> 'JF4')");
+// The same in the words of the slot index's condition, which both databases must see to use it.
+const QString slotIndexUnsettled = QStringLiteral("COALESCE(PAY_STATE, '') <> 'JF4'");
 
 } // namespace
 
@@ -429,8 +431,11 @@ QString TDestineInfoObj::RoomUseDue(qint64 roomId, const QDateTime& now)
     // Today's reservations hold the room from the start of the day to the end of the running day part.
     const TimeRange part = dayPartRange(now.date(), dayPartOf(now));
     const QDateTime dayStart(now.date(), QTime(0, 0));
+    // An open bill of any day: the slot index's own condition lets its partial index serve this,
+    // which holds only the room's unsettled reservations; the room's index would read every
+    // reservation the room ever had (4,000 and more after ten years, 20 ms at each settlement).
     if (!m_query.OpenQuery(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM DESTINE WHERE ROOM_ID = ? AND ")
-                               + unsettled
+                               + slotIndexUnsettled
                                + QStringLiteral(" AND PAY_STATE = 'JF1') THEN '2' "
                                                 "WHEN EXISTS (SELECT 1 FROM DESTINE WHERE ROOM_ID = ? AND ")
                                + unsettled

@@ -670,8 +670,10 @@ private:
         }
         if (!tx.commit())
             return fail(tx.error());
-        // Planner statistics, as the server's autovacuum would gather them after such a load.
-        return m_c->dialect() != Dialect::Postgres || exec(QStringLiteral("ANALYZE"));
+        // What the server's autovacuum would have done long before years of trading were read:
+        // planner statistics, and the visibility map and hint bits (without them the first reads
+        // of every page write it, and measurements right after a load meet autovacuum at work).
+        return m_c->dialect() != Dialect::Postgres || exec(QStringLiteral("VACUUM ANALYZE"));
     }
 
     void makeBatches()
