@@ -1006,9 +1006,8 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
     // Whatever was sent is read up to the sync, so the connection is left idle, as Qt knows it.
     if (PQpipelineSync(conn) != 1)
         ok = false;
-    PGresult* results[2] = {nullptr, nullptr};
-    std::unique_ptr<GridTable::Builder> builder;
-    bool decoded = false;
+    std::unique_ptr<GridTable::Builder> listing;
+    PGresult* sums = nullptr;
     int query = 0, nulls = 0;
     for (;;) {
         PGresult* r = PQgetResult(conn);
@@ -1025,21 +1024,18 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
             PQclear(r);
             break;
         }
-        if (status == PGRES_TUPLES_OK && query < 2 && !results[query]) {
-            results[query] = r;
+        if (status == PGRES_TUPLES_OK && query == 0 && !listing) {
             // The listing's rows are taken in while the server runs the second statement.
-            if (query == 0) {
-                builder = std::make_unique<GridTable::Builder>(pgFieldNames(r));
-                GridSink grid{*builder, {}, {}};
-                decoded = decodePgResult(r, grid);
-                t_trimPending = t_trimPending || qint64(PQntuples(r)) * PQnfields(r) >= TrimAfterCells;
-                PQclear(r);
-                results[0] = nullptr;
-                ok = ok && decoded;
-            }
+            listing = std::make_unique<GridTable::Builder>(pgFieldNames(r));
+            GridSink grid{*listing, {}, {}};
+            ok = decodePgResult(r, grid) && ok;
+            t_trimPending = t_trimPending || qint64(PQntuples(r)) * PQnfields(r) >= TrimAfterCells;
+        } else if (status == PGRES_TUPLES_OK && query == 1 && !sums) {
+            sums = r;
             continue;
+        } else {
+            ok = false;
         }
-        ok = false;
         PQclear(r);
     }
     if (PQexitPipelineMode(conn) != 1)
@@ -1047,20 +1043,20 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
     // Notifications that came with the rows are in libpq's queue now: Qt's driver looks there
     // when told (it does the same after its own statements).
     QMetaObject::invokeMethod(db.driver(), "_q_handleNotification", Qt::QueuedConnection);
-    ok = ok && decoded && results[1];
-    if (ok) {
+    if (ok && listing && sums) {
         SqlResult values;
-        values.fields = pgFieldNames(results[1]);
+        values.fields = pgFieldNames(sums);
         ValueSink valueSink{values, {}};
-        ok = decodePgResult(results[1], valueSink);
+        ok = decodePgResult(sums, valueSink);
         if (ok) {
-            *first = builder->finish();
+            *first = listing->finish();
             *second = std::move(values);
         }
+    } else {
+        ok = false;
     }
-    for (PGresult* r : results)
-        if (r)
-            PQclear(r);
+    if (sums)
+        PQclear(sums);
     return ok;
 }
 

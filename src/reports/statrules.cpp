@@ -63,7 +63,13 @@ int fieldOf(const GridListing& l, const QString& name)
     return -1;
 }
 
-// With along, the payment sums come with the listing.
+// The listings that can bring the period's payment sums along.
+bool carriesPayments(StatListing listing)
+{
+    return listing == StatListing::LinesByDate || listing == StatListing::LinesByMonth || listing == StatListing::CostByDate;
+}
+
+// With along (for a listing that carries payments), the payment sums come with the listing.
 GridListing listingFor(const StatRun& run, const StatRequest& r, PaymentsAlong* along)
 {
     TStatInfoObj stats;
@@ -301,11 +307,10 @@ StatOutcome performRun(const StatRun& run, const StatRequest& request)
         return out;
     out.ran = true;
     // The payment sums never depend on the grid: when they are always shown they are read with
-    // the listing. The cost window by category shows none.
+    // the listing.
     const bool byMonth = run.paymentMode == QLatin1String("M");
     const TimeRange paymentRange = byMonth ? billing_detail::monthBounds(request.month) : daysRange(request.filter.from, request.filter.to);
-    const bool paymentsAlong = run.payments == Figure::Always && !run.fieldsZero && run.listing != StatListing::LinesByItem
-                               && run.listing != StatListing::CostByGroup;
+    const bool paymentsAlong = run.payments == Figure::Always && carriesPayments(run.listing);
     PaymentsAlong along{paymentRange};
     out.listing = listingFor(run, request, paymentsAlong ? &along : nullptr);
     out.ok = out.listing.ok;
