@@ -1,14 +1,27 @@
 #pragma once
-// What the window benchmarks share at start: an offscreen platform unless a display is given,
-// the usual arguments, and the database opened (provisioned when new).
+// What the benchmarks share at start: an offscreen platform unless a display is given, the usual
+// arguments, the database opened (provisioned when new), and the machine's name for the tables.
 #include "core/dblocation.h"
 #include "core/provisioning.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QStringList>
+#include <QSysInfo>
 #include <QTextStream>
 
 namespace qavo::bench {
+
+// The processor's model, as the results name the machine.
+inline QString cpuModel()
+{
+    QFile f(QStringLiteral("/proc/cpuinfo"));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("model name"))
+                return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
+    return QSysInfo::currentCpuArchitecture();
+}
 
 // Before the application object is made.
 inline void preferOffscreen()

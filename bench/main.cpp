@@ -1,5 +1,6 @@
 // qavo_bench: measures the hot paths on a generated database and on its baseline copy.
 #include "baseline.h"
+#include "benchprogram.h"
 #include "cases.h"
 #ifdef QAVO_BENCH_HAVE_WORKSTATIONS
 #include "workstations.h"
@@ -20,16 +21,6 @@ using namespace qavo;
 using namespace qavo::bench;
 
 namespace {
-
-QString cpuModel()
-{
-    QFile f(QStringLiteral("/proc/cpuinfo"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("model name"))
-                return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
-    return QSysInfo::currentCpuArchitecture();
-}
 
 // Other work on the machine skews wall-clock medians; the table says how busy it was.
 QString loadAverage()

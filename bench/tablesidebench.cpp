@@ -6,6 +6,7 @@
 // The client is a few hundred lines over QTcpSocket on one thread rather than QNetworkAccessManager
 // or another process: it needs little CPU of the two cores the server and PostgreSQL share, and
 // each socket's source address can be chosen.
+#include "benchprogram.h"
 #include "core/codes.h"
 #include "core/connection.h"
 #include "core/dayparts.h"
@@ -41,6 +42,7 @@
 #include <vector>
 
 using namespace qavo;
+using namespace qavo::bench;
 
 namespace {
 
@@ -400,16 +402,6 @@ int usage()
              "  Opens one table per phone in today's running day part (booking free rooms as needed), starts\n"
              "  `qavoctl serve` on a free loopback port and lets N phones (default 50) order for S seconds (default 30).\n";
     return 2;
-}
-
-QString cpuModel()
-{
-    QFile f(QStringLiteral("/proc/cpuinfo"));
-    if (f.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith("model name"))
-                return QString::fromUtf8(line.mid(line.indexOf(':') + 1)).trimmed();
-    return QSysInfo::currentCpuArchitecture();
 }
 
 } // namespace
