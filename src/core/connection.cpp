@@ -239,7 +239,12 @@ bool DbConnection::configure(QString* error)
         // WAL: readers never wait for the writer; commits survive a crash of the program.
         return run(QStringLiteral("PRAGMA journal_mode=WAL"), error) && run(QStringLiteral("PRAGMA synchronous=NORMAL"), error);
     }
-    return run(QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutSeconds * 1000), error);
+    // No just-in-time compiling: the program's statements are index probes whose estimated cost can
+    // still pass the server's threshold over a long period, and compiling them then took longer
+    // (a quarter of a second for a year's statistics) than running them. Servers before 11 have none.
+    return run(QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutSeconds * 1000), error)
+        && run(QStringLiteral("SELECT set_config('jit', 'off', false) WHERE current_setting('server_version_num')::int >= 110000"),
+               error);
 }
 
 QSqlError DbConnection::lostError()

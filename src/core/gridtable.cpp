@@ -230,6 +230,16 @@ bool GridTable::numberOf(QStringView v, double* value)
     return ok;
 }
 
+void GridTable::prefetch(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    const char* p = reinterpret_cast<const char*>(rowStart(row));
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+    __builtin_prefetch(p + 128);
+}
+
 void GridTable::cells(int row, QStringView* out) const
 {
     const int n = fieldCount();
@@ -1002,7 +1012,9 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
         return false;
     if (PQenterPipelineMode(conn) != 1)
         return false;
-    bool ok = a.send(conn) && b.send(conn);
+    // The flush request makes the server send the listing's last rows as soon as it has them:
+    // without it they wait in its buffer until the second statement is done too.
+    bool ok = a.send(conn) && PQsendFlushRequest(conn) == 1 && b.send(conn);
     // Whatever was sent is read up to the sync, so the connection is left idle, as Qt knows it.
     if (PQpipelineSync(conn) != 1)
         ok = false;

@@ -40,6 +40,9 @@ public:
     static bool numberOf(QStringView text, double* value);
     // Every cell of a row in one walk (out holds fieldCount() views; null cells give a null view).
     void cells(int row, QStringView* out) const;
+    // Walks in a sorted order jump about the table: asking for a row some steps ahead hides
+    // the wait for memory.
+    void prefetch(int row) const;
 
     // Rows ordered by a field: its distinct texts (handed over in the order first seen) are put
     // in order by `order`, which false stops (the rows stay as they were); the rows then follow

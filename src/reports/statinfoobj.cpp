@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace qavo {
@@ -19,50 +20,81 @@ using namespace BillColumn;
 
 // The period's settled reservations (found first through the index on their start), their bills
 // with each payment record, and the bills' lines with their items: a line is listed once per
-// payment record of its bill, as always. On PostgreSQL the bill and its payment records are
-// probed once per reservation (LATERAL, kept apart by OFFSET 0): left to itself the planner
-// hashes every bill and every payment record ever made, which grows with the years kept rather
-// than with the period.
-QString periodBills(Dialect dialect)
+// payment record of its bill (at least once), as always.
+//
+// On PostgreSQL the period's bills are gathered first, one probe per reservation (LATERAL, kept
+// apart by OFFSET 0: left to itself the planner hashes every bill ever made), and their lines are
+// then read in one index scan over their sorted numbers, at half the cost of a probe per bill.
+// The lines come once each that way; the second part adds a copy for each further payment record
+// of a bill, which nearly no bill has.
+struct PeriodLines {
+    QString columns; // the select list, "SELECT ..."
+    QString joins;   // after the bill's lines A and their item B
+};
+
+using StatementPiece = std::function<void(Statement&)>;
+
+Statement periodLines(Dialect dialect, const PeriodLines& shape, const StatementPiece& reservations,
+                      const StatementPiece& lines = {})
 {
-    if (dialect == Dialect::Postgres)
-        return QStringLiteral(" FROM DESTINE D JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C LEFT JOIN PAY_BILL E ON E.BILL_ID=C.BILL_ID"
-                              " WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"
-                              " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                              " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID");
-    return QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID"
-                          " JOIN BILL A ON A.BILL_ID=C.BILL_ID"
-                          " LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"
-                          " LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID");
+    const QString item = QStringLiteral(" LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID");
+    Statement s;
+    if (dialect != Dialect::Postgres) {
+        s.add(shape.columns
+              + QStringLiteral(" FROM DESTINE D JOIN CONSUME C ON C.DESTINE_ID=D.DESTINE_ID JOIN BILL A ON A.BILL_ID=C.BILL_ID")
+              + item + QStringLiteral(" LEFT JOIN PAY_BILL E ON A.BILL_ID=E.BILL_ID") + shape.joins);
+        reservations(s);
+        if (lines)
+            lines(s);
+        return s;
+    }
+    s.add(QStringLiteral("WITH P AS MATERIALIZED (SELECT C.BILL_ID FROM DESTINE D"
+                         " JOIN LATERAL (SELECT C.BILL_ID FROM CONSUME C WHERE C.DESTINE_ID=D.DESTINE_ID OFFSET 0) C ON TRUE"));
+    reservations(s);
+    s.add(QStringLiteral(") ") + shape.columns + QStringLiteral(" FROM BILL A") + item + shape.joins
+          + QStringLiteral(" WHERE A.BILL_ID = ANY(ARRAY(SELECT BILL_ID FROM P))"));
+    if (lines)
+        lines(s);
+    s.add(QStringLiteral(" UNION ALL ") + shape.columns
+          + QStringLiteral(" FROM P JOIN LATERAL (SELECT E.BILL_ID FROM PAY_BILL E WHERE E.BILL_ID=P.BILL_ID OFFSET 1) E ON TRUE"
+                           " JOIN BILL A ON A.BILL_ID=E.BILL_ID")
+          + item + shape.joins + QStringLiteral(" WHERE TRUE"));
+    if (lines)
+        lines(s);
+    return s;
 }
 
 // The bill-line listing's shown columns, the line's id (a line listed twice counts once) and the
 // pay type. The hidden columns no statistics window reads are left out: every cell costs on a
 // month's 33,000 lines.
-QString linesHead(Dialect dialect)
+PeriodLines linesShape()
 {
-    const QString columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", A.RESOURCE_ID") + as(Item)
-        + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
-        + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
-        + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
-        + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(", M.PAY_TYPE") + as(LinePayType);
-    return columns + periodBills(dialect) + QStringLiteral(" LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+    return {QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", A.RESOURCE_ID") + as(Item)
+                + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
+                + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
+                + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
+                + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(", M.PAY_TYPE") + as(LinePayType),
+            QStringLiteral(" LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD")};
 }
 
 const QStringList linesHidden = {Row, LinePayType};
 
 // The cost listing's columns and joins: the lines' costs and sales by the item's present
 // prices, and the top menu category through the item's present sub-group.
-QString costHead(Dialect dialect)
+PeriodLines costShape()
 {
-    const QString columns = QStringLiteral(
-        "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
-        " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
-        " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
-        + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
-    return columns + periodBills(dialect)
-        + QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
-                         " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
+    return {QStringLiteral(
+                "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+                " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
+                " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
+                + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten),
+            QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+                           " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID")};
+}
+
+StatementPiece inPeriod(const BillFilter& filter)
+{
+    return [filter](Statement& s) { billing_detail::settledInPeriod(s, QStringLiteral("D"), filter); };
 }
 
 // The listing's rows ordered by the fields (the first the most significant) without a sort of
@@ -154,25 +186,21 @@ GridListing orderedLines(TPublic& q, const Statement& s, PaymentsAlong* along = 
 
 GridListing TStatInfoObj::ListPeriodLines(const BillFilter& filter, PaymentsAlong* along)
 {
-    Statement s;
-    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
-    return orderedLines(m_query, s, along);
+    return orderedLines(m_query, periodLines(m_query.dialect(), linesShape(), inPeriod(filter)), along);
 }
 
 GridListing TStatInfoObj::ListItemLines(const QString& itemId, const BillFilter& filter)
 {
-    Statement s;
-    billing_detail::settledInPeriod(s.add(linesHead(m_query.dialect())), QStringLiteral("D"), filter);
-    s.add(QStringLiteral(" AND B.RESOURCE_ID = ?"), idValue(itemId));
-    return orderedLines(m_query, s);
+    const QVariant item = idValue(itemId);
+    return orderedLines(m_query, periodLines(m_query.dialect(), linesShape(), inPeriod(filter), [&item](Statement& s) {
+                            s.add(QStringLiteral(" AND B.RESOURCE_ID = ?"), item);
+                        }));
 }
 
 GridListing TStatInfoObj::ListMonthLines(const QString& month, PaymentsAlong* along)
 {
-    Statement s;
-    s.add(linesHead(m_query.dialect()));
-    billing_detail::settledInMonth(s, QStringLiteral("D"), month);
-    return orderedLines(m_query, s, along);
+    const StatementPiece inMonth = [&month](Statement& s) { billing_detail::settledInMonth(s, QStringLiteral("D"), month); };
+    return orderedLines(m_query, periodLines(m_query.dialect(), linesShape(), inMonth), along);
 }
 
 Result<QList<DayPayments>> TStatInfoObj::PaymentsByDay(const TimeRange& range)
@@ -222,16 +250,15 @@ Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter
 
 GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter, PaymentsAlong* along)
 {
-    Statement s;
-    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter);
-    return orderedListing(m_query, s, {}, {QStringLiteral("消费类别"), ItemName}, along);
+    return orderedListing(m_query, periodLines(m_query.dialect(), costShape(), inPeriod(filter)), {},
+                          {QStringLiteral("消费类别"), ItemName}, along);
 }
 
 GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)
 {
-    Statement s;
-    billing_detail::settledInPeriod(s.add(costHead(m_query.dialect())), QStringLiteral("D"), filter)
-        .optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    const Statement s = periodLines(m_query.dialect(), costShape(), inPeriod(filter), [&categoryId](Statement& s) {
+        s.optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    });
     return orderedListing(m_query, s, {ItemName, QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")},
                           {QStringLiteral("消费类别"), ItemName});
 }

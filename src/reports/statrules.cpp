@@ -92,6 +92,9 @@ struct ListingSums {
     QList<QPair<QString, double>> goodsByItem;
 };
 
+// Rows asked for ahead of a walk in the grid's order (see GridTable::prefetch).
+constexpr int Ahead = 16;
+
 // A line is listed once per payment record of its bill; a bill paid twice (the consistency
 // check reports it) would count its lines twice in the line totals, which read no payments.
 std::vector<bool> repeatedLines(const GridTable& t, int rowField)
@@ -100,6 +103,7 @@ std::vector<bool> repeatedLines(const GridTable& t, int rowField)
     std::vector<qint64> ids(size_t(n), 0);
     qint64 low = std::numeric_limits<qint64>::max(), high = std::numeric_limits<qint64>::min();
     for (int r = 0; r < n; ++r) {
+        t.prefetch(r + Ahead);
         double id = 0;
         if (!t.number(r, rowField, &id))
             return {};
@@ -155,6 +159,7 @@ ListingSums sumListing(const GridListing& l, const QStringList& columns, bool wa
     std::vector<QStringView> cells(size_t(t.fieldCount()));
     std::unordered_map<QStringView, double, TextViewHash, TextViewEqual> goods;
     for (int row = 0; row < t.rowCount(); ++row) {
+        t.prefetch(row + Ahead);
         t.cells(row, cells.data());
         for (int i = 0; i < fields.size(); ++i) {
             double v = 0;

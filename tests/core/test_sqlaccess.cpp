@@ -677,6 +677,20 @@ private slots:
         QCOMPARE(errors.reports.size(), 0);
     }
 
+    // The server's session is set up for short statements: a bound on each, and no compiling
+    // (which took longer than a year's statistics themselves).
+    void postgresSession_data() { test::addBackendColumn(); }
+    void postgresSession()
+    {
+        QAVO_OPEN_FRESH_DB();
+        TPublic q;
+        if (q.dialect() != Dialect::Postgres)
+            QSKIP("a PostgreSQL session");
+        QVERIFY(q.OpenQuery(QStringLiteral("SELECT current_setting('statement_timeout'), current_setting('jit')")));
+        QCOMPARE(q.result().value(0, 0).toString(), QStringLiteral("5min"));
+        QCOMPARE(q.result().value(0, 1).toString(), QStringLiteral("off"));
+    }
+
     void pool_data() { test::addBackendColumn(); }
     void pool()
     {
