@@ -35,6 +35,8 @@ QString selectList(std::initializer_list<std::pair<const char*, QString>> column
 }
 
 // Columns of the reservation detail listing up to 容量; the two listings differ in the columns after it.
+// The card's name is listed twice from one join: a second join of the same card cost the list's
+// reload a fifth of its time on PostgreSQL, which plans the statement afresh for every slot.
 const QString detailColumns = QStringLiteral("SELECT ")
     + selectList({{"A.DESTINE_ID", DestineColumn::Destine},
                   {"A.DESTINE_NBR", DestineColumn::Phone},
@@ -56,7 +58,7 @@ const QString detailColumns = QStringLiteral("SELECT ")
                   {"A.STATE", QStringLiteral("STATE")},
                   {"CASE A.DESTINE_FLAG WHEN '0' THEN '来电预定' ELSE '前台预定' END", DestineColumn::Flag},
                   {"A.DEPICTION", QStringLiteral("DEPICTION")},
-                  {"B.CARD_NAME", QStringLiteral("CARD_NAME")},
+                  {"E.CARD_NAME", QStringLiteral("CARD_NAME")},
                   {"A.ROOM_ID", DestineColumn::Room},
                   {"A.ROOM_TYPE_ID", DestineColumn::RoomType},
                   {"F.POST_NBR", DestineColumn::PostCode},
@@ -306,7 +308,7 @@ SqlResult TDestineInfoObj::QueryDestine(qint64 destineId, const QDate& date)
                           + QStringLiteral("CASE A.PAY_STATE WHEN 'JF0' THEN '未消费' WHEN 'JF1' THEN '未结账' ELSE '已结账' END")
                           + as(DestineColumn::PayState)
                           + QStringLiteral(
-                              " FROM DESTINE A LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID LEFT JOIN ROOM C ON A.ROOM_ID = C.ROOM_ID "
+                              " FROM DESTINE A LEFT JOIN ROOM C ON A.ROOM_ID = C.ROOM_ID "
                               "LEFT JOIN ROOM_TYPE D ON A.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID "
                               "LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
                               "WHERE A.DESTINE_ID = ? AND A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ? ORDER BY A.DESTINE_ID"),
@@ -324,8 +326,7 @@ SqlResult TDestineInfoObj::QueryDayDestine(const QString& roomTypeId, const QStr
                   + as(DestineColumn::PayState)
                   + QStringLiteral(
                       " FROM DESTINE A JOIN ROOM C ON C.ROOM_ID = A.ROOM_ID "
-                      "LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD B ON A.CARD_ID = B.CARD_ID "
-                      "LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
+                      "LEFT JOIN ROOM_TYPE D ON C.ROOM_TYPE_ID = D.ROOM_TYPE_ID LEFT JOIN CARD E ON A.CARD_ID = E.CARD_ID LEFT JOIN SERVICE F ON A.SERV_ID = F.SERV_ID "
                       "WHERE A.PREPARE_TIME >= ? AND A.PREPARE_TIME < ?");
     QVariantList params{r.start, r.end};
     if (!roomTypeId.trimmed().isEmpty()) {
