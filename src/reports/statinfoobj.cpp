@@ -103,7 +103,8 @@ StatementPiece inPeriod(const BillFilter& filter)
 // (nulls last), the database orders only each field's few hundred distinct texts.
 Statement paymentsStatement(Dialect dialect, const TimeRange& range)
 {
-    const QString day = dialect == Dialect::Postgres ? QStringLiteral("to_char(C.PREPARE_TIME, 'YYYY-MM-DD')")
+    // A date, not a text, on PostgreSQL: a year's 50,000 payments are sorted by it.
+    const QString day = dialect == Dialect::Postgres ? QStringLiteral("CAST(C.PREPARE_TIME AS DATE)")
                                                      : QStringLiteral("substr(C.PREPARE_TIME, 1, 10)");
     Statement s;
     if (dialect == Dialect::Postgres)
@@ -130,7 +131,7 @@ QList<DayPayments> paymentsFrom(const SqlResult& result)
 {
     QList<DayPayments> out;
     for (const QVariantList& row : result.rows)
-        out.append({QDate::fromString(row.value(0).toString(), QStringLiteral("yyyy-MM-dd")),
+        out.append({row.value(0).toDate(),
                     {row.value(1).toDouble(), row.value(2).toDouble(), row.value(3).toDouble(), row.value(4).toDouble(),
                      row.value(5).toDouble()}});
     return out;
