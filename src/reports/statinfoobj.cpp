@@ -29,6 +29,7 @@ using namespace BillColumn;
 // of a bill, which nearly no bill has.
 struct PeriodLines {
     QString columns; // the select list, "SELECT ..."
+    QString item = QStringLiteral(" LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"); // the line's item B
     QString joins;   // after the bill's lines A and their item B
 };
 
@@ -37,7 +38,7 @@ using StatementPiece = std::function<void(Statement&)>;
 Statement periodLines(Dialect dialect, const PeriodLines& shape, const StatementPiece& reservations,
                       const StatementPiece& lines = {})
 {
-    const QString item = QStringLiteral(" LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID");
+    const QString& item = shape.item;
     Statement s;
     if (dialect != Dialect::Postgres) {
         s.add(shape.columns
@@ -69,27 +70,47 @@ Statement periodLines(Dialect dialect, const PeriodLines& shape, const Statement
 // month's 33,000 lines.
 PeriodLines linesShape()
 {
-    return {QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", A.RESOURCE_ID") + as(Item)
-                + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
-                + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
-                + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
-                + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(", M.PAY_TYPE") + as(LinePayType),
-            QStringLiteral(" LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD")};
+    PeriodLines shape;
+    shape.columns = QStringLiteral("SELECT A.ROW_ID") + as(Row) + QStringLiteral(", A.RESOURCE_ID") + as(Item)
+                    + QStringLiteral(", A.RESOURCE_NAME") + as(ItemName) + QStringLiteral(", B.UNIT_CHARGE") + as(Price)
+                    + QStringLiteral(", A.RESOURCE_NUM") + as(Quantity) + QStringLiteral(", A.DO_METHOD_NAME") + as(Method)
+                    + QStringLiteral(", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END") + as(Discount)
+                    + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten) + QStringLiteral(", M.PAY_TYPE") + as(LinePayType);
+    shape.joins = QStringLiteral(" LEFT JOIN DO_METHOD M ON A.DO_METHOD=M.DO_METHOD");
+    return shape;
 }
 
 const QStringList linesHidden = {Row, LinePayType};
 
 // The cost listing's columns and joins: the lines' costs and sales by the item's present
-// prices, and the top menu category through the item's present sub-group.
-PeriodLines costShape()
+// prices, and the top menu category (B.GROUP_NAME, B.CATEGORY_ID) through the item's present
+// sub-group. PostgreSQL takes the few hundred items with their categories first and joins each
+// line once (the lines' number is not known when it plans, and it joined the three tables to
+// every line).
+PeriodLines costShape(Dialect dialect)
 {
-    return {QStringLiteral(
-                "SELECT G.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
-                " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
-                " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
-                + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten),
-            QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
-                           " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID")};
+    PeriodLines shape;
+    shape.columns = QStringLiteral(
+                        "SELECT B.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+                        " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
+                        " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
+                    + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
+    const QString categories = QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
+                                              " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
+    if (dialect == Dialect::Postgres) {
+        shape.item = QStringLiteral(" LEFT JOIN (SELECT B.RESOURCE_ID, B.UNIT, B.CB_CHARGE, B.UNIT_CHARGE, G.GROUP_NAME,"
+                                    " G.RESOURCE_GROUP_ID AS CATEGORY_ID FROM RESOURCE B")
+                     + categories + QStringLiteral(" OFFSET 0) B ON A.RESOURCE_ID=B.RESOURCE_ID");
+    } else {
+        shape.columns.replace(QStringLiteral("B.GROUP_NAME"), QStringLiteral("G.GROUP_NAME"));
+        shape.joins = categories;
+    }
+    return shape;
+}
+
+QString categoryColumn(Dialect dialect)
+{
+    return dialect == Dialect::Postgres ? QStringLiteral("B.CATEGORY_ID") : QStringLiteral("G.RESOURCE_GROUP_ID");
 }
 
 StatementPiece inPeriod(const BillFilter& filter)
@@ -251,14 +272,15 @@ Result<QList<QPair<QString, double>>> TStatInfoObj::GoodsByItem(const BillFilter
 
 GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter, PaymentsAlong* along)
 {
-    return orderedListing(m_query, periodLines(m_query.dialect(), costShape(), inPeriod(filter)), {},
+    return orderedListing(m_query, periodLines(m_query.dialect(), costShape(m_query.dialect()), inPeriod(filter)), {},
                           {QStringLiteral("消费类别"), ItemName}, along);
 }
 
 GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)
 {
-    const Statement s = periodLines(m_query.dialect(), costShape(), inPeriod(filter), [&categoryId](Statement& s) {
-        s.optionalId(QStringLiteral(" AND G.RESOURCE_GROUP_ID = ?"), categoryId);
+    const Dialect dialect = m_query.dialect();
+    const Statement s = periodLines(dialect, costShape(dialect), inPeriod(filter), [&](Statement& s) {
+        s.optionalId(QStringLiteral(" AND %1 = ?").arg(categoryColumn(dialect)), categoryId);
     });
     return orderedListing(m_query, s, {ItemName, QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")},
                           {QStringLiteral("消费类别"), ItemName});
