@@ -173,6 +173,12 @@ BillActionResult openNewBill(const TDestine& d, qint64 operatorId)
     const qint64 bill = TConsumeInfoObj().AddConsume(c);
     if (bill == 0)
         return result(BillMessage::OpenFailed);
+    // An open bill occupies its room whatever else the room holds, so nothing needs deciding
+    // here.
+    if (!destines.SetRoomUse(d.RoomId, RoomUse::Occupied))
+        return result(BillMessage::OpenFailed);
+    // The account number last: every opening waits for its lock, which is therefore held only
+    // for the insert and the commit, never while this one waits for a room another action holds.
     TBillAccountInfoObj accounts;
     const Result<qint64> number = accounts.NextAccountNumber();
     if (!number)
@@ -184,10 +190,6 @@ BillActionResult openNewBill(const TDestine& d, qint64 operatorId)
     a.STATE = State::Valid;
     a.GROUP_FLAG = GroupFlag::Own;
     if (!accounts.AddBillAccount(a))
-        return result(BillMessage::OpenFailed);
-    // An open bill occupies its room whatever else the room holds, so nothing needs deciding
-    // here; the room comes last, its lock the last one this transaction waits for.
-    if (!destines.SetRoomUse(d.RoomId, RoomUse::Occupied))
         return result(BillMessage::OpenFailed);
     return ordering(bill, a.BILL_ACCOUNT, true);
 }
