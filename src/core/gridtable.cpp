@@ -206,10 +206,49 @@ bool GridTable::number(int row, int field, double* value) const
     return numberOf(view(row, field), value); // null and out of range give a null view
 }
 
+namespace {
+
+// A decimal of at most fifteen digits ("-12.50", "7") read exactly as a full conversion reads it:
+// the digits are an exact integer below 2^53 and a power of ten up to 10^22 is exact, so their
+// quotient is the correctly rounded value. Anything else is left to the full conversion.
+bool shortDecimal(QStringView v, double* value)
+{
+    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negative = v.size() > 1 && v[0] == u'-';
+    if (negative)
+        i = 1;
+    quint64 digits = 0;
+    int count = 0, fraction = -1; // fraction: digits after the point, -1 without one
+    for (; i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (++count > 15)
+                return false;
+            digits = digits * 10 + (c - u'0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if (c == u'.' && fraction < 0 && count > 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || fraction == 0)
+        return false;
+    const double x = fraction > 0 ? double(digits) / Tens[fraction] : double(digits);
+    *value = negative ? -x : x;
+    return true;
+}
+
+} // namespace
+
 bool GridTable::numberOf(QStringView v, double* value)
 {
     if (v.isNull())
         return false;
+    if (shortDecimal(v, value))
+        return true;
     // Plain decimals (all the grid's own numbers) without a conversion through QString.
     char digits[64];
     if (v.size() > 0 && v.size() < qsizetype(sizeof digits)) {

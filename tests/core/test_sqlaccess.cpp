@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +21,8 @@
 
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 
 using namespace qavo;
@@ -456,6 +459,48 @@ private slots:
         const double rounded = QString::number(value, 'g', 15).toDouble();
         QCOMPARE(plainNumber(value), rounded == 0 ? QStringLiteral("0") : QString::number(rounded, 'f', QLocale::FloatingPointShortest));
         QCOMPARE(fifteenDigits(value), rounded);
+    }
+
+    // The grid's cells read as numbers give exactly what a full conversion gives, and the same
+    // texts are refused.
+    void cellNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* t : {"0", "-0", "7", "12.5", "-2.675", "0.1", "0.3", "100.10", "007.5", "999999999999999",
+                              "-99999999999999.9", "0.000000000000001", "9007199254740993", "1234567890123456.7", "1e5",
+                              "5.", ".5", "-.5", "-", "", "1.2.3", "+1", "--1", "1-", " 1", "1,5", "0.1234567890123456789"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+    void cellNumbers()
+    {
+        QFETCH(QString, text);
+        double ours = 0;
+        const bool read = GridTable::numberOf(QStringView(text), &ours);
+        bool ok = false;
+        const double full = text.toDouble(&ok);
+        QCOMPARE(read, ok);
+        if (ok) {
+            QCOMPARE(std::signbit(ours), std::signbit(full));
+            QVERIFY2(ours == full, qPrintable(QString::number(ours, 'g', 17)));
+        }
+    }
+    void cellNumbersAtRandom()
+    {
+        QRandomGenerator random(20261213);
+        for (int n = 0; n < 200000; ++n) {
+            const int digits = 1 + int(random.bounded(15)), point = int(random.bounded(digits + 1));
+            QString text = random.bounded(2) ? QStringLiteral("-") : QString();
+            for (int i = 0; i < digits; ++i) {
+                if (i == point && i > 0)
+                    text += QLatin1Char('.');
+                text += QLatin1Char(char('0' + random.bounded(10)));
+            }
+            double ours = 0;
+            QVERIFY(GridTable::numberOf(QStringView(text), &ours));
+            const QByteArray latin = text.toLatin1();
+            if (ours != std::strtod(latin.constData(), nullptr))
+                QFAIL(latin.constData());
+        }
     }
 
     // A statement that fails on a later row fails the listing, and says why.

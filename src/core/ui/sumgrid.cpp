@@ -719,26 +719,32 @@ void TSumGrid::fitColumns()
         stretchColumns();
         return;
     }
-    // Measured over sampled rows only, so a listing of any length sizes at once.
     const QVector<int> samples = sampleRows(RowCount() - 1);
+    for (int c = 0; c < ColCount(); ++c)
+        setColumnWidth(c, std::min(contentWidth(c, samples) + 8, 300));
+}
+
+// Measured over sampled rows only, so a listing of any length sizes at once (the view's own
+// fitting lays out the text of a thousand rows).
+int TSumGrid::contentWidth(int col, const QVector<int>& rows) const
+{
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    for (int c = 0; c < ColCount(); ++c) {
-        int width = horizontalHeader()->sectionSizeHint(c);
-        for (int r : samples) {
-            const QModelIndex i = m_model->index(r - 1, c);
-            width = std::max(width, itemDelegateForIndex(i)->sizeHint(option, i).width());
-        }
-        setColumnWidth(c, std::min(width + 8, 300));
+    int width = 0;
+    for (int r : rows) {
+        const QModelIndex i = m_model->index(r - 1, col);
+        width = std::max(width, itemDelegateForIndex(i)->sizeHint(option, i).width());
     }
+    return std::max(horizontalHeader()->sectionSizeHint(col), width);
 }
 
 void TSumGrid::stretchColumns()
 {
     if (m_weights.isEmpty())
         return;
-    resizeColumnToContents(0);
-    setColumnWidth(0, std::max(columnWidth(0), 50));
+    // The row numbers: the samples hold the last, widest one (and the grid's line, as the view
+    // counts it).
+    setColumnWidth(0, std::max(contentWidth(0, sampleRows(RowCount() - 1)) + (showGrid() ? 1 : 0), 50));
     int sum = 0;
     for (int w : m_weights)
         sum += w;

@@ -153,6 +153,7 @@ private:
     void buildMenu();
     void stretchColumns();
     void fitColumns();
+    int contentWidth(int col, const QVector<int>& rows) const;
     void ensureMarks();
     void markSelection(bool selected);
     bool numericCell(const QString& text, int col, int row, double* value) const;
