@@ -1046,14 +1046,15 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
     const PGTransactionStatusType state = PQtransactionStatus(conn);
     if (state != PQTRANS_IDLE && state != PQTRANS_INTRANS)
         return false;
+    const bool alone = secondSql.isEmpty();
     PgSend a, b;
-    if (!a.prepare(firstSql, firstParams) || !b.prepare(secondSql, secondParams))
+    if (!a.prepare(firstSql, firstParams) || (!alone && !b.prepare(secondSql, secondParams)))
         return false;
     if (PQenterPipelineMode(conn) != 1)
         return false;
     // The flush request makes the server send the listing's last rows as soon as it has them:
     // without it they wait in its buffer until the second statement is done too.
-    bool ok = a.send(conn) && PQsendFlushRequest(conn) == 1 && b.send(conn);
+    bool ok = a.send(conn) && (alone || (PQsendFlushRequest(conn) == 1 && b.send(conn)));
     // Whatever was sent is read up to the sync, so the connection is left idle, as Qt knows it.
     if (PQpipelineSync(conn) != 1)
         ok = false;
@@ -1081,7 +1082,7 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
             GridSink grid{*listing, {}, {}};
             ok = decodePgResult(r, grid) && ok;
             t_trimPending = t_trimPending || qint64(PQntuples(r)) * PQnfields(r) >= TrimAfterCells;
-        } else if (status == PGRES_TUPLES_OK && query == 1 && !sums) {
+        } else if (status == PGRES_TUPLES_OK && query == 1 && !sums && !alone) {
             sums = r;
             continue;
         } else {
@@ -1094,7 +1095,9 @@ bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVar
     // Notifications that came with the rows are in libpq's queue now: Qt's driver looks there
     // when told (it does the same after its own statements).
     QMetaObject::invokeMethod(db.driver(), "_q_handleNotification", Qt::QueuedConnection);
-    if (ok && listing && sums) {
+    if (ok && listing && alone) {
+        *first = listing->finish();
+    } else if (ok && listing && sums) {
         SqlResult values;
         values.fields = pgFieldNames(sums);
         ValueSink valueSink{values, {}};

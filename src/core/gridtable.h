@@ -134,7 +134,8 @@ bool readPgRows(QSqlQuery& query, SqlResult* into);
 // readPgRows give. Values are bound ones ('?' in the text). False when the pipeline cannot be
 // used (another driver, direct reading off, the connection busy or lost, a value or column of
 // a kind left to Qt) or a statement failed: nothing is kept then, and the caller runs them one
-// after the other through Qt, which reports a failure as usual.
+// after the other through Qt, which reports a failure as usual. Without a second statement the
+// first alone is read, whole.
 bool readPgPipelined(const QSqlDatabase& db, const QString& firstSql, const QVariantList& firstParams,
                      std::shared_ptr<GridTable>* first, const QString& secondSql, const QVariantList& secondParams,
                      SqlResult* second);

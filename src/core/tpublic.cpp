@@ -214,38 +214,55 @@ GridListing TPublic::OpenTableListing(const QString& sql, const QVariantList& pa
     return g;
 }
 
-bool TPublic::OpenTableListingAndQuery(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
-                                       GridListing* listing, const QString& sql, const QVariantList& params)
+bool TPublic::readDirectly(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
+                           GridListing* listing, const QString& sql, const QVariantList& params)
 {
     DbConnection* c = connection();
     // A test's injected failure goes to the statement it names: the statements then go one by one.
-    if (c && c->dialect() == Dialect::Postgres && !faults::armed() && !c->isLost()) {
-        const auto bound = [](const QVariantList& values) {
-            QVariantList out;
-            for (const QVariant& v : values)
-                out << bindable(v);
-            return out;
-        };
-        std::shared_ptr<GridTable> table;
-        SqlResult rows;
-        const bool together = readPgPipelined(c->database(), listingSql, bound(listingParams), &table, sql, bound(params), &rows);
-        releaseLargeResultMemory();
-        if (together) {
-            faults::nextStatementFails(); // counted as the two statements they are
-            faults::nextStatementFails();
-            m_used = true;
-            m_lastError = QSqlError();
-            m_rowsAffected = 0;
-            listing->hidden = hidden;
-            listing->table = std::move(table);
-            listing->data = SqlResult();
-            listing->ok = true;
-            m_result = std::move(rows);
-            return true;
-        }
-    }
+    if (!c || c->dialect() != Dialect::Postgres || faults::armed() || c->isLost())
+        return false;
+    const auto bound = [](const QVariantList& values) {
+        QVariantList out;
+        for (const QVariant& v : values)
+            out << bindable(v);
+        return out;
+    };
+    std::shared_ptr<GridTable> table;
+    SqlResult rows;
+    const bool read = readPgPipelined(c->database(), listingSql, bound(listingParams), &table, sql, bound(params), &rows);
+    releaseLargeResultMemory();
+    if (!read)
+        return false;
+    faults::nextStatementFails(); // counted as the statements they are
+    if (!sql.isEmpty())
+        faults::nextStatementFails();
+    m_used = true;
+    m_lastError = QSqlError();
+    m_rowsAffected = 0;
+    listing->hidden = hidden;
+    listing->table = std::move(table);
+    listing->data = SqlResult();
+    listing->ok = true;
+    m_result = std::move(rows);
+    return true;
+}
+
+bool TPublic::OpenTableListingAndQuery(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
+                                       GridListing* listing, const QString& sql, const QVariantList& params)
+{
+    if (readDirectly(listingSql, listingParams, hidden, listing, sql, params))
+        return true;
     *listing = OpenTableListing(listingSql, listingParams, hidden);
     return OpenQuery(sql, params);
+}
+
+GridListing TPublic::OpenBoundedListing(const QString& sql, const QVariantList& params, const QStringList& hidden)
+{
+    ResetQuery();
+    GridListing g;
+    if (readDirectly(sql, params, hidden, &g, {}, {}))
+        return g;
+    return OpenTableListing(sql, params, hidden);
 }
 
 qint64 TPublic::InsertReturning(const QString& insertSql, const QVariantList& params, const QString& keyColumn)

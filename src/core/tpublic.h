@@ -35,6 +35,9 @@ public:
     // says whether the listing was read.
     bool OpenTableListingAndQuery(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
                                   GridListing* listing, const QString& sql, const QVariantList& params);
+    // A table listing of a bounded period (the statistics' lines): on PostgreSQL read whole,
+    // which is quicker than row by row when its rows may be held twice for a moment.
+    GridListing OpenBoundedListing(const QString& sql, const QVariantList& params, const QStringList& hidden = {});
     void ResetQuery();
 
     const SqlResult& result() const { return m_result; }
@@ -57,6 +60,10 @@ private:
     using Reader = std::function<QSqlError(QSqlQuery&)>;
     bool run(const QString& sql, const QVariantList& params, const Reader& read, const QString& errorText);
     bool run(const QString& sql, const QVariantList& params, bool wantRows, SqlResult* into, const QString& errorText);
+    // The listing (and the read, when one is given) straight from the client library on
+    // PostgreSQL; false when that path cannot be taken and nothing was read.
+    bool readDirectly(const QString& listingSql, const QVariantList& listingParams, const QStringList& hidden,
+                      GridListing* listing, const QString& sql, const QVariantList& params);
     DbConnection* m_connection;
     SqlResult m_result;
     QSqlError m_lastError;

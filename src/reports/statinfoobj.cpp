@@ -167,7 +167,7 @@ GridListing orderedListing(TPublic& q, const Statement& s, const QStringList& hi
         const bool ok = q.OpenTableListingAndQuery(s.sql, s.params, hidden, &g, p.sql, p.params);
         along->days = resultOf(q, ok, paymentsFrom(q.result())); // before the ordering's reads
     } else {
-        g = q.OpenTableListing(s.sql, s.params, hidden);
+        g = q.OpenBoundedListing(s.sql, s.params, hidden);
     }
     const bool pg = q.dialect() == Dialect::Postgres;
     const GridTable::TextOrder inProgram = [](std::vector<QStringView>& texts) {

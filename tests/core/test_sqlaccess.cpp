@@ -534,7 +534,8 @@ private slots:
 
     // A listing and a second read asked for together (on PostgreSQL sent at once) give what
     // the two reads give one after the other; a failure of either is reported once, the other
-    // still read; notifications that arrive with the rows still reach the listeners.
+    // still read; notifications that arrive with the rows still reach the listeners. The listing
+    // read whole on its own gives the same.
     void listingAndQueryTogether_data()
     {
         QTest::addColumn<int>("backend");
@@ -622,6 +623,19 @@ private slots:
         QCOMPARE(again.rowCount(), 2);
         QCOMPARE(q.result().scalar().toInt(), 1);
         QVERIFY(tx.commit());
+
+        // The listing alone, read whole: the same rows, a failure reported once.
+        test::ReportedErrors alsoAlone;
+        const GridListing bounded = q.OpenBoundedListing(listing, listingParams, {QStringLiteral("T")});
+        QCOMPARE(bounded.ok, listingOk);
+        QCOMPARE(alsoAlone.reports.size(), int(!listingOk));
+        QCOMPARE(bounded.hidden, QStringList{QStringLiteral("T")});
+        if (listingOk) {
+            QCOMPARE(bounded.rowCount(), alone.rowCount());
+            for (int r = 0; r < bounded.rowCount(); ++r)
+                for (int f = 0; f < bounded.fields().size(); ++f)
+                    QVERIFY(bounded.table->view(r, f) == alone.table->view(r, f) && bounded.table->isNull(r, f) == alone.table->isNull(r, f));
+        }
     }
 
     // A write the disk or the file refuses is told in plain words, also by a quiet runner (whose
