@@ -31,6 +31,7 @@ struct PeriodLines {
     QString columns; // the select list, "SELECT ..."
     QString item = QStringLiteral(" LEFT JOIN RESOURCE B ON A.RESOURCE_ID=B.RESOURCE_ID"); // the line's item B
     QString joins;   // after the bill's lines A and their item B
+    QString category; // the cost listing's category id, for a filter on it
 };
 
 using StatementPiece = std::function<void(Statement&)>;
@@ -89,28 +90,26 @@ const QStringList linesHidden = {Row, LinePayType};
 // every line).
 PeriodLines costShape(Dialect dialect)
 {
+    const bool pg = dialect == Dialect::Postgres;
     PeriodLines shape;
     shape.columns = QStringLiteral(
-                        "SELECT B.GROUP_NAME AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
+                        "SELECT %1 AS \"消费类别\", A.RESOURCE_NAME AS \"消费项目\", B.UNIT AS \"单位\", B.CB_CHARGE AS \"成本单价\","
                         " B.UNIT_CHARGE AS \"销售单价\", A.RESOURCE_NUM AS \"数量\", B.CB_CHARGE*A.RESOURCE_NUM AS \"成本金额\","
                         " B.UNIT_CHARGE*A.RESOURCE_NUM AS \"销售金额\", CASE A.FEE_CHARGE WHEN 0.0 THEN 0 ELSE B.UNIT_CHARGE*A.RESOURCE_NUM*(1-A.FEE_CHARGE) END")
+                        .arg(pg ? QStringLiteral("B.GROUP_NAME") : QStringLiteral("G.GROUP_NAME"))
                     + as(Discount) + QStringLiteral(", A.SERV_CHARGE") + as(Handwritten);
     const QString categories = QStringLiteral(" LEFT JOIN RESOUCE_GROUP_NEXT F ON B.RESOURCE_GROUP_ID=F.RESOURCE_GROUP_NEXT_ID"
                                               " LEFT JOIN RESOURCE_GROUP G ON F.RESOURCE_GROUP_ID=G.RESOURCE_GROUP_ID");
-    if (dialect == Dialect::Postgres) {
+    if (pg) {
         shape.item = QStringLiteral(" LEFT JOIN (SELECT B.RESOURCE_ID, B.UNIT, B.CB_CHARGE, B.UNIT_CHARGE, G.GROUP_NAME,"
                                     " G.RESOURCE_GROUP_ID AS CATEGORY_ID FROM RESOURCE B")
                      + categories + QStringLiteral(" OFFSET 0) B ON A.RESOURCE_ID=B.RESOURCE_ID");
+        shape.category = QStringLiteral("B.CATEGORY_ID");
     } else {
-        shape.columns.replace(QStringLiteral("B.GROUP_NAME"), QStringLiteral("G.GROUP_NAME"));
         shape.joins = categories;
+        shape.category = QStringLiteral("G.RESOURCE_GROUP_ID");
     }
     return shape;
-}
-
-QString categoryColumn(Dialect dialect)
-{
-    return dialect == Dialect::Postgres ? QStringLiteral("B.CATEGORY_ID") : QStringLiteral("G.RESOURCE_GROUP_ID");
 }
 
 StatementPiece inPeriod(const BillFilter& filter)
@@ -278,9 +277,9 @@ GridListing TStatInfoObj::ListPeriodCosts(const BillFilter& filter, PaymentsAlon
 
 GridListing TStatInfoObj::ListCategoryCosts(const BillFilter& filter, const QString& categoryId)
 {
-    const Dialect dialect = m_query.dialect();
-    const Statement s = periodLines(dialect, costShape(dialect), inPeriod(filter), [&](Statement& s) {
-        s.optionalId(QStringLiteral(" AND %1 = ?").arg(categoryColumn(dialect)), categoryId);
+    const PeriodLines shape = costShape(m_query.dialect());
+    const Statement s = periodLines(m_query.dialect(), shape, inPeriod(filter), [&](Statement& s) {
+        s.optionalId(QStringLiteral(" AND %1 = ?").arg(shape.category), categoryId);
     });
     return orderedListing(m_query, s, {ItemName, QStringLiteral("单位"), QStringLiteral("成本单价"), QStringLiteral("销售单价")},
                           {QStringLiteral("消费类别"), ItemName});
